@@ -1,0 +1,61 @@
+#include "core/app.h"
+
+#include "content/generators.h"
+
+namespace zv {
+
+App::App(Platform p, ViewPorts views)
+    : platform(p),
+      store(p.storage, p.log),
+      bus(p.log),
+      shell(store, bus, p.scheduler, p.clock, p.opener),
+      resultDialog(shell, {[this] { startFreePractice(); },
+                           [this](PracticeOptions opts) { engine.startPractice(std::move(opts)); },
+                           [](const std::string& lang) { return wordStream(lang, 90); }}),
+      engine(shell, bus, p.scheduler,
+             EnginePorts{views.keyboard ? *views.keyboard : nullKeyboard_,
+                         views.fingers ? *views.fingers : nullFingers_,
+                         views.sounds ? *views.sounds : nullSounds_,
+                         views.display ? *views.display : nullDisplay_, resultDialog},
+             // Runs are handed on unrecorded until the recording pipeline is attached.
+             [](SessionResult result) { return result; }) {}
+
+App::~App() = default;
+
+void App::boot() {
+    if (booted_) return;
+    booted_ = true;
+    store.load();
+    shell.applyAppearance();
+
+    // Modules in their fixed order: strings, key sounds, settings panel, on-screen keyboard,
+    // finger guide, typing engine, lessons, progress, test mode, heat board, achievements,
+    // custom texts. Each later module takes its place in this sequence.
+    engine.init();
+
+    engine.ports().keyboard.renderKeyboard(shell.uiLang());
+
+    // Window key handlers: the typing engine, then the Escape chain.
+    keyHandlers_.push_back([this](const KeyPress& key) { return engine.onKeyPress(key); });
+    keyHandlers_.push_back([this](const KeyPress& key) {
+        if (key.code != "Escape") return false;
+        shell.escape();
+        return true;
+    });
+
+    shell.showScreen(Screen::home);
+    startFreePractice();
+}
+
+bool App::handleKeyPress(const KeyPress& key) {
+    bool taken = false;
+    for (const auto& handler : keyHandlers_) taken = handler(key) || taken;
+    return taken;
+}
+
+void App::startFreePractice() {
+    const std::string lang(langCode(shell.uiLang()));
+    engine.startPractice(PracticeOptions{randomText(lang), "free", lang, {}, 0, {}});
+}
+
+}  // namespace zv

@@ -1,0 +1,70 @@
+#pragma once
+// The composition root of the core: owns the modules, boots them in their fixed order (which is
+// also the order of bus handlers and window key handlers), and routes window key presses.
+
+#include <functional>
+#include <vector>
+
+#include "core/bus.h"
+#include "core/platform.h"
+#include "core/shell.h"
+#include "core/store.h"
+#include "engine/engine.h"
+#include "engine/ports.h"
+#include "engine/result_dialog_state.h"
+
+namespace zv {
+
+struct Platform {
+    Scheduler& scheduler;
+    CalendarClock& clock;
+    Storage& storage;
+    DiagLog& log;
+    UrlOpener& opener;
+};
+
+// Views the host may attach; whatever is left null is served by a stand-in that draws nothing.
+struct ViewPorts {
+    KeyboardMarks* keyboard = nullptr;
+    FingerGuide* fingers = nullptr;
+    KeySounds* sounds = nullptr;
+    PracticeDisplay* display = nullptr;
+};
+
+class App {
+public:
+    explicit App(Platform platform, ViewPorts views = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Runs once: load, appearance, modules in order, keyboard, Escape chain, home, a free run.
+    void boot();
+
+    // Window key presses, through the installed handlers in order. True when the key was taken,
+    // so the host suppresses its default effect.
+    bool handleKeyPress(const KeyPress& key);
+
+    void startFreePractice();
+
+    Platform platform;
+
+private:
+    NullKeyboard nullKeyboard_;
+    NullFingerGuide nullFingers_;
+    NullSounds nullSounds_;
+    NullDisplay nullDisplay_;
+
+public:
+    Store store;
+    Bus bus;
+    Shell shell;
+    ResultDialogState resultDialog;
+    Engine engine;
+
+private:
+    std::vector<std::function<bool(const KeyPress&)>> keyHandlers_;
+    bool booted_ = false;
+};
+
+}  // namespace zv

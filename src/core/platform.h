@@ -1,0 +1,63 @@
+#pragma once
+// What the core needs from the machine, as small interfaces. The host gives implementations on
+// the Qt event loop and the real file system; tests give fakes they control by hand. The core
+// never reads a clock, starts a timer or touches a file by itself.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// Monotonic time and timers, all on the interface thread.
+class Scheduler {
+public:
+    using TimerId = std::uint64_t;
+    virtual ~Scheduler() = default;
+    virtual double nowMs() const = 0;
+    virtual TimerId setTimeout(double ms, std::function<void()> fn) = 0;
+    virtual TimerId setInterval(double ms, std::function<void()> fn) = 0;
+    // Cancelling an id that already fired or was cancelled does nothing.
+    virtual void cancel(TimerId id) = 0;
+};
+
+struct CivilDate {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+};
+
+// Wall-clock time and the local calendar.
+class CalendarClock {
+public:
+    virtual ~CalendarClock() = default;
+    virtual std::int64_t epochMs() const = 0;
+    virtual CivilDate localDate(std::int64_t epochMs) const = 0;
+};
+
+// One text value per key, kept across runs of the program.
+class Storage {
+public:
+    virtual ~Storage() = default;
+    virtual std::optional<std::string> read(std::string_view key) = 0;
+    virtual bool write(std::string_view key, std::string_view text) = 0;
+    virtual void remove(std::string_view key) = 0;
+};
+
+// The developer-facing log; the learner never sees it.
+class DiagLog {
+public:
+    virtual ~DiagLog() = default;
+    virtual void write(std::string_view label, std::string_view message) = 0;
+};
+
+// Hands an address to the operating system. Only addresses that passed the shell's check arrive.
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    virtual void open(const std::string& url) = 0;
+};
+
+}  // namespace zv

@@ -1,0 +1,57 @@
+#pragma once
+// The state document: everything the program remembers between runs, as one JSON record kept
+// under the storage key "zv-data". `Store` owns the live document; modules read and change
+// `store.data` in place and call save() right after their own change.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "core/platform.h"
+
+namespace zv {
+
+using Json = nlohmann::ordered_json;
+
+// The default document, members in their saved order. Never changed at run time.
+const Json& DEFAULTS();
+
+// Builds the live document from a stored text. A missing, unreadable or non-record document
+// gives the defaults. Otherwise the stored record is merged over the defaults member by member:
+//  - members the stored record lacks take their defaults;
+//  - a stored member whose type differs from its default's (null where a record belongs, a text
+//    where a number belongs, a fraction or a huge number where a count belongs) takes the default;
+//  - entries of keyed records (progress per language, error slots per character, minutes per
+//    day, stars per lesson) and items of lists (history, custom texts, achievements) that have the
+//    wrong type are dropped, and members of a kept entry are checked the same way;
+//  - members unknown to the defaults are kept as they are and written back on the next save;
+//  - values nested deeper than MAX_DEPTH are dropped (nothing we write comes near it).
+// So every member the program knows has its documented type, whatever wrote the file.
+Json loadDocument(const std::optional<std::string>& text);
+
+inline constexpr int MAX_DEPTH = 32;
+
+class Store {
+public:
+    static constexpr std::string_view KEY = "zv-data";
+
+    Store(Storage& storage, DiagLog& log) : storage_(storage), log_(log) {}
+
+    Json data;
+
+    void load();
+    // Writes the whole document. A failed write is logged and otherwise ignored: the document in
+    // memory stays authoritative and the next successful save writes all of it.
+    void save();
+    // Removes the stored document and asks the host to boot the interface afresh.
+    void reset();
+    std::function<void()> onReset;
+
+private:
+    Storage& storage_;
+    DiagLog& log_;
+};
+
+}  // namespace zv

@@ -1,0 +1,116 @@
+#pragma once
+// What the typing engine drives besides its own run state: the on-screen keyboard's marks, the
+// finger guide, the key sounds, the practice display and the result dialog. Each is a small
+// interface so the engine can be tested against recording fakes; the Null* versions stand in
+// until a real one is attached.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/lang.h"
+#include "engine/session.h"
+#include "keyboard/layouts.h"
+
+namespace zv {
+
+struct Run;
+
+class KeyboardMarks {
+public:
+    virtual ~KeyboardMarks() = default;
+    virtual std::optional<Lang> currentLang() const = 0;
+    virtual void renderKeyboard(Lang lang) = 0;
+    virtual void pressVisual(std::string_view code) = 0;
+    virtual void flashWrong(std::string_view code) = 0;
+    // Lights the key for `ch` (empty: none) and returns its lookup, or nullptr.
+    virtual const KeyLookup* setNextKey(std::u32string_view ch) = 0;
+};
+
+class FingerGuide {
+public:
+    virtual ~FingerGuide() = default;
+    // Lights a finger ("l2" … "r5", "thumb"); empty clears the highlight.
+    virtual void highlight(std::string_view finger) = 0;
+};
+
+class KeySounds {
+public:
+    virtual ~KeySounds() = default;
+    virtual void key(bool correct) = 0;
+    virtual void finish(bool success) = 0;
+};
+
+// The live figures above the text, already formatted.
+struct LiveStats {
+    std::string wpm = "0";
+    std::string acc = "100%";
+    std::string err = "0";
+    std::string time = "0:00";
+};
+
+class PracticeDisplay {
+public:
+    virtual ~PracticeDisplay() = default;
+    // All cells replaced by the run's (first one current), scrolled to the top.
+    virtual void layOut(const Run& run) = 0;
+    // Cells from `from` to the end were added by a stream top-up.
+    virtual void appendCells(const Run& run, std::size_t from) = 0;
+    // The states of cells [from, from + count) changed.
+    virtual void cellsChanged(const Run& run, std::size_t from, std::size_t count) = 0;
+    virtual void scrollToCurrent(const Run& run) = 0;
+    // The label for the run's mode, set at the start of a run.
+    virtual void setLabel(const Run& run) = 0;
+    // A timed run's remaining time, shown emphasised in the label.
+    virtual void setLabelTime(const std::string& time) = 0;
+    virtual void setStats(const LiveStats& stats) = 0;
+};
+
+class ResultDialog {
+public:
+    virtual ~ResultDialog() = default;
+    // Fills and opens the dialog; returns the next button's action, empty when it is hidden.
+    virtual std::function<void()> showResult(const SessionResult& result, const Run& run) = 0;
+};
+
+// The recording pipeline: stores a finished run and returns it with `date` and `isRecord`.
+using Recorder = std::function<SessionResult(SessionResult)>;
+
+class NullKeyboard final : public KeyboardMarks {
+public:
+    std::optional<Lang> currentLang() const override { return lang_; }
+    void renderKeyboard(Lang lang) override { lang_ = lang; }
+    void pressVisual(std::string_view) override {}
+    void flashWrong(std::string_view) override {}
+    const KeyLookup* setNextKey(std::u32string_view ch) override {
+        return lang_ ? keyFor(*lang_, ch) : nullptr;
+    }
+
+private:
+    std::optional<Lang> lang_;
+};
+
+class NullFingerGuide final : public FingerGuide {
+public:
+    void highlight(std::string_view) override {}
+};
+
+class NullSounds final : public KeySounds {
+public:
+    void key(bool) override {}
+    void finish(bool) override {}
+};
+
+class NullDisplay final : public PracticeDisplay {
+public:
+    void layOut(const Run&) override {}
+    void appendCells(const Run&, std::size_t) override {}
+    void cellsChanged(const Run&, std::size_t, std::size_t) override {}
+    void scrollToCurrent(const Run&) override {}
+    void setLabel(const Run&) override {}
+    void setLabelTime(const std::string&) override {}
+    void setStats(const LiveStats&) override {}
+};
+
+}  // namespace zv

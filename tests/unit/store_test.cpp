@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/manual_scheduler.h"
+#include "core/store.h"
+
+namespace zv {
+namespace {
+
+// Every member the defaults know has the default's JSON type, at every level.
+void expectDefaultTypes(const Json& data, const Json& defaults, const std::string& path = "") {
+    ASSERT_EQ(data.type() == Json::value_t::object, defaults.is_object()) << path;
+    for (auto it = defaults.begin(); it != defaults.end(); ++it) {
+        const std::string at = path + "/" + it.key();
+        ASSERT_TRUE(data.contains(it.key())) << at;
+        const Json& value = data[it.key()];
+        if (it->is_number()) {
+            EXPECT_TRUE(value.is_number()) << at;
+        } else {
+            EXPECT_EQ(value.type(), it->type()) << at;
+        }
+        if (it->is_object()) expectDefaultTypes(value, *it, at);
+    }
+}
+
+struct StoreRig {
+    MemoryStorage storage;
+    MemoryLog log;
+    Store store{storage, log};
+
+    const Json& loadText(std::string text) {
+        storage.values[std::string(Store::KEY)] = std::move(text);
+        store.load();
+        return store.data;
+    }
+};
+
+TEST(Store, FirstStartGivesTheDefaultsAndWritesNothing) {
+    StoreRig rig;
+    rig.store.load();
+    EXPECT_EQ(rig.store.data, DEFAULTS());
+    EXPECT_EQ(rig.storage.writes, 0);
+    std::vector<std::string> members;
+    for (auto it = DEFAULTS().begin(); it != DEFAULTS().end(); ++it) members.push_back(it.key());
+    EXPECT_EQ(members, (std::vector<std::string>{"settings", "progress", "history", "errorMap",
+                                                 "dailyMinutes", "streak", "achievements",
+                                                 "customTexts", "goalToastDay"}));
+}
+
+TEST(Store, FreshDocumentIsSavedInDefaultMemberOrder) {
+    StoreRig rig;
+    rig.store.load();
+    rig.store.save();
+    EXPECT_EQ(rig.storage.values["zv-data"],
+              R"({"settings":{"lang":"ug","theme":"atlas","mode":"dark","sound":{"on":true,)"
+              R"("type":"mech","volume":70},"fontSize":"normal","showKeyboard":true,)"
+              R"("showLatinHints":true,"showFingers":true,"dailyGoalMin":10},)"
+              R"("progress":{"ug":{"lessons":{},"bestWpm":0},"ar":{"lessons":{},"bestWpm":0},)"
+              R"("tr":{"lessons":{},"bestWpm":0},"en":{"lessons":{},"bestWpm":0}},)"
+              R"("history":[],"errorMap":{"ug":{},"ar":{},"tr":{},"en":{}},"dailyMinutes":{},)"
+              R"("streak":{"current":0,"best":0,"lastDay":""},"achievements":[],)"
+              R"("customTexts":[],"goalToastDay":""})");
+}
+
+// The deep merge of a saved document over the defaults.
+TEST(Store, DeepMerge) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        const char* pointer;
+        Json expected;
+    };
+    const Case cases[] = {
+        {"missing members gain defaults", R"({"history":[]})", "/goalToastDay", ""},
+        {"missing list gains default", R"({"goalToastDay":"2026-01-01"})", "/customTexts",
+         Json::array()},
+        {"stored member kept", R"({"goalToastDay":"2026-01-01"})", "/goalToastDay", "2026-01-01"},
+        {"partial settings keep the saved one", R"({"settings":{"lang":"tr"}})", "/settings/lang",
+         "tr"},
+        {"partial settings default the rest", R"({"settings":{"lang":"tr"}})", "/settings/theme",
+         "atlas"},
+        {"partial sound", R"({"settings":{"sound":{"volume":30}}})", "/settings/sound",
+         Json{{"on", true}, {"type", "mech"}, {"volume", 30}}},
+        {"history replaced whole",
+         R"({"history":[{"date":"2026-01-01","lang":"en","mode":"free","wpm":20.5,"acc":90,)"
+         R"("errors":1,"chars":40,"seconds":12.5},{"date":"2026-01-02","lang":"en","mode":"free",)"
+         R"("wpm":21,"acc":91,"errors":1,"chars":40,"seconds":12},{"date":"2026-01-03","lang":"en",)"
+         R"("mode":"test","wpm":22,"acc":92,"errors":0,"chars":41,"seconds":60}]})",
+         "/history/2/mode", "test"},
+        {"progress of one language kept", R"({"progress":{"tr":{"lessons":{"1-1":3}}}})",
+         "/progress/tr", Json{{"lessons", {{"1-1", 3}}}, {"bestWpm", 0}}},
+        {"other languages take their defaults", R"({"progress":{"tr":{"lessons":{"1-1":3}}}})",
+         "/progress/ug", Json{{"lessons", Json::object()}, {"bestWpm", 0}}},
+        {"unknown member kept", R"({"futureThing":{"a":[1,2,{"b":null}]}})", "/futureThing",
+         Json{{"a", {1, 2, {{"b", nullptr}}}}}},
+        {"extra language kept", R"({"progress":{"fr":{"bestWpm":12.5}}})", "/progress/fr/bestWpm",
+         12.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreRig rig;
+        const Json& data = rig.loadText(c.stored);
+        EXPECT_EQ(data.at(Json::json_pointer(c.pointer)), c.expected);
+        expectDefaultTypes(data, DEFAULTS());
+        EXPECT_EQ(rig.storage.writes, 0) << "nothing is written during load";
+    }
+}
+
+TEST(Store, HistoryOfThreeEntriesLoadsAsExactlyThose) {
+    StoreRig rig;
+    const Json history = Json::parse(
+        R"([{"date":"2026-01-01","lang":"en","mode":"free","wpm":20.5,"acc":90,"errors":1,)"
+        R"("chars":40,"seconds":12.5},{"date":"2026-01-02","lang":"ug","mode":"lesson","wpm":21,)"
+        R"("acc":91,"errors":1,"chars":40,"seconds":12},{"date":"2026-01-03","lang":"tr",)"
+        R"("mode":"test","wpm":22,"acc":92,"errors":0,"chars":41,"seconds":60.1}])");
+    const Json& data = rig.loadText(Json{{"history", history}}.dump());
+    EXPECT_EQ(data["history"], history);
+}
+
+TEST(Store, UnknownMemberSurvivesLoadAndSave) {
+    StoreRig rig;
+    rig.loadText(R"({"zz":{"keep":[1,"two"]},"settings":{"lang":"ar","later":true}})");
+    rig.store.save();
+    const Json saved = Json::parse(rig.storage.values["zv-data"]);
+    EXPECT_EQ(saved["zz"], (Json{{"keep", {1, "two"}}}));
+    EXPECT_EQ(saved["settings"]["later"], true);
+    // Unknown members come after the known ones, in their saved order.
+    EXPECT_EQ(saved.begin().key(), "settings");
+}
+
+// Documents that cannot be read at all give the defaults, and stay stored until the first save.
+TEST(Store, UnreadableDocumentsGiveTheDefaults) {
+    const char* texts[] = {"", "not json", "42", "0", "null", "false", "\"\"", "[]", "[1,2]",
+                           "{\"settings\":", "{\"x\":1e400}", "{\"x\":\"\xff\xfe\"}",
+                           "{\"x\":\"\xed\xa0\x80\"}"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        StoreRig rig;
+        EXPECT_EQ(rig.loadText(text), DEFAULTS());
+        EXPECT_EQ(rig.storage.values["zv-data"], text);
+        rig.store.save();
+        EXPECT_EQ(Json::parse(rig.storage.values["zv-data"]), DEFAULTS());
+    }
+}
+
+// Documents written by something else: members of the wrong type never reach store.data.
+TEST(Store, HostileDocumentsKeepEveryKnownMemberInItsType) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        const char* pointer;
+        Json expected;
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const Case cases[] = {
+        {"null settings", R"({"settings":null})", "/settings", DEFAULTS()["settings"]},
+        {"text history", R"({"history":"x"})", "/history", Json::array()},
+        {"number for a language", R"({"progress":{"tr":7}})", "/progress/tr",
+         DEFAULTS()["progress"]["tr"]},
+        {"list error map", R"({"errorMap":[1]})", "/errorMap", DEFAULTS()["errorMap"]},
+        {"text streak count", R"({"streak":{"current":"9","best":4}})", "/streak",
+         Json{{"current", 0}, {"best", 4}, {"lastDay", ""}}},
+        {"list settings", R"({"settings":["ug"]})", "/settings/lang", "ug"},
+        {"record where text belongs", R"({"settings":{"lang":{"x":1}}})", "/settings/lang", "ug"},
+        {"text where boolean belongs", R"({"settings":{"showKeyboard":"no"}})",
+         "/settings/showKeyboard", true},
+        {"null where number belongs", R"({"settings":{"sound":{"volume":null}}})",
+         "/settings/sound/volume", 70},
+        {"fraction count", R"({"streak":{"current":2.5}})", "/streak/current", 0},
+        {"whole float count", R"({"streak":{"current":3.0}})", "/streak/current", 3},
+        {"huge count", R"({"streak":{"best":123456789012345678901234567890}})", "/streak/best",
+         0},
+        {"huge unsigned count", R"({"streak":{"best":18446744073709551615}})", "/streak/best", 0},
+        {"huge number kept as number", R"({"settings":{"dailyGoalMin":1e300}})",
+         "/settings/dailyGoalMin", 1e300},
+        {"bad history items dropped, bad fields defaulted",
+         R"({"history":[1,"x",null,{"wpm":"fast","chars":12,"mode":"test"}]})", "/history",
+         Json::array({{{"date", ""},
+                       {"lang", ""},
+                       {"mode", "test"},
+                       {"wpm", 0},
+                       {"acc", 0},
+                       {"errors", 0},
+                       {"chars", 12},
+                       {"seconds", 0}}})},
+        {"bad stars dropped", R"({"progress":{"en":{"lessons":{"1-1":2,"1-2":"x","1-3":2.5}}}})",
+         "/progress/en/lessons", Json{{"1-1", 2}}},
+        {"bad error slots dropped", R"({"errorMap":{"ug":{"a":{"hit":"1"},"b":3,"c":{"miss":2}}}})",
+         "/errorMap/ug", Json{{"a", {{"hit", 0}, {"miss", 0}}}, {"c", {{"hit", 0}, {"miss", 2}}}}},
+        {"bad error language dropped", R"({"errorMap":{"xx":5}})", "/errorMap",
+         DEFAULTS()["errorMap"]},
+        {"bad minutes dropped", R"({"dailyMinutes":{"2026-01-01":3.5,"2026-01-02":"x"}})",
+         "/dailyMinutes", Json{{"2026-01-01", 3.5}}},
+        {"bad achievements dropped", R"({"achievements":["first_step",3,null]})",
+         "/achievements", Json::array({"first_step"})},
+        {"bad custom texts dropped", R"({"customTexts":[[],{"name":"n","text":5}]})",
+         "/customTexts", Json::array({{{"name", "n"}, {"lang", ""}, {"text", ""}}})},
+        {"deep nesting dropped", R"({"zz":)" + deep + R"(,"goalToastDay":"2026-01-01"})",
+         "/goalToastDay", "2026-01-01"},
+        {"deep nesting in a known member", R"({"settings":{"lang":"en","x":)" + deep + "}}",
+         "/settings/lang", "en"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreRig rig;
+        const Json& data = rig.loadText(c.stored);
+        EXPECT_EQ(data.at(Json::json_pointer(c.pointer)), c.expected);
+        expectDefaultTypes(data, DEFAULTS());
+        rig.store.save();  // and what loaded can be saved and loaded again unchanged
+        const Json saved = rig.store.data;
+        rig.store.load();
+        EXPECT_EQ(rig.store.data, saved);
+    }
+}
+
+TEST(Store, FailedSaveIsLoggedAndTheDocumentStays) {
+    StoreRig rig;
+    rig.store.load();
+    rig.store.data["goalToastDay"] = "2026-03-07";
+    rig.storage.failWrites = true;
+    rig.store.save();
+    EXPECT_EQ(rig.store.data["goalToastDay"], "2026-03-07");
+    ASSERT_EQ(rig.log.lines.size(), 1u);
+    rig.storage.failWrites = false;
+    rig.store.save();
+    EXPECT_EQ(Json::parse(rig.storage.values["zv-data"])["goalToastDay"], "2026-03-07");
+}
+
+TEST(Store, ResetRemovesTheDocumentAndAsksForAFreshBoot) {
+    StoreRig rig;
+    rig.loadText(R"({"goalToastDay":"2026-01-01"})");
+    int reboots = 0;
+    rig.store.onReset = [&] { ++reboots; };
+    rig.store.reset();
+    EXPECT_EQ(reboots, 1);
+    EXPECT_FALSE(rig.storage.read("zv-data").has_value());
+    rig.store.load();
+    EXPECT_EQ(rig.store.data, DEFAULTS());
+}
+
+}  // namespace
+}  // namespace zv
