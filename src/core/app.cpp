@@ -17,8 +17,7 @@ App::App(Platform p, ViewPorts views)
                          views.fingers ? *views.fingers : nullFingers_,
                          views.sounds ? *views.sounds : nullSounds_,
                          views.display ? *views.display : nullDisplay_, resultDialog},
-             // Runs are handed on unrecorded until the recording pipeline is attached.
-             [](SessionResult result) { return result; }) {}
+             [this](SessionResult result) { return recordSession(std::move(result)); }) {}
 
 App::~App() = default;
 
@@ -51,6 +50,11 @@ bool App::handleKeyPress(const KeyPress& key) {
     bool taken = false;
     for (const auto& handler : keyHandlers_) taken = handler(key) || taken;
     return taken;
+}
+
+SessionResult App::recordSession(SessionResult result) {
+    // Runs are handed on unrecorded until the recording pipeline is attached.
+    return result;
 }
 
 void App::startFreePractice() {

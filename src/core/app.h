@@ -47,6 +47,9 @@ public:
 
     void startFreePractice();
 
+    // The recording pipeline the engine hands finished runs to.
+    SessionResult recordSession(SessionResult result);
+
     Platform platform;
 
 private:

@@ -100,4 +100,12 @@ void MemoryStorage::remove(std::string_view key) {
     if (it != values.end()) values.erase(it);
 }
 
+bool MemoryStorage::preserve(std::string_view key) {
+    auto it = values.find(key);
+    if (it == values.end()) return true;
+    values[std::string(key) + ".unreadable"] = it->second;
+    values.erase(std::string(key));
+    return true;
+}
+
 }  // namespace zv

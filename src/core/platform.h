@@ -44,6 +44,8 @@ public:
     virtual std::optional<std::string> read(std::string_view key) = 0;
     virtual bool write(std::string_view key, std::string_view text) = 0;
     virtual void remove(std::string_view key) = 0;
+    // Moves the stored value aside under a new name, so that the next write cannot destroy it.
+    virtual bool preserve(std::string_view key) = 0;
 };
 
 // The developer-facing log; the learner never sees it.

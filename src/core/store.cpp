@@ -166,8 +166,10 @@ bool isEmptyDocument(const Json& value) {
 
 const Json& DEFAULTS() { return rootShape().def; }
 
-Json loadDocument(const std::optional<std::string>& text) {
+Json loadDocument(const std::optional<std::string>& text, bool* unreadable) {
+    if (unreadable) *unreadable = false;
     if (!text) return DEFAULTS();
+    if (unreadable) *unreadable = true;
     Json parsed;
     try {
         // Too-deep values are dropped while parsing, so nothing later recurses without bound.
@@ -183,14 +185,22 @@ Json loadDocument(const std::optional<std::string>& text) {
         return DEFAULTS();
     }
     if (isEmptyDocument(parsed) || !parsed.is_object()) return DEFAULTS();
+    if (unreadable) *unreadable = false;
     return conform(parsed, rootShape()).value_or(DEFAULTS());
 }
 
-void Store::load() { data = loadDocument(storage_.read(KEY)); }
+void Store::load() { data = loadDocument(storage_.read(KEY), &keepAsideBeforeSave_); }
 
 void Store::save() {
     // Replacement characters instead of an exception: a save must never fail on content.
     const std::string text = data.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (keepAsideBeforeSave_) {
+        if (!storage_.preserve(KEY)) {
+            log_.write("store:", "could not keep the unreadable document aside; not saving");
+            return;
+        }
+        keepAsideBeforeSave_ = false;
+    }
     if (!storage_.write(KEY, text)) log_.write("store:", "save failed; the document stays in memory");
 }
 

@@ -29,7 +29,7 @@ const Json& DEFAULTS();
 //  - members unknown to the defaults are kept as they are and written back on the next save;
 //  - values nested deeper than MAX_DEPTH are dropped (nothing we write comes near it).
 // So every member the program knows has its documented type, whatever wrote the file.
-Json loadDocument(const std::optional<std::string>& text);
+Json loadDocument(const std::optional<std::string>& text, bool* unreadable = nullptr);
 
 inline constexpr int MAX_DEPTH = 32;
 
@@ -41,6 +41,8 @@ public:
 
     Json data;
 
+    // A stored text that could not be used at all is moved aside before the first save replaces
+    // it, so nothing the learner had is destroyed by the program.
     void load();
     // Writes the whole document. A failed write is logged and otherwise ignored: the document in
     // memory stays authoritative and the next successful save writes all of it.
@@ -52,6 +54,7 @@ public:
 private:
     Storage& storage_;
     DiagLog& log_;
+    bool keepAsideBeforeSave_ = false;
 };
 
 }  // namespace zv

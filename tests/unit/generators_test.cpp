@@ -438,15 +438,21 @@ TEST(Generators, EveryWordCanComeFirst) {
     // A biased or stuck shuffle would leave some words never first.
     Rng rng(11);
     std::set<std::string> firstOfText, firstOfStream;
-    std::set<std::string> orders;
+    std::set<std::string> firstOfDrill, firstOfSentences;
     for (int draw = 0; draw < 3000; ++draw) {
         firstOfText.insert(randomText("tr", "words", 1, rng));
         firstOfStream.insert(wordStream("ar", 1, rng));
-        orders.insert(randomText("en", "sentences", 160, rng));
+        firstOfDrill.insert(splitOnSpace(weakText("en", {U'A'}, 8, rng)).back());
+        firstOfSentences.insert(randomText("en", "sentences", 1, rng));
     }
     EXPECT_EQ(firstOfText.size(), TEXTS(Lang::tr).words.size());
     EXPECT_EQ(firstOfStream.size(), TEXTS(Lang::ar).words.size());
-    EXPECT_EQ(orders.size(), 2u) << "both orders of the two sentences";
+    const Entries en = TEXTS(Lang::en).words;
+    EXPECT_EQ(firstOfDrill.size(),
+              static_cast<std::size_t>(std::count_if(en.begin(), en.end(), [](std::string_view w) {
+                  return w.find('a') != std::string_view::npos;
+              })));
+    EXPECT_EQ(firstOfSentences.size(), TEXTS(Lang::en).sentences.size());
 }
 
 }  // namespace

@@ -138,9 +138,12 @@ TEST(Store, UnreadableDocumentsGiveTheDefaults) {
         SCOPED_TRACE(text);
         StoreRig rig;
         EXPECT_EQ(rig.loadText(text), DEFAULTS());
-        EXPECT_EQ(rig.storage.values["zv-data"], text);
+        EXPECT_EQ(rig.storage.values["zv-data"], text) << "untouched until the first save";
         rig.store.save();
         EXPECT_EQ(Json::parse(rig.storage.values["zv-data"]), DEFAULTS());
+        EXPECT_EQ(rig.storage.values["zv-data.unreadable"], text) << "kept aside, not destroyed";
+        rig.store.save();
+        EXPECT_EQ(rig.storage.values["zv-data.unreadable"], text) << "set aside once";
     }
 }
 
@@ -212,6 +215,17 @@ TEST(Store, HostileDocumentsKeepEveryKnownMemberInItsType) {
         rig.store.load();
         EXPECT_EQ(rig.store.data, saved);
     }
+}
+
+TEST(Store, ReadableDocumentsAreNotSetAside) {
+    StoreRig rig;
+    rig.loadText(R"({"settings":null})");
+    rig.store.save();
+    EXPECT_FALSE(rig.storage.values.contains("zv-data.unreadable"));
+    rig.storage.values.erase("zv-data");
+    rig.store.load();  // nothing stored at all
+    rig.store.save();
+    EXPECT_FALSE(rig.storage.values.contains("zv-data.unreadable"));
 }
 
 TEST(Store, FailedSaveIsLoggedAndTheDocumentStays) {

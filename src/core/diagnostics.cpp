@@ -1,0 +1,138 @@
+#include "core/diagnostics.h"
+
+#include <stdexcept>
+
+#include "core/app.h"
+#include "text/utf.h"
+
+namespace zv {
+namespace {
+
+// A request that cannot be carried out; its message is the answer's error.
+struct BadRequest : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const Json& member(const Json& request, const char* name, Json::value_t type) {
+    auto it = request.find(name);
+    if (it == request.end()) throw BadRequest(std::string("missing ") + name);
+    const bool fits = type == Json::value_t::number_integer ? it->is_number_integer()
+                      : type == Json::value_t::number_float ? it->is_number()
+                                                             : it->type() == type;
+    if (!fits) throw BadRequest(std::string("wrong type for ") + name);
+    return *it;
+}
+
+std::string optionalText(const Json& record, const char* name) {
+    auto it = record.find(name);
+    if (it == record.end() || it->is_null()) return {};
+    if (!it->is_string()) throw BadRequest(std::string("wrong type for ") + name);
+    return it->get<std::string>();
+}
+
+PracticeOptions optionsFrom(const Json& opts) {
+    PracticeOptions o;
+    o.text = member(opts, "text", Json::value_t::string).get<std::string>();
+    if (!text::isValidUtf8(o.text)) throw BadRequest("text is not UTF-8");
+    o.mode = optionalText(opts, "mode");
+    o.lang = optionalText(opts, "lang");
+    o.lessonId = optionalText(opts, "lessonId");
+    if (opts.contains("durationSec")) {
+        const auto seconds = member(opts, "durationSec", Json::value_t::number_integer).get<std::int64_t>();
+        if (seconds < 0 || seconds > 24 * 3600) throw BadRequest("durationSec out of range");
+        o.durationSec = static_cast<int>(seconds);
+    }
+    return o;
+}
+
+SessionResult resultFrom(const Json& r) {
+    SessionResult s;
+    s.lang = member(r, "lang", Json::value_t::string).get<std::string>();
+    s.mode = member(r, "mode", Json::value_t::string).get<std::string>();
+    s.wpm = member(r, "wpm", Json::value_t::number_float).get<double>();
+    s.acc = member(r, "acc", Json::value_t::number_float).get<double>();
+    s.errors = member(r, "errors", Json::value_t::number_integer).get<std::int64_t>();
+    s.chars = member(r, "chars", Json::value_t::number_integer).get<std::int64_t>();
+    s.seconds = member(r, "seconds", Json::value_t::number_float).get<double>();
+    if (auto it = r.find("errorMap"); it != r.end()) {
+        if (!it->is_object()) throw BadRequest("wrong type for errorMap");
+        for (auto slot = it->begin(); slot != it->end(); ++slot) {
+            const std::u32string ch = text::toU32(slot.key());
+            if (ch.size() != 1 || !slot->is_object()) throw BadRequest("bad errorMap entry");
+            ErrorSlot& counts = s.errorMap[ch[0]];
+            counts.hit = slot->value("hit", std::int64_t{0});
+            counts.miss = slot->value("miss", std::int64_t{0});
+        }
+    }
+    if (const std::string id = optionalText(r, "lessonId"); !id.empty()) s.lessonId = id;
+    return s;
+}
+
+Json ok(Json answer = Json::object()) {
+    Json out{{"ok", true}};
+    out.update(answer);
+    return out;
+}
+
+}  // namespace
+
+Json diagState(const App& app) {
+    Json toasts = Json::array();
+    for (const Toast& t : app.shell.toasts()) toasts.push_back({{"icon", t.icon}, {"msg", t.msg}});
+    Json run = nullptr;
+    if (const Run* r = app.engine.run()) {
+        run = {{"running", r->running}, {"finished", r->finished}, {"i", r->i},
+               {"hits", r->hits},       {"misses", r->misses},     {"mode", r->mode},
+               {"lang", langCode(r->lang)}, {"len", r->chars.size()},
+               {"text", text::toUtf8(r->chars)}};
+    }
+    return {{"screen", screenId(app.shell.screen())},
+            {"dialogOpen", app.shell.resultOpen()},
+            {"panelOpen", app.shell.panelOpen()},
+            {"toasts", std::move(toasts)},
+            {"run", std::move(run)}};
+}
+
+std::string handleDiagRequest(App& app, std::string_view line) {
+    Json answer;
+    try {
+        const Json request = Json::parse(line);
+        if (!request.is_object()) throw BadRequest("a request is a JSON object");
+        const std::string cmd = member(request, "cmd", Json::value_t::string).get<std::string>();
+        if (cmd == "state") {
+            answer = ok(diagState(app));
+        } else if (cmd == "store") {
+            answer = ok({{"store", app.store.data}});
+        } else if (cmd == "showScreen") {
+            const std::string id = member(request, "id", Json::value_t::string).get<std::string>();
+            if (!parseScreen(id)) throw BadRequest("unknown screen " + id);
+            app.shell.showScreen(id);
+            answer = ok();
+        } else if (cmd == "startPractice") {
+            PracticeOptions opts = optionsFrom(member(request, "opts", Json::value_t::object));
+            app.engine.startPractice(std::move(opts));
+            answer = ok();
+        } else if (cmd == "startFreePractice") {
+            app.startFreePractice();
+            answer = ok();
+        } else if (cmd == "restart") {
+            app.engine.restart();
+            answer = ok();
+        } else if (cmd == "stopPractice") {
+            app.engine.stopPractice();
+            answer = ok();
+        } else if (cmd == "recordSession") {
+            SessionResult result = resultFrom(member(request, "result", Json::value_t::object));
+            answer = ok({{"result", app.recordSession(std::move(result)).toJson()}});
+        } else {
+            throw BadRequest("unknown command " + cmd);
+        }
+    } catch (const BadRequest& bad) {
+        answer = {{"ok", false}, {"error", bad.what()}};
+    } catch (const Json::exception& bad) {
+        answer = {{"ok", false}, {"error", std::string("malformed request: ") + bad.what()}};
+    }
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace zv

@@ -1,0 +1,43 @@
+#pragma once
+// Interface texts for QML: `s` maps every string key to its text in the interface language and is
+// replaced whole on a language change, so every bound text refreshes at once. A key the tables
+// lack shows as the key itself.
+
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace zv::host {
+
+class CoreHost;
+
+class I18nBridge final : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(I18n)
+    QML_SINGLETON
+    Q_PROPERTY(QVariantMap s READ strings NOTIFY stringsChanged)
+
+public:
+    // Not default-constructible, so QML takes the instance from create().
+    explicit I18nBridge(QObject* parent) : QObject(parent) {}
+    static I18nBridge* create(QQmlEngine*, QJSEngine*);
+    static void setInstance(I18nBridge* instance);
+    void setHost(CoreHost* host);
+
+    QVariantMap strings() const { return strings_; }
+    Q_INVOKABLE QString t(const QString& key) const;
+
+Q_SIGNALS:
+    void stringsChanged();
+
+private:
+    void refresh();
+    CoreHost* host_ = nullptr;
+    QString lang_;
+    QVariantMap strings_;
+};
+
+}  // namespace zv::host

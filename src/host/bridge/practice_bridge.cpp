@@ -1,0 +1,61 @@
+#include "host/bridge/practice_bridge.h"
+
+#include <QJSEngine>
+
+#include "host/core_host.h"
+
+namespace zv::host {
+namespace {
+PracticeBridge* instance_ = nullptr;
+}
+
+PracticeBridge* PracticeBridge::create(QQmlEngine*, QJSEngine*) {
+    QJSEngine::setObjectOwnership(instance_, QJSEngine::CppOwnership);
+    return instance_;
+}
+
+void PracticeBridge::setInstance(PracticeBridge* instance) { instance_ = instance; }
+
+const Run* PracticeBridge::run() const { return host_ ? host_->app().engine.run() : nullptr; }
+
+void PracticeBridge::newText() {
+    if (host_) host_->app().startFreePractice();
+}
+
+void PracticeBridge::restart() {
+    if (host_) host_->app().engine.restart();
+}
+
+void PracticeBridge::layOut(const Run& run) {
+    const bool rtl = run.dir() == Dir::rtl;
+    rtl_ = rtl;
+    Q_EMIT layoutChanged();
+}
+
+void PracticeBridge::appendCells(const Run&, std::size_t) { Q_EMIT cellsAppended(); }
+
+void PracticeBridge::cellsChanged(const Run&, std::size_t from, std::size_t count) {
+    Q_EMIT cellsUpdated(static_cast<int>(from), static_cast<int>(count));
+}
+
+void PracticeBridge::scrollToCurrent(const Run& run) { Q_EMIT currentMoved(static_cast<int>(run.i)); }
+
+void PracticeBridge::setLabel(const Run& run) {
+    mode_ = QString::fromStdString(run.mode);
+    labelTime_ = run.timed() ? QString::fromStdString(fmtTime(run.durationSec)) : QString();
+    Q_EMIT labelChanged();
+}
+
+void PracticeBridge::setLabelTime(const std::string& time) {
+    labelTime_ = QString::fromStdString(time);
+    Q_EMIT labelChanged();
+}
+
+void PracticeBridge::setStats(const LiveStats& stats) {
+    const bool changed = stats.wpm != stats_.wpm || stats.acc != stats_.acc ||
+                         stats.time != stats_.time || stats.err != stats_.err;
+    stats_ = stats;
+    if (changed) Q_EMIT statsChanged();
+}
+
+}  // namespace zv::host

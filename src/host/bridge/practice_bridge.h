@@ -1,0 +1,77 @@
+#pragma once
+// The practice run as QML sees it: live statistics, the label, the text's direction, and the
+// cell changes that the text view repaints. Implements the engine's display port.
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "engine/engine.h"
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace zv::host {
+
+class CoreHost;
+
+class PracticeBridge final : public QObject, public PracticeDisplay {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Practice)
+    QML_SINGLETON
+    Q_PROPERTY(QString wpm READ wpm NOTIFY statsChanged)
+    Q_PROPERTY(QString acc READ acc NOTIFY statsChanged)
+    Q_PROPERTY(QString time READ time NOTIFY statsChanged)
+    Q_PROPERTY(QString err READ err NOTIFY statsChanged)
+    Q_PROPERTY(QString mode READ mode NOTIFY labelChanged)
+    Q_PROPERTY(QString labelTime READ labelTime NOTIFY labelChanged)
+    Q_PROPERTY(bool rtl READ rtl NOTIFY layoutChanged)
+
+public:
+    // Not default-constructible, so QML takes the instance from create().
+    explicit PracticeBridge(QObject* parent) : QObject(parent) {}
+    static PracticeBridge* create(QQmlEngine*, QJSEngine*);
+    static void setInstance(PracticeBridge* instance);
+
+    void setHost(CoreHost* host) { host_ = host; }
+
+    QString wpm() const { return QString::fromStdString(stats_.wpm); }
+    QString acc() const { return QString::fromStdString(stats_.acc); }
+    QString time() const { return QString::fromStdString(stats_.time); }
+    QString err() const { return QString::fromStdString(stats_.err); }
+    QString mode() const { return mode_; }
+    QString labelTime() const { return labelTime_; }
+    bool rtl() const { return rtl_; }
+
+    // The current run, for the text view; null before the first run.
+    const Run* run() const;
+
+    Q_INVOKABLE void newText();
+    Q_INVOKABLE void restart();
+
+    // PracticeDisplay
+    void layOut(const Run& run) override;
+    void appendCells(const Run& run, std::size_t from) override;
+    void cellsChanged(const Run& run, std::size_t from, std::size_t count) override;
+    void scrollToCurrent(const Run& run) override;
+    void setLabel(const Run& run) override;
+    void setLabelTime(const std::string& time) override;
+    void setStats(const LiveStats& stats) override;
+
+Q_SIGNALS:
+    void statsChanged();
+    void labelChanged();
+    void layoutChanged();     // all cells replaced
+    void cellsAppended();
+    void cellsUpdated(int from, int count);
+    void currentMoved(int index);
+
+private:
+    CoreHost* host_ = nullptr;
+    LiveStats stats_;
+    QString mode_ = QStringLiteral("free");
+    QString labelTime_;
+    bool rtl_ = true;
+};
+
+}  // namespace zv::host

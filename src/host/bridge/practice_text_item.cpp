@@ -1,0 +1,213 @@
+#include "host/bridge/practice_text_item.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QTextOption>
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "host/bridge/practice_bridge.h"
+
+namespace zv::host {
+namespace {
+
+constexpr qreal CELL_PADDING = 0.5;
+constexpr qreal CELL_RADIUS = 4;
+constexpr qreal UNDERLINE = 2.5;
+
+}  // namespace
+
+PracticeTextItem::PracticeTextItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    practice_ = PracticeBridge::create(nullptr, nullptr);
+    if (!practice_) return;
+    connect(practice_, &PracticeBridge::layoutChanged, this, [this] {
+        relayout();
+        update();
+    });
+    connect(practice_, &PracticeBridge::cellsAppended, this, [this] {
+        relayout();
+        update();
+    });
+    connect(practice_, &PracticeBridge::cellsUpdated, this, [this] { update(); });
+    connect(practice_, &PracticeBridge::currentMoved, this, [this](int index) {
+        current_ = index;
+        updateScrollTarget();
+    });
+}
+
+PracticeTextItem::~PracticeTextItem() = default;
+
+void PracticeTextItem::setColor(QColor& field, const QColor& value) {
+    if (field == value) return;
+    field = value;
+    Q_EMIT styleChanged();
+    update();
+}
+
+void PracticeTextItem::setFontPixelSize(qreal v) {
+    if (qFuzzyCompare(v, fontPixelSize_)) return;
+    fontPixelSize_ = v;
+    Q_EMIT styleChanged();
+    relayout();
+    update();
+}
+
+void PracticeTextItem::setLineHeight(qreal v) {
+    if (qFuzzyCompare(v, lineHeight_)) return;
+    lineHeight_ = v;
+    Q_EMIT styleChanged();
+    relayout();
+    update();
+}
+
+void PracticeTextItem::setFontFamilies(const QStringList& v) {
+    if (v == fontFamilies_) return;
+    fontFamilies_ = v;
+    Q_EMIT styleChanged();
+    relayout();
+    update();
+}
+
+void PracticeTextItem::setScrollY(qreal y) {
+    if (qFuzzyCompare(y + 1, scrollY_ + 1)) return;
+    scrollY_ = y;
+    Q_EMIT scrollYChanged();
+    update();
+}
+
+void PracticeTextItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        relayout();
+        update();
+    }
+}
+
+void PracticeTextItem::relayout() {
+    const Run* run = practice_ ? practice_->run() : nullptr;
+    if (!run || width() <= 0) {
+        layout_.reset();
+        laidOutCells_ = 0;
+        return;
+    }
+    QString text;
+    text.reserve(static_cast<qsizetype>(run->chars.size()));
+    utf16Offset_.clear();
+    for (char32_t c : run->chars) {
+        utf16Offset_.push_back(static_cast<int>(text.size()));
+        text.append(QString::fromUcs4(&c, 1));
+    }
+    utf16Offset_.push_back(static_cast<int>(text.size()));
+    laidOutCells_ = static_cast<int>(run->chars.size());
+
+    QFont font;
+    font.setFamilies(fontFamilies_);
+    font.setPixelSize(std::max(1, qRound(fontPixelSize_)));
+    layout_ = std::make_unique<QTextLayout>(text, font);
+    QTextOption option;
+    const bool rtl = run->dir() == Dir::rtl;
+    option.setTextDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout_->setTextOption(option);
+    layout_->setCacheEnabled(true);
+
+    // Every line gets the same tall box, with its glyphs centred in it.
+    const qreal box = lineBox();
+    layout_->beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+        line.setLineWidth(width());
+        line.setPosition(QPointF(0, y + (box - line.height()) / 2));
+        y += box;
+    }
+    layout_->endLayout();
+    if (!qFuzzyCompare(contentHeight_ + 1, y + 1)) {
+        contentHeight_ = y;
+        Q_EMIT contentHeightChanged();
+    }
+    current_ = static_cast<int>(std::min(run->i, run->chars.size()));
+    updateScrollTarget();
+}
+
+int PracticeTextItem::lineOf(int index) const {
+    if (!layout_ || index < 0 || index >= laidOutCells_) return -1;
+    const QTextLine line = layout_->lineForTextPosition(utf16Offset_[static_cast<std::size_t>(index)]);
+    return line.isValid() ? line.lineNumber() : -1;
+}
+
+QRectF PracticeTextItem::cellRect(int index) const {
+    const int line = lineOf(index);
+    if (line < 0) return {};
+    const QTextLine l = layout_->lineAt(line);
+    const int from = utf16Offset_[static_cast<std::size_t>(index)];
+    const int to = utf16Offset_[static_cast<std::size_t>(index) + 1];
+    const qreal x1 = l.cursorToX(from);
+    const qreal x2 = l.cursorToX(to);
+    return QRectF(std::min(x1, x2), line * lineBox(), std::abs(x2 - x1), lineBox());
+}
+
+void PracticeTextItem::updateScrollTarget() {
+    // The lower edge of the current line at the middle of the visible display.
+    const int line = lineOf(current_);
+    if (line < 0) return;  // the text ran out: stay where we are
+    const qreal target = std::max<qreal>(0, line * lineBox() - height() / 2 + lineBox());
+    if (qFuzzyCompare(target + 1, scrollTarget_ + 1)) return;
+    scrollTarget_ = target;
+    Q_EMIT scrollTargetChanged();
+}
+
+void PracticeTextItem::paint(QPainter* painter) {
+    const Run* run = practice_ ? practice_->run() : nullptr;
+    if (!layout_ || !run || laidOutCells_ == 0) return;
+    const int cells = std::min<int>(laidOutCells_, static_cast<int>(run->cells.size()));
+    painter->translate(0, -scrollY_);
+    const qreal box = lineBox();
+    const int firstLine = std::max(0, static_cast<int>(scrollY_ / box));
+    const int lastLine = std::min(layout_->lineCount() - 1, static_cast<int>((scrollY_ + height()) / box));
+    if (firstLine > lastLine) return;
+    const int firstCell = layout_->lineAt(firstLine).textStart();
+    const QTextLine last = layout_->lineAt(lastLine);
+    const int endPos = last.textStart() + last.textLength();
+
+    QVector<QTextLayout::FormatRange> colours;
+    auto colourFor = [&](std::uint8_t s) -> QColor {
+        if (s & CELL_CURRENT) return textColor_;
+        if ((s & CELL_DONE) && (s & CELL_ERR)) return errorColor_;
+        if (s & CELL_DONE) return textColor_;
+        return faintColor_;
+    };
+    // The current cell's background and underline first, then the text over them.
+    const std::size_t cur = run->i;
+    if (cur < static_cast<std::size_t>(cells) && (run->cells[cur] & CELL_CURRENT)) {
+        const QRectF r = cellRect(static_cast<int>(cur)).adjusted(-CELL_PADDING, 0, CELL_PADDING, 0);
+        const bool err = run->cells[cur] & CELL_ERR;
+        const qreal glyphBox = fontPixelSize_ * 1.5;
+        const QRectF cell(r.left(), r.top() + (box - glyphBox) / 2, r.width(), glyphBox);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(err ? errorBg_ : currentBg_);
+        painter->drawRoundedRect(cell, CELL_RADIUS, CELL_RADIUS);
+        painter->setBrush(err ? errorColor_ : accentColor_);
+        painter->drawRect(QRectF(cell.left(), cell.bottom() - UNDERLINE, cell.width(), UNDERLINE));
+    }
+
+    // One format range for each run of visible cells that share a colour.
+    int k = 0;
+    while (k < cells && utf16Offset_[static_cast<std::size_t>(k)] < firstCell) ++k;
+    while (k < cells && utf16Offset_[static_cast<std::size_t>(k)] < endPos) {
+        const QColor colour = colourFor(run->cells[static_cast<std::size_t>(k)]);
+        int end = k + 1;
+        while (end < cells && colourFor(run->cells[static_cast<std::size_t>(end)]) == colour) ++end;
+        QTextLayout::FormatRange range;
+        range.start = utf16Offset_[static_cast<std::size_t>(k)];
+        range.length = utf16Offset_[static_cast<std::size_t>(end)] - range.start;
+        range.format.setForeground(colour);
+        colours.push_back(range);
+        k = end;
+    }
+    painter->setPen(faintColor_);
+    layout_->draw(painter, QPointF(0, 0), colours, QRectF(0, scrollY_, width(), height()));
+}
+
+}  // namespace zv::host

@@ -1,0 +1,90 @@
+#pragma once
+// The practice text: one shaped paragraph (so Arabic-script letters stay joined) painted with a
+// colour, background and underline per character from the engine's cell states. The item is the
+// size of the visible display; `scrollY` moves the content inside it.
+
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QStringList>
+#include <QTextLayout>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <vector>
+
+namespace zv::host {
+
+class PracticeBridge;
+
+class PracticeTextItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PracticeText)
+    Q_PROPERTY(qreal fontPixelSize MEMBER fontPixelSize_ WRITE setFontPixelSize NOTIFY styleChanged)
+    Q_PROPERTY(qreal lineHeight MEMBER lineHeight_ WRITE setLineHeight NOTIFY styleChanged)
+    Q_PROPERTY(QStringList fontFamilies MEMBER fontFamilies_ WRITE setFontFamilies NOTIFY styleChanged)
+    Q_PROPERTY(QColor textColor MEMBER textColor_ WRITE setTextColor NOTIFY styleChanged)
+    Q_PROPERTY(QColor faintColor MEMBER faintColor_ WRITE setFaintColor NOTIFY styleChanged)
+    Q_PROPERTY(QColor errorColor MEMBER errorColor_ WRITE setErrorColor NOTIFY styleChanged)
+    Q_PROPERTY(QColor accentColor MEMBER accentColor_ WRITE setAccentColor NOTIFY styleChanged)
+    Q_PROPERTY(QColor currentBg MEMBER currentBg_ WRITE setCurrentBg NOTIFY styleChanged)
+    Q_PROPERTY(QColor errorBg MEMBER errorBg_ WRITE setErrorBg NOTIFY styleChanged)
+    // Where the content should be scrolled to (the current line's lower edge at the middle).
+    Q_PROPERTY(qreal scrollTarget READ scrollTarget NOTIFY scrollTargetChanged)
+    // Where it is drawn now; the view animates this towards scrollTarget.
+    Q_PROPERTY(qreal scrollY READ scrollY WRITE setScrollY NOTIFY scrollYChanged)
+    Q_PROPERTY(qreal contentHeight READ contentHeight NOTIFY contentHeightChanged)
+
+public:
+    explicit PracticeTextItem(QQuickItem* parent = nullptr);
+    ~PracticeTextItem() override;
+
+    void paint(QPainter* painter) override;
+
+    qreal scrollTarget() const { return scrollTarget_; }
+    qreal scrollY() const { return scrollY_; }
+    void setScrollY(qreal y);
+    qreal contentHeight() const { return contentHeight_; }
+
+    void setFontPixelSize(qreal v);
+    void setLineHeight(qreal v);
+    void setFontFamilies(const QStringList& v);
+    void setTextColor(const QColor& c) { setColor(textColor_, c); }
+    void setFaintColor(const QColor& c) { setColor(faintColor_, c); }
+    void setErrorColor(const QColor& c) { setColor(errorColor_, c); }
+    void setAccentColor(const QColor& c) { setColor(accentColor_, c); }
+    void setCurrentBg(const QColor& c) { setColor(currentBg_, c); }
+    void setErrorBg(const QColor& c) { setColor(errorBg_, c); }
+
+    // Top and height of the line holding cell `index` (for tests and scrolling).
+    Q_INVOKABLE QRectF cellRect(int index) const;
+
+Q_SIGNALS:
+    void styleChanged();
+    void scrollTargetChanged();
+    void scrollYChanged();
+    void contentHeightChanged();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    void setColor(QColor& field, const QColor& value);
+    void relayout();
+    void updateScrollTarget();
+    int lineOf(int index) const;
+    qreal lineBox() const { return fontPixelSize_ * lineHeight_; }
+
+    PracticeBridge* practice_ = nullptr;
+    std::unique_ptr<QTextLayout> layout_;
+    std::vector<int> utf16Offset_;  // cell index -> position in the laid-out text
+    int laidOutCells_ = 0;
+    int current_ = 0;
+    qreal fontPixelSize_ = 22;
+    qreal lineHeight_ = 2.05;
+    QStringList fontFamilies_;
+    QColor textColor_, faintColor_, errorColor_, accentColor_, currentBg_, errorBg_;
+    qreal scrollTarget_ = 0;
+    qreal scrollY_ = 0;
+    qreal contentHeight_ = 0;
+};
+
+}  // namespace zv::host

@@ -1,0 +1,26 @@
+#include "host/core_host.h"
+
+#include <QTimer>
+
+namespace zv::host {
+
+CoreHost::CoreHost(const QString& dataFolder, ViewPorts views, QObject* parent)
+    : QObject(parent), storage_(dataFolder), views_(views) {}
+
+CoreHost::~CoreHost() = default;
+
+void CoreHost::start() {
+    app_ = std::make_unique<App>(Platform{scheduler_, clock_, storage_, log_, opener_}, views_);
+    // The reset is asked for from inside the App; the old one is dropped once that call returns.
+    app_->store.onReset = [this] { QTimer::singleShot(0, this, &CoreHost::reboot); };
+    Q_EMIT attach();
+    app_->boot();
+    Q_EMIT booted();
+}
+
+void CoreHost::reboot() {
+    app_.reset();
+    start();
+}
+
+}  // namespace zv::host

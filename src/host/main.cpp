@@ -1,0 +1,88 @@
+// The process: one window titled "Zentavo — Orvanta", the interface in it, the core behind it.
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <cstdio>
+
+#include "host/brand_icon.h"
+#include "host/bridge/i18n_bridge.h"
+#include "host/bridge/practice_bridge.h"
+#include "host/bridge/result_bridge.h"
+#include "host/bridge/shell_bridge.h"
+#include "host/core_host.h"
+#include "host/diag_server.h"
+#include "host/key_input.h"
+#include "host/system_prefs.h"
+
+namespace {
+
+void loadFonts() {
+    for (const char* file : {":/fonts/SpaceGrotesk_400Regular.ttf", ":/fonts/SpaceGrotesk_500Medium.ttf",
+                             ":/fonts/SpaceGrotesk_700Bold.ttf", ":/fonts/NotoNaskhArabic-Regular.ttf",
+                             ":/fonts/NotoNaskhArabic-Bold.ttf", ":/fonts/UKIJEkran.ttf"}) {
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
+            std::fprintf(stderr, "fonts: cannot load %s\n", file);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication::setApplicationName(QStringLiteral("example.orvanta.zentavo"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentavo"));
+    QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanta.zentavo"));
+    QGuiApplication app(argc, argv);
+    app.setWindowIcon(zv::host::brandIcon());
+    loadFonts();
+
+    using namespace zv::host;
+    // Per-user data folder, from the application identifier: ~/.local/share/example.orvanta.zentavo
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+
+    PracticeBridge practice(nullptr);
+    ShellBridge shell(nullptr);
+    ResultBridge result(nullptr);
+    I18nBridge i18n(nullptr);
+    PracticeBridge::setInstance(&practice);
+    ShellBridge::setInstance(&shell);
+    ResultBridge::setInstance(&result);
+    I18nBridge::setInstance(&i18n);
+
+    CoreHost host(dataFolder, zv::ViewPorts{nullptr, nullptr, nullptr, &practice});
+    practice.setHost(&host);
+    shell.setHost(&host);
+    result.setHost(&host);
+    i18n.setHost(&host);
+
+    SystemPrefs prefs;
+    shell.setReducedMotion(prefs.reducedMotion());
+    QObject::connect(&host, &CoreHost::attach, &host,
+                     [&] { host.app().shell.setSystemPrefersDark(prefs.prefersDark()); });
+    QObject::connect(&prefs, &SystemPrefs::changed, &host, [&] {
+        shell.setReducedMotion(prefs.reducedMotion());
+        host.app().shell.setSystemPrefersDark(prefs.prefersDark());
+    });
+
+    host.start();
+
+    DiagServer diag(host);
+    const QByteArray diagPath = qgetenv("ZENTAVO_DIAG_SOCKET");
+    if (!diagPath.isEmpty() && !diag.listen(QString::fromLocal8Bit(diagPath))) return 1;
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Zentavo/qml/Main.qml")));
+    if (engine.rootObjects().isEmpty()) return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!window) return 1;
+    KeyInput keys(host);
+    window->installEventFilter(&keys);
+    return QGuiApplication::exec();
+}

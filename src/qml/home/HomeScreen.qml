@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Layouts
+import Zentavo
+
+// The home screen: live statistics, the practice label and text, the keyboard area, the actions
+// and the maker's footer. It never scrolls; the text box gives way when the window is short.
+Item {
+    id: home
+    property real windowWidth: 1100
+    property real windowHeight: 760
+    readonly property real gap: Math.min(16, Math.max(8, windowHeight * 0.016))
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.topMargin: Math.min(14, Math.max(6, home.windowHeight * 0.014))
+        anchors.leftMargin: Math.min(48, Math.max(16, home.windowWidth * 0.04))
+        anchors.rightMargin: anchors.leftMargin
+        spacing: home.gap
+
+        Row {
+            id: stats
+            objectName: "live-stats"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(780, parent.width)
+            readonly property bool compact: home.windowWidth <= 820
+            spacing: compact ? 7 : 10
+            readonly property real cardWidth: (width - 3 * spacing) / 4
+            StatCard { objectName: "stat-wpm"; width: stats.cardWidth; value: Practice.wpm; captionKey: "stats.wpm"; accented: true; windowHeight: home.windowHeight; compactWidth: stats.compact }
+            StatCard { objectName: "stat-acc"; width: stats.cardWidth; value: Practice.acc; captionKey: "stats.acc"; windowHeight: home.windowHeight; compactWidth: stats.compact }
+            StatCard { objectName: "stat-time"; width: stats.cardWidth; value: Practice.time; captionKey: "stats.time"; windowHeight: home.windowHeight; compactWidth: stats.compact }
+            StatCard { objectName: "stat-err"; width: stats.cardWidth; value: Practice.err; captionKey: "stats.errors"; windowHeight: home.windowHeight; compactWidth: stats.compact }
+        }
+
+        Text {
+            objectName: "practice-label"
+            Layout.fillWidth: true
+            Layout.minimumHeight: 20
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+            font.pixelSize: Math.round(13.5)
+            font.family: Practice.labelTime !== "" ? Theme.fontLatin : Theme.fontUi
+            color: Practice.labelTime !== "" ? Theme.accent : Theme.textDim
+            text: Practice.labelTime !== "" ? Practice.labelTime : I18n.t("modes." + Practice.mode)
+        }
+
+        TextDisplay {
+            objectName: "text-display"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(880, parent.width)
+            Layout.preferredHeight: implicitHeight
+            Layout.minimumHeight: 0
+            Layout.fillHeight: false
+            windowWidth: home.windowWidth
+            windowHeight: home.windowHeight
+        }
+
+        Item {
+            objectName: "keyboard-wrap"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(880, parent.width)
+            Layout.fillHeight: true
+        }
+
+        Row {
+            objectName: "home-actions"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Math.min(10, Math.max(4, home.windowHeight * 0.01))
+            Layout.bottomMargin: Math.min(12, Math.max(6, home.windowHeight * 0.012))
+            spacing: 10
+            ZvButton { objectName: "btn-new-text"; primary: true; iconName: "newText"; textKey: "home.newText"; onClicked: Practice.newText() }
+            ZvButton { objectName: "btn-restart"; iconName: "restart"; titleKey: "home.restart"; implicitWidth: 44; onClicked: Practice.restart() }
+        }
+
+        Column {
+            objectName: "brand-footer"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: Math.min(13, Math.max(7, home.windowHeight * 0.014))
+            spacing: 2
+            Text {
+                objectName: "footer-tagline"
+                visible: home.windowHeight > 640
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(660, implicitWidth)
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
+                text: I18n.t("brand.tagline")
+                font.family: Theme.fontUi
+                font.pixelSize: 11
+                color: Theme.textFaint
+            }
+            Text {
+                objectName: "footer-link"
+                anchors.horizontalCenter: parent.horizontalCenter
+                LayoutMirroring.enabled: false
+                textFormat: Text.PlainText
+                text: I18n.t("brand.url")
+                font.family: Theme.fontLatin
+                font.pixelSize: 11
+                font.letterSpacing: 0.3
+                font.underline: linkArea.containsMouse
+                color: Theme.accent
+                MouseArea {
+                    id: linkArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: AppShell.openExternal("https://" + I18n.t("brand.url"))
+                }
+            }
+        }
+    }
+}

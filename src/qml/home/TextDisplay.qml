@@ -1,0 +1,46 @@
+import QtQuick
+import Zentavo
+
+// The practice text box: the shaped text, clipped, scrolled so that the current line's lower
+// edge sits at the middle of the box.
+Rectangle {
+    id: box
+    property real windowWidth: 1100
+    property real windowHeight: 760
+    readonly property bool compact: windowHeight <= 660
+    readonly property real padV: Math.min(22, Math.max(12, windowHeight * 0.024))
+    readonly property real padH: Math.min(30, Math.max(18, windowWidth * 0.03))
+    readonly property real fontSize: Math.min(29, Math.max(21, windowHeight * 0.034)) * Theme.textScale
+    readonly property real lineHeight: compact ? 1.85 : 2.05
+    readonly property real maxHeight: windowHeight * (compact ? 0.26 : 0.30)
+
+    radius: 14
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.border
+    implicitHeight: Math.min(maxHeight, text.contentHeight + 2 * padV)
+    clip: true
+
+    PracticeText {
+        id: text
+        objectName: "practice-text"
+        x: box.padH
+        y: box.padV
+        width: box.width - 2 * box.padH
+        height: Math.max(0, box.height - 2 * box.padV)
+        fontPixelSize: box.fontSize
+        lineHeight: box.lineHeight
+        fontFamilies: Theme.practiceFamilies
+        textColor: Theme.text
+        faintColor: Theme.textFaint
+        errorColor: Theme.error
+        accentColor: Theme.accent
+        currentBg: Theme.currentBg
+        errorBg: Theme.errorBg
+        scrollY: scrollTarget
+        Behavior on scrollY {
+            enabled: !AppShell.reducedMotion
+            NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
+        }
+    }
+}
