@@ -14,7 +14,7 @@ packages=(
   # core libraries, tests and benchmarks
   libicu-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev
   # built-in fonts
-  fonts-noto-core fonts-ukij-uyghur
+  fonts-noto-core fonts-ukij-uyghur fonts-noto-color-emoji
   # end-to-end tests and outside measurements
   xvfb openbox xdotool x11-xkb-utils x11-utils imagemagick pulseaudio pulseaudio-utils
   libx11-dev libxext-dev libxtst-dev libxdamage-dev libxfixes-dev

@@ -9,6 +9,7 @@ App::App(Platform p, ViewPorts views)
       store(p.storage, p.log),
       bus(p.log),
       shell(store, bus, p.scheduler, p.clock, p.opener),
+      recorder(store, shell, bus),
       resultDialog(shell, {[this] { startFreePractice(); },
                            [this](PracticeOptions opts) { engine.startPractice(std::move(opts)); },
                            [](const std::string& lang) { return wordStream(lang, 90); }}),
@@ -33,6 +34,7 @@ void App::boot() {
     engine.init();
 
     engine.ports().keyboard.renderKeyboard(shell.uiLang());
+    recorder.updateStreakChip();
 
     // Window key handlers: the typing engine, then the Escape chain.
     keyHandlers_.push_back([this](const KeyPress& key) { return engine.onKeyPress(key); });
@@ -53,8 +55,7 @@ bool App::handleKeyPress(const KeyPress& key) {
 }
 
 SessionResult App::recordSession(SessionResult result) {
-    // Runs are handed on unrecorded until the recording pipeline is attached.
-    return result;
+    return recorder.recordSession(std::move(result));
 }
 
 void App::startFreePractice() {

@@ -7,6 +7,7 @@
 
 #include "core/bus.h"
 #include "core/platform.h"
+#include "core/recorder.h"
 #include "core/shell.h"
 #include "core/store.h"
 #include "engine/engine.h"
@@ -62,6 +63,7 @@ public:
     Store store;
     Bus bus;
     Shell shell;
+    SessionRecorder recorder;
     ResultDialogState resultDialog;
     Engine engine;
 

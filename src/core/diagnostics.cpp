@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/app.h"
+#include "keyboard/layouts.h"
 #include "text/utf.h"
 
 namespace zv {
@@ -124,6 +125,15 @@ std::string handleDiagRequest(App& app, std::string_view line) {
         } else if (cmd == "recordSession") {
             SessionResult result = resultFrom(member(request, "result", Json::value_t::object));
             answer = ok({{"result", app.recordSession(std::move(result)).toJson()}});
+        } else if (cmd == "keyFor") {
+            // Which physical key types a character in a practice layout: lets scripted tests
+            // press real keys for any text.
+            const std::string lang = member(request, "lang", Json::value_t::string).get<std::string>();
+            const std::string ch = member(request, "text", Json::value_t::string).get<std::string>();
+            const KeyLookup* key = keyFor(lang, std::string_view(ch));
+            answer = ok({{"key", key ? Json{{"code", key->code}, {"shift", key->shift},
+                                            {"finger", key->finger}}
+                                     : Json(nullptr)}});
         } else {
             throw BadRequest("unknown command " + cmd);
         }

@@ -93,12 +93,14 @@ void ShellBridge::attach() {
             case Shell::Change::appearance: Q_EMIT appearanceChanged(); break;
         }
     });
+    host_->app().recorder.streakChanged.add([this] { Q_EMIT streakChanged(); });
 }
 
 void ShellBridge::refreshAll() {
     Q_EMIT screenChanged();
     Q_EMIT lockChanged();
     Q_EMIT appearanceChanged();
+    Q_EMIT streakChanged();
     toasts_.sync();
 }
 
@@ -118,6 +120,10 @@ bool ShellBridge::latin() const { return !host_ || host_->app().shell.appearance
 bool ShellBridge::fingers() const { return !host_ || host_->app().shell.appearance().fingers; }
 QString ShellBridge::lang() const { return host_ ? qs(host_->app().shell.appearance().lang) : "ug"; }
 bool ShellBridge::rtl() const { return !host_ || host_->app().shell.appearance().rtl; }
+
+int ShellBridge::streak() const {
+    return host_ ? static_cast<int>(host_->app().recorder.streakNumber()) : 0;
+}
 
 void ShellBridge::setReducedMotion(bool on) {
     if (on == reducedMotion_) return;

@@ -57,6 +57,7 @@ class ShellBridge final : public QObject {
     Q_PROPERTY(bool rtl READ rtl NOTIFY appearanceChanged)
     Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY reducedMotionChanged)
     Q_PROPERTY(ToastModel* toasts READ toasts CONSTANT)
+    Q_PROPERTY(int streak READ streak NOTIFY streakChanged)
 
 public:
     static ShellBridge* create(QQmlEngine*, QJSEngine*);
@@ -81,6 +82,7 @@ public:
     bool reducedMotion() const { return reducedMotion_; }
     void setReducedMotion(bool on);
     ToastModel* toasts() { return &toasts_; }
+    int streak() const;
 
     Q_INVOKABLE void showScreen(const QString& id);
     Q_INVOKABLE void escape();
@@ -93,6 +95,7 @@ Q_SIGNALS:
     void lockChanged();
     void appearanceChanged();
     void reducedMotionChanged();
+    void streakChanged();
 
 private:
     void attach();

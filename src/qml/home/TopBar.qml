@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import QtQuick.Controls.Basic
 import Zentavo
 
 // The brand at the inline start, the screen buttons at the inline end.
@@ -61,6 +62,35 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 22
         spacing: 8
+        Rectangle {
+            objectName: "streak-chip"
+            anchors.verticalCenter: parent.verticalCenter
+            width: chipRow.implicitWidth + 22
+            height: chipRow.implicitHeight + 8
+            radius: height / 2
+            color: Theme.chipBg
+            border.width: 1
+            border.color: Theme.border
+            opacity: AppShell.streak === 0 ? 0.45 : 1
+            Row {
+                id: chipRow
+                anchors.centerIn: parent
+                spacing: 4
+                Text { text: "🔥"; font.pixelSize: 13 }
+                Text {
+                    objectName: "streak-num"
+                    text: AppShell.streak
+                    font.family: Theme.fontLatin
+                    font.bold: true
+                    font.pixelSize: 13
+                    color: Theme.text
+                }
+            }
+            HoverHandler { id: chipHover }
+            ToolTip.visible: chipHover.hovered
+            ToolTip.text: I18n.t("awards.streak")
+        }
+        Item { width: 6; height: 1 }
         IconButton { objectName: "btn-progress"; iconName: "progress"; titleKey: "nav.progress"; onClicked: AppShell.showScreen("progress") }
         IconButton { objectName: "btn-lessons"; iconName: "lessons"; titleKey: "nav.lessons"; onClicked: AppShell.showScreen("lessons") }
         IconButton { objectName: "btn-settings"; iconName: "settings"; titleKey: "nav.settings" }

@@ -1,0 +1,111 @@
+#include "core/recorder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "text/utf.h"
+#include "ui/strings.h"
+
+namespace zv {
+namespace {
+
+// A member that must be a record; made one if it is missing.
+Json& recordAt(Json& parent, const std::string& name) {
+    Json& member = parent[name];
+    if (!member.is_object()) member = Json::object();
+    return member;
+}
+
+double numberOr(const Json& value, double fallback) {
+    return value.is_number() ? value.get<double>() : fallback;
+}
+
+std::int64_t countOr(const Json& value) {
+    return value.is_number_integer() ? value.get<std::int64_t>() : 0;
+}
+
+}  // namespace
+
+SessionResult SessionRecorder::recordSession(SessionResult result) {
+    if (result.chars < MIN_CHARS) return result;
+    Json& data = store_.data;
+    const std::string today = shell_.todayStr();
+    result.date = today;
+
+    Json& history = data["history"];
+    if (!history.is_array()) history = Json::array();
+    history.push_back({{"date", today},
+                       {"lang", result.lang},
+                       {"mode", result.mode},
+                       {"wpm", result.wpm},
+                       {"acc", result.acc},
+                       {"errors", result.errors},
+                       {"chars", result.chars},
+                       {"seconds", result.seconds}});
+    if (history.size() > HISTORY_CAP) {
+        history.erase(history.begin(),
+                      history.begin() + static_cast<std::ptrdiff_t>(history.size() - HISTORY_CAP));
+    }
+
+    Json& errors = recordAt(recordAt(data, "errorMap"), result.lang);
+    for (const auto& [ch, counts] : result.errorMap.entries()) {
+        Json& slot = recordAt(errors, text::toUtf8(ch));
+        slot["hit"] = countOr(slot["hit"]) + counts.hit;
+        slot["miss"] = countOr(slot["miss"]) + counts.miss;
+    }
+
+    Json& minutes = recordAt(data, "dailyMinutes");
+    minutes[today] = numberOr(minutes[today], 0) + result.seconds / 60;
+    if (minutes.size() > DAILY_MINUTES_CAP) {
+        std::vector<std::string> days;
+        for (auto it = minutes.begin(); it != minutes.end(); ++it) days.push_back(it.key());
+        std::sort(days.begin(), days.end());  // day keys sort chronologically as text
+        for (std::size_t k = 0; k + DAILY_MINUTES_CAP < days.size(); ++k) minutes.erase(days[k]);
+    }
+
+    Json& streak = recordAt(data, "streak");
+    const std::string lastDay = streak.value("lastDay", std::string());
+    if (lastDay != today) {
+        const std::int64_t current =
+            lastDay == shell_.todayStr(-1) ? countOr(streak["current"]) + 1 : 1;
+        streak["current"] = current;
+        streak["lastDay"] = today;
+        streak["best"] = std::max(countOr(streak["best"]), current);
+    }
+
+    result.isRecord = false;
+    Json& progress = recordAt(recordAt(data, "progress"), result.lang);
+    if (result.wpm > numberOr(progress["bestWpm"], 0) && result.wpm >= RECORD_MIN_WPM &&
+        result.chars >= RECORD_MIN_CHARS) {
+        progress["bestWpm"] = result.wpm;
+        result.isRecord = true;
+    }
+
+    const Lang ui = shell_.uiLang();
+    const double goal = numberOr(recordAt(data, "settings")["dailyGoalMin"], 10);
+    if (numberOr(minutes[today], 0) >= goal && data.value("goalToastDay", std::string()) != today) {
+        data["goalToastDay"] = today;
+        shell_.toast(t(ui, "toast.goalDone"), "\U0001F3AF");  // 🎯
+    }
+    if (*result.isRecord) shell_.toast(t(ui, "toast.record"), "\U0001F3C6");  // 🏆
+
+    store_.save();
+    updateStreakChip();
+    bus_.sessionRecorded.emit(result);
+    return result;
+}
+
+void SessionRecorder::updateStreakChip() {
+    const Json& data = store_.data;
+    std::int64_t shown = 0;
+    if (auto it = data.find("streak"); it != data.end() && it->is_object()) {
+        const std::string lastDay = it->value("lastDay", std::string());
+        if (!lastDay.empty() && (lastDay == shell_.todayStr() || lastDay == shell_.todayStr(-1))) {
+            shown = countOr(it->value("current", Json(0)));
+        }
+    }
+    streakNumber_ = shown;
+    streakChanged.notify();
+}
+
+}  // namespace zv

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "core/app.h"
+#include "core/diagnostics.h"
+#include "fakes.h"
+
+namespace zv {
+namespace {
+
+struct DiagRig {
+    ManualScheduler scheduler;
+    ManualClock clock;
+    MemoryStorage storage;
+    MemoryLog log;
+    testing::NoOpener opener;
+    App app{Platform{scheduler, clock, storage, log, opener}};
+    DiagRig() { app.boot(); }
+    Json ask(std::string_view line) { return Json::parse(handleDiagRequest(app, line)); }
+};
+
+TEST(Diagnostics, StateAndCommands) {
+    DiagRig rig;
+    Json state = rig.ask(R"({"cmd":"state"})");
+    EXPECT_EQ(state["ok"], true);
+    EXPECT_EQ(state["screen"], "home");
+    EXPECT_EQ(state["dialogOpen"], false);
+    EXPECT_EQ(state["run"]["mode"], "free");
+    EXPECT_EQ(state["run"]["lang"], "ug");
+
+    EXPECT_EQ(rig.ask(R"({"cmd":"startPractice","opts":{"text":"ab","lang":"en","mode":"custom"}})")["ok"], true);
+    state = rig.ask(R"({"cmd":"state"})");
+    EXPECT_EQ(state["run"]["text"], "ab");
+    EXPECT_EQ(state["run"]["len"], 2);
+    EXPECT_EQ(state["run"]["mode"], "custom");
+
+    EXPECT_EQ(rig.ask(R"({"cmd":"showScreen","id":"progress"})")["ok"], true);
+    EXPECT_EQ(rig.ask(R"({"cmd":"state"})")["screen"], "progress");
+    EXPECT_EQ(rig.ask(R"({"cmd":"stopPractice"})")["ok"], true);
+    EXPECT_EQ(rig.ask(R"({"cmd":"state"})")["run"]["running"], false);
+    EXPECT_EQ(rig.ask(R"({"cmd":"store"})")["store"]["settings"]["lang"], "ug");
+
+    const Json key = rig.ask(R"({"cmd":"keyFor","lang":"ug","text":"ئ"})");
+    EXPECT_EQ(key["key"]["code"], "Slash");
+    EXPECT_TRUE(rig.ask(R"({"cmd":"keyFor","lang":"ug","text":"q"})")["key"].is_null());
+
+    const Json recorded = rig.ask(
+        R"({"cmd":"recordSession","result":{"lang":"en","mode":"free","wpm":30.5,"acc":97,)"
+        R"("errors":1,"chars":40,"seconds":20,"errorMap":{"a":{"hit":3,"miss":1}}}})");
+    EXPECT_EQ(recorded["ok"], true);
+    EXPECT_EQ(recorded["result"]["wpm"], 30.5);
+}
+
+// A malformed request gets an error answer and changes nothing.
+TEST(Diagnostics, MalformedRequestsChangeNothing) {
+    const char* requests[] = {
+        "not json",
+        "[1,2]",
+        R"({"nocmd":1})",
+        R"({"cmd":42})",
+        R"({"cmd":"launchRockets"})",
+        R"({"cmd":"showScreen"})",
+        R"({"cmd":"showScreen","id":"settings"})",
+        R"({"cmd":"startPractice"})",
+        R"({"cmd":"startPractice","opts":{"mode":"free"}})",
+        R"({"cmd":"startPractice","opts":{"text":5}})",
+        R"({"cmd":"startPractice","opts":{"text":"ab","durationSec":-3}})",
+        R"({"cmd":"startPractice","opts":{"text":"ab","durationSec":"60"}})",
+        R"({"cmd":"recordSession","result":{"lang":"en"}})",
+        R"({"cmd":"recordSession","result":{"lang":"en","mode":"free","wpm":"fast","acc":1,"errors":0,"chars":1,"seconds":1}})",
+        R"({"cmd":"recordSession","result":{"lang":"en","mode":"free","wpm":1,"acc":1,"errors":0,"chars":1,"seconds":1,"errorMap":{"ab":{}}}})",
+        R"({"cmd":"keyFor","lang":"ug"})",
+    };
+    for (const char* request : requests) {
+        SCOPED_TRACE(request);
+        DiagRig rig;
+        const Json before = diagState(rig.app);
+        const Json storeBefore = rig.app.store.data;
+        const Json answer = rig.ask(request);
+        EXPECT_EQ(answer["ok"], false);
+        EXPECT_TRUE(answer["error"].is_string());
+        EXPECT_EQ(diagState(rig.app), before);
+        EXPECT_EQ(rig.app.store.data, storeBefore);
+    }
+}
+
+}  // namespace
+}  // namespace zv
