@@ -1,22 +1,9 @@
 #include "host/bridge/i18n_bridge.h"
 
-#include <QJSEngine>
-
 #include "host/core_host.h"
 #include "ui/strings.h"
 
 namespace zv::host {
-namespace {
-I18nBridge* instance_ = nullptr;
-}
-
-I18nBridge* I18nBridge::create(QQmlEngine*, QJSEngine*) {
-    QJSEngine::setObjectOwnership(instance_, QJSEngine::CppOwnership);
-    return instance_;
-}
-
-void I18nBridge::setInstance(I18nBridge* instance) { instance_ = instance; }
-
 void I18nBridge::setHost(CoreHost* host) {
     host_ = host;
     connect(host, &CoreHost::attach, this, [this] {

@@ -7,14 +7,13 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
+#include "host/bridge/singleton_instance.h"
 
 namespace zv::host {
 
 class CoreHost;
 
-class I18nBridge final : public QObject {
+class I18nBridge final : public QObject, public SingletonInstance<I18nBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(I18n)
     QML_SINGLETON
@@ -23,8 +22,6 @@ class I18nBridge final : public QObject {
 public:
     // Not default-constructible, so QML takes the instance from create().
     explicit I18nBridge(QObject* parent) : QObject(parent) {}
-    static I18nBridge* create(QQmlEngine*, QJSEngine*);
-    static void setInstance(I18nBridge* instance);
     void setHost(CoreHost* host);
 
     QVariantMap strings() const { return strings_; }

@@ -1,21 +1,8 @@
 #include "host/bridge/practice_bridge.h"
 
-#include <QJSEngine>
-
 #include "host/core_host.h"
 
 namespace zv::host {
-namespace {
-PracticeBridge* instance_ = nullptr;
-}
-
-PracticeBridge* PracticeBridge::create(QQmlEngine*, QJSEngine*) {
-    QJSEngine::setObjectOwnership(instance_, QJSEngine::CppOwnership);
-    return instance_;
-}
-
-void PracticeBridge::setInstance(PracticeBridge* instance) { instance_ = instance; }
-
 const Run* PracticeBridge::run() const { return host_ ? host_->app().engine.run() : nullptr; }
 
 void PracticeBridge::newText() {

@@ -6,16 +6,15 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include "engine/engine.h"
+#include "host/bridge/singleton_instance.h"
 
-class QQmlEngine;
-class QJSEngine;
+#include "engine/engine.h"
 
 namespace zv::host {
 
 class CoreHost;
 
-class PracticeBridge final : public QObject, public PracticeDisplay {
+class PracticeBridge final : public QObject, public PracticeDisplay, public SingletonInstance<PracticeBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Practice)
     QML_SINGLETON
@@ -30,8 +29,6 @@ class PracticeBridge final : public QObject, public PracticeDisplay {
 public:
     // Not default-constructible, so QML takes the instance from create().
     explicit PracticeBridge(QObject* parent) : QObject(parent) {}
-    static PracticeBridge* create(QQmlEngine*, QJSEngine*);
-    static void setInstance(PracticeBridge* instance);
 
     void setHost(CoreHost* host) { host_ = host; }
 

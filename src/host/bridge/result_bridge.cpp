@@ -1,21 +1,11 @@
 #include "host/bridge/result_bridge.h"
 
-#include <QJSEngine>
-
 #include "host/core_host.h"
 
 namespace zv::host {
 namespace {
-ResultBridge* instance_ = nullptr;
 QString whole(double x) { return QString::number(static_cast<qint64>(roundHalfUp(x))); }
 }  // namespace
-
-ResultBridge* ResultBridge::create(QQmlEngine*, QJSEngine*) {
-    QJSEngine::setObjectOwnership(instance_, QJSEngine::CppOwnership);
-    return instance_;
-}
-
-void ResultBridge::setInstance(ResultBridge* instance) { instance_ = instance; }
 
 void ResultBridge::setHost(CoreHost* host) {
     host_ = host;

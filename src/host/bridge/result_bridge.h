@@ -5,14 +5,13 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
+#include "host/bridge/singleton_instance.h"
 
 namespace zv::host {
 
 class CoreHost;
 
-class ResultBridge final : public QObject {
+class ResultBridge final : public QObject, public SingletonInstance<ResultBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Result)
     QML_SINGLETON
@@ -30,8 +29,6 @@ class ResultBridge final : public QObject {
 public:
     // Not default-constructible, so QML takes the instance from create().
     explicit ResultBridge(QObject* parent) : QObject(parent) {}
-    static ResultBridge* create(QQmlEngine*, QJSEngine*);
-    static void setInstance(ResultBridge* instance);
     void setHost(CoreHost* host);
 
     QString titleKey() const { return titleKey_; }

@@ -1,12 +1,9 @@
 #include "host/bridge/shell_bridge.h"
 
-#include <QJSEngine>
-
 #include "host/core_host.h"
 
 namespace zv::host {
 namespace {
-ShellBridge* instance_ = nullptr;
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
@@ -66,13 +63,6 @@ void ToastModel::sync() {
         endInsertRows();
     }
 }
-
-ShellBridge* ShellBridge::create(QQmlEngine*, QJSEngine*) {
-    QJSEngine::setObjectOwnership(instance_, QJSEngine::CppOwnership);
-    return instance_;
-}
-
-void ShellBridge::setInstance(ShellBridge* instance) { instance_ = instance; }
 
 ShellBridge::ShellBridge(QObject* parent) : QObject(parent), toasts_(this) {}
 

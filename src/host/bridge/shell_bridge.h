@@ -7,8 +7,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
-class QJSEngine;
+#include "host/bridge/singleton_instance.h"
 
 namespace zv::host {
 
@@ -39,7 +38,7 @@ private:
     QList<Row> rows_;
 };
 
-class ShellBridge final : public QObject {
+class ShellBridge final : public QObject, public SingletonInstance<ShellBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(AppShell)
     QML_SINGLETON
@@ -60,8 +59,6 @@ class ShellBridge final : public QObject {
     Q_PROPERTY(int streak READ streak NOTIFY streakChanged)
 
 public:
-    static ShellBridge* create(QQmlEngine*, QJSEngine*);
-    static void setInstance(ShellBridge* instance);
 
     // Not default-constructible, so QML takes the instance from create().
     explicit ShellBridge(QObject* parent);

@@ -29,7 +29,7 @@ Column {
                 id: row
                 anchors.centerIn: parent
                 spacing: 10
-                Text { objectName: "t-ic"; text: toast.icon; textFormat: Text.PlainText; font.pixelSize: 16 }
+                Text { objectName: "t-ic"; text: toast.icon; textFormat: Text.PlainText; font.family: Theme.fontEmoji; font.pixelSize: 16 }
                 Text {
                     objectName: "t-msg"
                     text: toast.message

@@ -76,7 +76,7 @@ Item {
                 id: chipRow
                 anchors.centerIn: parent
                 spacing: 4
-                Text { text: "🔥"; font.pixelSize: 13 }
+                Text { text: "🔥"; font.family: Theme.fontEmoji; font.pixelSize: 13 }
                 Text {
                     objectName: "streak-num"
                     text: AppShell.streak

@@ -38,5 +38,6 @@ QtObject {
     readonly property var latinFamilies: ["Space Grotesk"]
     readonly property var practiceFamilies: arabicFamilies.concat(latinFamilies)
     readonly property string fontLatin: "Space Grotesk"
+    readonly property string fontEmoji: "Noto Color Emoji"
     readonly property string fontUi: AppShell.rtl ? arabicFamilies[0] : "Space Grotesk"
 }
