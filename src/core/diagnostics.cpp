@@ -125,6 +125,10 @@ std::string handleDiagRequest(App& app, std::string_view line) {
         } else if (cmd == "recordSession") {
             SessionResult result = resultFrom(member(request, "result", Json::value_t::object));
             answer = ok({{"result", app.recordSession(std::move(result)).toJson()}});
+        } else if (cmd == "reset") {
+            // Erases the stored document; the host then boots afresh in the same window.
+            app.store.reset();
+            answer = ok();
         } else if (cmd == "keyFor") {
             // Which physical key types a character in a practice layout: lets scripted tests
             // press real keys for any text.

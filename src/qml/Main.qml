@@ -67,7 +67,7 @@ Window {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: I18n.t(modelData.title)
+                        text: I18n.lookup(I18n.s, modelData.title)
                         textFormat: Text.PlainText
                         font.family: Theme.fontUi
                         font.pixelSize: 22

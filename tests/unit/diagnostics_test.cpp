@@ -48,6 +48,13 @@ TEST(Diagnostics, StateAndCommands) {
         R"("errors":1,"chars":40,"seconds":20,"errorMap":{"a":{"hit":3,"miss":1}}}})");
     EXPECT_EQ(recorded["ok"], true);
     EXPECT_EQ(recorded["result"]["wpm"], 30.5);
+    EXPECT_EQ(rig.ask(R"({"cmd":"store"})")["store"]["history"].size(), 1u);
+
+    bool reboot = false;
+    rig.app.store.onReset = [&] { reboot = true; };
+    EXPECT_EQ(rig.ask(R"({"cmd":"reset"})")["ok"], true);
+    EXPECT_TRUE(reboot);
+    EXPECT_FALSE(rig.storage.values.contains("zv-data"));
 }
 
 // A malformed request gets an error answer and changes nothing.

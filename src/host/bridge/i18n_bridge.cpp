@@ -28,9 +28,9 @@ void I18nBridge::refresh() {
     Q_EMIT stringsChanged();
 }
 
-QString I18nBridge::t(const QString& key) const {
-    const auto it = strings_.constFind(key);
-    return it == strings_.constEnd() ? key : it->toString();
+QString I18nBridge::lookup(const QVariantMap& strings, const QString& key) const {
+    const auto it = strings.constFind(key);
+    return it == strings.constEnd() ? key : it->toString();
 }
 
 }  // namespace zv::host

@@ -25,7 +25,8 @@ public:
     void setHost(CoreHost* host);
 
     QVariantMap strings() const { return strings_; }
-    Q_INVOKABLE QString t(const QString& key) const;
+    // Bindings pass `s` in, so that they are evaluated again when the language changes.
+    Q_INVOKABLE QString lookup(const QVariantMap& strings, const QString& key) const;
 
 Q_SIGNALS:
     void stringsChanged();

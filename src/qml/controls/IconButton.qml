@@ -14,9 +14,9 @@ AbstractButton {
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
     ToolTip.visible: hovered && titleKey !== ""
-    ToolTip.text: I18n.t(titleKey)
+    ToolTip.text: I18n.lookup(I18n.s, titleKey)
     ToolTip.delay: 500
-    Accessible.name: I18n.t(titleKey)
+    Accessible.name: I18n.lookup(I18n.s, titleKey)
 
     background: Rectangle {
         radius: 11

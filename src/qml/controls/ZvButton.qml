@@ -14,9 +14,9 @@ AbstractButton {
     implicitHeight: 40
     implicitWidth: row.implicitWidth + 36
     ToolTip.visible: hovered && titleKey !== ""
-    ToolTip.text: I18n.t(titleKey)
+    ToolTip.text: I18n.lookup(I18n.s, titleKey)
     ToolTip.delay: 500
-    Accessible.name: textKey !== "" ? I18n.t(textKey) : I18n.t(titleKey)
+    Accessible.name: textKey !== "" ? I18n.lookup(I18n.s, textKey) : I18n.lookup(I18n.s, titleKey)
 
     background: Rectangle {
         radius: 12
@@ -53,7 +53,7 @@ AbstractButton {
                 id: label
                 visible: button.textKey !== ""
                 anchors.verticalCenter: parent.verticalCenter
-                text: I18n.t(button.textKey)
+                text: I18n.lookup(I18n.s, button.textKey)
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
                 font.pixelSize: Math.round(14.5)

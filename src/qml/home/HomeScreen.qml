@@ -41,7 +41,7 @@ Item {
             font.pixelSize: Math.round(13.5)
             font.family: Practice.labelTime !== "" ? Theme.fontLatin : Theme.fontUi
             color: Practice.labelTime !== "" ? Theme.accent : Theme.textDim
-            text: Practice.labelTime !== "" ? Practice.labelTime : I18n.t("modes." + Practice.mode)
+            text: Practice.labelTime !== "" ? Practice.labelTime : I18n.lookup(I18n.s, "modes." + Practice.mode)
         }
 
         TextDisplay {
@@ -85,7 +85,7 @@ Item {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
-                text: I18n.t("brand.tagline")
+                text: I18n.lookup(I18n.s, "brand.tagline")
                 font.family: Theme.fontUi
                 font.pixelSize: 11
                 color: Theme.textFaint
@@ -95,7 +95,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 LayoutMirroring.enabled: false
                 textFormat: Text.PlainText
-                text: I18n.t("brand.url")
+                text: I18n.lookup(I18n.s, "brand.url")
                 font.family: Theme.fontLatin
                 font.pixelSize: 11
                 font.letterSpacing: 0.3
@@ -106,7 +106,7 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: AppShell.openExternal("https://" + I18n.t("brand.url"))
+                    onClicked: AppShell.openExternal("https://" + I18n.lookup(I18n.s, "brand.url"))
                 }
             }
         }

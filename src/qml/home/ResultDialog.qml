@@ -32,7 +32,7 @@ Item {
                 objectName: "result-title"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: I18n.t(Result.titleKey)
+                text: I18n.lookup(I18n.s, Result.titleKey)
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
                 font.pixelSize: 22
@@ -83,7 +83,7 @@ Item {
                             }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: I18n.t(modelData.key)
+                                text: I18n.lookup(I18n.s, modelData.key)
                                 textFormat: Text.PlainText
                                 font.family: Theme.fontUi
                                 font.pixelSize: 11
@@ -98,7 +98,7 @@ Item {
                 visible: Result.record
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "🏆 " + I18n.t("result.record")
+                text: "🏆 " + I18n.lookup(I18n.s, "result.record")
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
                 font.pixelSize: 14

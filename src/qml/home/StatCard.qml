@@ -31,7 +31,7 @@ Rectangle {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: I18n.t(card.captionKey)
+            text: I18n.lookup(I18n.s, card.captionKey)
             textFormat: Text.PlainText
             font.family: Theme.fontUi
             font.pixelSize: card.compactWidth ? 11 : 12

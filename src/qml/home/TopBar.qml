@@ -34,7 +34,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 1
             Text {
-                text: I18n.t("app.title")
+                text: I18n.lookup(I18n.s, "app.title")
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
                 font.pixelSize: bar.windowHeight <= 660 ? 17 : 19
@@ -45,7 +45,7 @@ Item {
             Text {
                 objectName: "brand-maker"
                 LayoutMirroring.enabled: false
-                text: I18n.t("brand.name")
+                text: I18n.lookup(I18n.s, "brand.name")
                 textFormat: Text.PlainText
                 font.family: Theme.fontLatin
                 font.pixelSize: Math.round(10.5)
@@ -88,7 +88,7 @@ Item {
             }
             HoverHandler { id: chipHover }
             ToolTip.visible: chipHover.hovered
-            ToolTip.text: I18n.t("awards.streak")
+            ToolTip.text: I18n.lookup(I18n.s, "awards.streak")
         }
         Item { width: 6; height: 1 }
         IconButton { objectName: "btn-progress"; iconName: "progress"; titleKey: "nav.progress"; onClicked: AppShell.showScreen("progress") }
