@@ -16,7 +16,7 @@ packages=(
   # built-in fonts
   fonts-noto-core fonts-ukij-uyghur fonts-noto-color-emoji
   # end-to-end tests and outside measurements
-  xvfb openbox xdotool x11-xkb-utils x11-utils imagemagick pulseaudio pulseaudio-utils
+  xvfb openbox xdotool x11-xkb-utils x11-utils imagemagick pulseaudio pulseaudio-utils python3
   libx11-dev libxext-dev libxtst-dev libxdamage-dev libxfixes-dev
 )
 # npm fetches the Space Grotesk package; a machine with its own Node.js already has it

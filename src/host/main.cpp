@@ -35,7 +35,7 @@ void loadFonts() {
 
 int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("example.orvanta.zentavo"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zentavo"));
+    // No display name: the X11 platform would append it to the window title.
     QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanta.zentavo"));
     QGuiApplication app(argc, argv);

@@ -53,9 +53,12 @@ void SdlAudioDevice::callback(void* self, std::uint8_t* stream, int len) {
 AudioDevice::State SdlAudioDevice::state() const {
     if (device_ == 0) return State::closed;
     switch (SDL_GetAudioDeviceStatus(device_)) {
-        case SDL_AUDIO_PLAYING: return State::running;
-        case SDL_AUDIO_PAUSED: return State::suspended;
-        case SDL_AUDIO_STOPPED: break;  // the device was lost
+        case SDL_AUDIO_PLAYING:
+            return State::running;
+        case SDL_AUDIO_PAUSED:
+            return State::suspended;
+        case SDL_AUDIO_STOPPED:
+            break;  // the device was lost
     }
     return State::closed;
 }

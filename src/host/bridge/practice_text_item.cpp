@@ -137,14 +137,26 @@ int PracticeTextItem::lineOf(int index) const {
     return line.isValid() ? line.lineNumber() : -1;
 }
 
+bool PracticeTextItem::insideLigature(int index) const {
+    // Lam followed by an alef is drawn as one lam-alef glyph in every Arabic-script face; the
+    // alef gets no place of its own, so colour and marks go to the pair.
+    const Run* run = practice_ ? practice_->run() : nullptr;
+    if (!run || index <= 0 || static_cast<std::size_t>(index) >= run->chars.size()) return false;
+    const char32_t c = run->chars[static_cast<std::size_t>(index)];
+    const bool alef = c == U'\u0627' || c == U'\u0623' || c == U'\u0625' || c == U'\u0622';
+    return alef && run->chars[static_cast<std::size_t>(index) - 1] == U'\u0644' &&
+           lineOf(index) == lineOf(index - 1);
+}
+
 QRectF PracticeTextItem::cellRect(int index) const {
-    const int line = lineOf(index);
+    // The pair's rectangle covers both characters.
+    const int first = insideLigature(index) ? index - 1 : index;
+    const int last = insideLigature(index + 1) ? index + 1 : index;
+    const int line = lineOf(first);
     if (line < 0) return {};
     const QTextLine l = layout_->lineAt(line);
-    const int from = utf16Offset_[static_cast<std::size_t>(index)];
-    const int to = utf16Offset_[static_cast<std::size_t>(index) + 1];
-    const qreal x1 = l.cursorToX(from);
-    const qreal x2 = l.cursorToX(to);
+    const qreal x1 = l.cursorToX(utf16Offset_[static_cast<std::size_t>(first)]);
+    const qreal x2 = l.cursorToX(utf16Offset_[static_cast<std::size_t>(last) + 1]);
     return QRectF(std::min(x1, x2), line * lineBox(), std::abs(x2 - x1), lineBox());
 }
 
@@ -152,7 +164,9 @@ void PracticeTextItem::updateScrollTarget() {
     // The lower edge of the current line at the middle of the visible display.
     const int line = lineOf(current_);
     if (line < 0) return;  // the text ran out: stay where we are
-    const qreal target = std::max<qreal>(0, line * lineBox() - height() / 2 + lineBox());
+    // Like any scrolled view, never past the end of the content.
+    const qreal maxScroll = std::max<qreal>(0, contentHeight_ - height());
+    const qreal target = std::clamp<qreal>(line * lineBox() - height() / 2 + lineBox(), 0, maxScroll);
     if (qFuzzyCompare(target + 1, scrollTarget_ + 1)) return;
     scrollTarget_ = target;
     Q_EMIT scrollTargetChanged();
@@ -192,17 +206,33 @@ void PracticeTextItem::paint(QPainter* painter) {
         painter->drawRect(QRectF(cell.left(), cell.bottom() - UNDERLINE, cell.width(), UNDERLINE));
     }
 
+    // The colour of each visible cell. A ligature is one glyph and takes one colour: the error
+    // colour when any of its characters has one, else its first character's.
+    int begin = 0;
+    while (begin < cells && utf16Offset_[static_cast<std::size_t>(begin)] < firstCell) ++begin;
+    int stop = begin;
+    while (stop < cells && utf16Offset_[static_cast<std::size_t>(stop)] < endPos) ++stop;
+    std::vector<QColor> colour(static_cast<std::size_t>(stop - begin));
+    for (int c = begin; c < stop; ++c) {
+        QColor& mine = colour[static_cast<std::size_t>(c - begin)];
+        mine = colourFor(run->cells[static_cast<std::size_t>(c)]);
+        if (c > begin && insideLigature(c)) {
+            QColor& first = colour[static_cast<std::size_t>(c - begin - 1)];
+            if (mine == errorColor_) first = errorColor_;
+            mine = first;
+        }
+    }
+
     // One format range for each run of visible cells that share a colour.
-    int k = 0;
-    while (k < cells && utf16Offset_[static_cast<std::size_t>(k)] < firstCell) ++k;
-    while (k < cells && utf16Offset_[static_cast<std::size_t>(k)] < endPos) {
-        const QColor colour = colourFor(run->cells[static_cast<std::size_t>(k)]);
+    int k = begin;
+    while (k < stop) {
+        const QColor& runColour = colour[static_cast<std::size_t>(k - begin)];
         int end = k + 1;
-        while (end < cells && colourFor(run->cells[static_cast<std::size_t>(end)]) == colour) ++end;
+        while (end < stop && colour[static_cast<std::size_t>(end - begin)] == runColour) ++end;
         QTextLayout::FormatRange range;
         range.start = utf16Offset_[static_cast<std::size_t>(k)];
         range.length = utf16Offset_[static_cast<std::size_t>(end)] - range.start;
-        range.format.setForeground(colour);
+        range.format.setForeground(runColour);
         colours.push_back(range);
         k = end;
     }

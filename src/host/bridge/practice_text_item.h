@@ -71,6 +71,7 @@ private:
     void relayout();
     void updateScrollTarget();
     int lineOf(int index) const;
+    bool insideLigature(int index) const;
     qreal lineBox() const { return fontPixelSize_ * lineHeight_; }
 
     PracticeBridge* practice_ = nullptr;

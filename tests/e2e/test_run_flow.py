@@ -1,0 +1,143 @@
+"""When keystrokes count: the result dialog, Escape, a stopped run, another screen, and which
+finished runs the history records."""
+
+import time
+import unittest
+
+import harness as h
+
+TEXT = "Slow and steady wins the race."
+WATCH = 0.5  # seconds an ignored keystroke has to show any effect (a taken one needs ~20 ms)
+
+
+class RunFlow(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.home = h.temp_home()
+        cls.app = h.App(cls.home, "flow")
+        try:
+            h.set_layout("us")
+            cls.app.start()
+            h.run("xdotool", "mousemove", "0", "0")
+            cls.app.focus()
+            cls.keys = [(c, s) for c, s, _ in cls.app.plan("en", TEXT)]
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.app.stop()
+        h.remove_home(cls.home)
+
+    def setUp(self):
+        # Whatever the last test left: no dialog, the home screen.
+        app = self.app
+        if app.state()["dialogOpen"] or app.state()["screen"] != "home":
+            h.press([("Escape", False)])
+            app.wait_state(lambda s: not s["dialogOpen"] and s["screen"] == "home", "a calm start")
+        app.start_practice(TEXT, "en")
+        app.focus()
+
+    def counts(self):
+        r = self.app.run_state()
+        return r["i"], r["hits"], r["misses"]
+
+    def assert_ignored(self, why):
+        """Presses a right key, a wrong key and Space, and watches that nothing moves."""
+        before = self.counts()
+        nxt = self.app.run_state()["i"]
+        right = self.keys[nxt] if nxt < len(self.keys) else self.keys[0]
+        h.press([right, ("KeyZ", False), ("Space", False)])
+        deadline = time.monotonic() + WATCH
+        while time.monotonic() < deadline:
+            self.assertEqual(self.counts(), before, f"a keystroke counted {why}")
+            time.sleep(0.05)
+
+    def type_keys(self, n):
+        start = self.counts()[0]
+        h.press(self.keys[start:start + n])
+        self.app.wait_state(lambda s: s["run"]["i"] == start + n, f"{n} keys")
+
+    def corner(self, name):
+        """A pixel of bare background, dimmed while the dialog's backdrop is up."""
+        _, image = self.app.shot(name)
+        return image.pixel(4, image.height - 4)
+
+    def test_escape_closes_the_dialog_then_keys_wait_for_a_new_run(self):
+        app = self.app
+        records = len(app.store()["history"])
+        self.type_keys(len(self.keys))
+        state = app.wait_state(lambda s: s["dialogOpen"], "the result dialog")
+        self.assertTrue(state["run"]["finished"])
+        self.assertNotEqual(self.corner("flow-dialog-open"), h.BG, "no backdrop behind the dialog")
+
+        self.assert_ignored("while the result dialog is open")
+        self.assertTrue(app.state()["dialogOpen"], "a typing key closed the dialog")
+
+        h.press([("Escape", False)])
+        state = app.wait_state(lambda s: not s["dialogOpen"], "Escape to close the dialog")
+        self.assertEqual((state["screen"], state["run"]["finished"]), ("home", True))
+        self.assertEqual(self.corner("flow-dialog-closed"), h.BG, "the backdrop stayed")
+
+        self.assert_ignored("after the finished run's dialog was closed")
+        self.assertEqual(len(app.store()["history"]), records + 1, "recorded once, exactly")
+
+        for how in ("restart", "startPractice"):
+            with self.subTest(new_run=how):
+                if how == "restart":
+                    app.call({"cmd": "restart"})
+                else:
+                    app.start_practice(TEXT, "en")
+                run = app.run_state()
+                self.assertEqual((run["i"], run["running"], run["finished"]), (0, True, False))
+                self.type_keys(2)
+                self.assertEqual(self.counts(), (2, 2, 0))
+
+    def test_stopped_run_ignores_keys_until_a_new_run(self):
+        self.type_keys(3)
+        self.app.call({"cmd": "stopPractice"})
+        self.assertFalse(self.app.run_state()["running"])
+        self.assert_ignored("after stopPractice")
+        self.app.start_practice(TEXT, "en")
+        self.type_keys(3)
+        self.assertEqual(self.counts(), (3, 3, 0))
+
+    def test_keys_on_another_screen_are_ignored_and_escape_returns_home(self):
+        self.type_keys(3)
+        for screen in ("lessons", "progress"):
+            with self.subTest(screen=screen):
+                self.app.call({"cmd": "showScreen", "id": screen})
+                self.assertEqual(self.app.state()["screen"], screen)
+                self.assert_ignored(f"on the {screen} screen")
+                h.press([("Escape", False)])
+                self.app.wait_state(lambda s: s["screen"] == "home", "Escape to go home")
+        # The run goes on where it stopped.
+        self.type_keys(2)
+        self.assertEqual(self.counts(), (5, 5, 0))
+
+    def test_escape_during_a_run_changes_nothing(self):
+        self.type_keys(3)
+        h.press([("Escape", False)])
+        self.type_keys(1)
+        state = self.app.state()
+        self.assertEqual(self.counts(), (4, 4, 0))
+        self.assertFalse(state["dialogOpen"])
+        self.assertTrue(state["run"]["running"])
+
+    def test_only_runs_of_ten_characters_or_more_are_recorded(self):
+        app = self.app
+        for text, recorded in (("Slow and", False), ("Slow and s", True)):
+            with self.subTest(chars=len(text)):
+                records = len(app.store()["history"])
+                app.start_practice(text, "en")
+                app.type_text("en", text)
+                state = app.wait_state(lambda s: s["dialogOpen"], "the result dialog")
+                self.assertTrue(state["run"]["finished"])
+                self.assertEqual(len(app.store()["history"]), records + recorded)
+                h.press([("Escape", False)])
+                app.wait_state(lambda s: not s["dialogOpen"], "Escape to close the dialog")
+
+
+if __name__ == "__main__":
+    unittest.main()

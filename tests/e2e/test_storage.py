@@ -1,0 +1,148 @@
+"""The stored document across runs of the program: history kept over a restart, and a broken
+document (cut off, empty, not UTF-8) met with the defaults, no crash, and its bytes kept beside
+the new document once the first save replaces it."""
+
+import json
+import os
+import re
+import unittest
+
+import harness as h
+
+TEXT = "Many hands make light work."
+UNREADABLE = re.compile(r"^zv-data\.unreadable-\d{8}-\d{6}(-\d+)?\.json$")
+
+
+def finish_run(app, text=TEXT, lang="en"):
+    """Types a whole text and waits until the recorded run is on disk."""
+    before = len(app.store()["history"])
+    app.start_practice(text, lang)
+    app.focus()
+    state = app.type_text(lang, text)
+    if not (state["run"]["finished"] and state["run"]["misses"] == 0):
+        raise h.AppError(f"the run did not finish cleanly: {state['run']}")
+    h.wait_until(lambda: len(read_json(app.data_file).get("history", [])) == before + 1, 5,
+                 "the run in zv-data.json")
+    h.press([("Escape", False)])
+    app.wait_state(lambda s: not s["dialogOpen"], "Escape to close the dialog")
+
+
+def read_json(path):
+    try:
+        return json.loads(path.read_text(encoding="utf-8"))
+    except (OSError, ValueError):
+        return {}
+
+
+def kept_aside(app):
+    return sorted(p for p in os.listdir(app.data_dir) if p.startswith("zv-data.unreadable"))
+
+
+class Restart(unittest.TestCase):
+    def setUp(self):
+        self.home = h.temp_home()
+        h.set_layout("us")
+
+    def tearDown(self):
+        h.remove_home(self.home)
+
+    def test_history_and_settings_survive_a_restart(self):
+        with h.App(self.home, "first") as app:
+            app.seed({"settings": {"lang": "en"}})
+            app.start()
+            finish_run(app)
+            first = app.store()["history"]
+        self.assertEqual(len(first), 1)
+        # A save leaves the document and nothing else (no temporary files).
+        self.assertEqual(os.listdir(app.data_dir), ["zv-data.json"])
+
+        with h.App(self.home, "second") as app:
+            app.start()
+            self.assertEqual(app.store()["history"], first)
+            self.assertEqual(app.run_state()["lang"], "en", "the interface language was lost")
+            finish_run(app)
+            history = app.store()["history"]
+        self.assertEqual(len(history), 2)
+        self.assertEqual(history[0], first[0])
+        self.assertEqual(read_json(app.data_file)["history"], history)
+
+
+class BrokenDocument(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        # A real saved document with a learner's settings and one run in its history.
+        cls.home = h.temp_home()
+        h.set_layout("us")
+        with h.App(cls.home, "source") as app:
+            app.seed({"settings": {"lang": "en", "fontSize": "large"}})
+            app.start()
+            finish_run(app)
+            cls.valid = app.data_file.read_bytes()
+        assert b'"lang":"en"' in cls.valid.replace(b" ", b""), cls.valid[:200]
+
+    @classmethod
+    def tearDownClass(cls):
+        h.remove_home(cls.home)
+
+    def cases(self):
+        valid = self.valid
+        half = valid[: len(valid) // 2]
+        return [
+            ("cut off halfway", half),
+            ("cut off after the first byte", valid[:1]),
+            ("empty, as when the disk filled", b""),
+            ("not UTF-8", valid.replace(b'"en"', b'"\xff\xfe"', 1)),
+        ]
+
+    def test_boots_with_defaults_and_keeps_the_bytes(self):
+        for name, broken in self.cases():
+            with self.subTest(name):
+                self.assertNotEqual(broken, self.valid)
+                home = h.temp_home()
+                try:
+                    with h.App(home, "broken") as app:
+                        app.seed(broken)
+                        app.start()
+                        store = app.store()
+                        self.assertEqual(store["history"], [])
+                        self.assertEqual(store["settings"]["lang"], "ug")
+                        self.assertEqual(store["settings"]["fontSize"], "normal")
+                        self.assertEqual(app.run_state()["lang"], "ug")
+                        # Until the first save the stored bytes stay where they were.
+                        self.assertEqual(app.data_file.read_bytes(), broken)
+                        self.assertEqual(kept_aside(app), [])
+
+                        finish_run(app)
+                        self.assertTrue(app.alive())
+                        saved = read_json(app.data_file)
+                        self.assertEqual(len(saved["history"]), 1)
+                        aside = kept_aside(app)
+                        self.assertEqual(len(aside), 1, aside)
+                        self.assertRegex(aside[0], UNREADABLE)
+                        self.assertEqual((app.data_dir / aside[0]).read_bytes(), broken,
+                                         "the kept file does not hold the original bytes")
+                        # Later saves leave the kept file alone.
+                        finish_run(app)
+                        self.assertEqual(kept_aside(app), aside)
+                finally:
+                    h.remove_home(home)
+
+    def test_two_broken_documents_in_a_row_are_both_kept(self):
+        # Within one second the time stamps agree; the second must not replace the first.
+        home = h.temp_home()
+        try:
+            first, second = self.valid[:40], self.valid[:80]
+            for n, broken in enumerate((first, second)):
+                with h.App(home, f"broken-{n}") as app:
+                    app.seed(broken)
+                    app.start()
+                    finish_run(app)
+            kept = {p: (app.data_dir / p).read_bytes() for p in kept_aside(app)}
+            self.assertEqual(sorted(kept.values()), sorted([first, second]), list(kept))
+            self.assertTrue(all(UNREADABLE.match(p) for p in kept), list(kept))
+        finally:
+            h.remove_home(home)
+
+
+if __name__ == "__main__":
+    unittest.main()
