@@ -8,3 +8,6 @@ bash scripts/setup.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)"
 build-bench/bench/zv_core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
+
+# Key-click output latency through SDL into a PulseAudio null sink the program starts itself.
+build-bench/bench/zv_audio_latency_bench

@@ -21,7 +21,12 @@ std::string_view codeOf(const QKeyEvent& key) {
 }  // namespace
 
 bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
+        gesture_();
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    gesture_();
     auto* key = static_cast<QKeyEvent*>(event);
     const std::string_view code = codeOf(*key);
     const QByteArray text = key->text().toUtf8();

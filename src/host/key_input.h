@@ -1,9 +1,10 @@
 #pragma once
-// Window key events to the core: the native scan code becomes the position-based key code, the
+// Window key and pointer events to the core: the native scan code becomes the position-based key code, the
 // produced character comes from the event's text, and the modifiers ride along. Keys the core
 // takes for typing are consumed before anything else in the window sees them.
 
 #include <QObject>
+#include <functional>
 
 namespace zv::host {
 
@@ -12,13 +13,17 @@ class CoreHost;
 class KeyInput final : public QObject {
     Q_OBJECT
 public:
-    explicit KeyInput(CoreHost& host, QObject* parent = nullptr) : QObject(parent), host_(host) {}
+    // `gesture` runs first on every key and pointer press: the key sounds open their output on
+    // the learner's first gesture, never before.
+    KeyInput(CoreHost& host, std::function<void()> gesture, QObject* parent = nullptr)
+        : QObject(parent), host_(host), gesture_(std::move(gesture)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CoreHost& host_;
+    std::function<void()> gesture_;
 };
 
 }  // namespace zv::host

@@ -18,6 +18,8 @@
 #include "host/diag_server.h"
 #include "host/key_input.h"
 #include "host/system_prefs.h"
+#include "host/audio/sdl_audio_device.h"
+#include "ui/sound.h"
 
 namespace {
 
@@ -55,7 +57,10 @@ int main(int argc, char* argv[]) {
     ResultBridge::setInstance(&result);
     I18nBridge::setInstance(&i18n);
 
-    CoreHost host(dataFolder, zv::ViewPorts{nullptr, nullptr, nullptr, &practice});
+    // Declared before the host, so that it outlives every App the host makes.
+    zv::Sound sound(std::make_unique<zv::SdlAudioDevice>());
+    CoreHost host(dataFolder, zv::ViewPorts{nullptr, nullptr, &sound, &practice});
+    QObject::connect(&host, &CoreHost::attach, &host, [&] { sound.init(host.app().store); });
     practice.setHost(&host);
     shell.setHost(&host);
     result.setHost(&host);
@@ -82,7 +87,7 @@ int main(int argc, char* argv[]) {
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window) return 1;
-    KeyInput keys(host);
+    KeyInput keys(host, [&sound] { sound.userGesture(); });
     window->installEventFilter(&keys);
     return QGuiApplication::exec();
 }

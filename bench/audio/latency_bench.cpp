@@ -1,0 +1,207 @@
+// Key-click output latency: from Sound::key() on the interface thread to the moment our render
+// callback returns the first block that carries the click, through the real SDL output.
+//
+// It runs against a PulseAudio null sink that it starts itself: a private daemon (its own
+// runtime folder, so a desktop session's server is never touched) with one null sink at 48 kHz,
+// stopped again at the end. Goal: median at most 10 ms.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/manual_scheduler.h"
+#include "core/store.h"
+#include "host/audio/sdl_audio_device.h"
+#include "ui/sound.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+int run(const std::string& command) {
+    const int rc = std::system(command.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+// A private PulseAudio server with a null sink as its default. It runs as our child, in the
+// foreground, so it is stopped by its own id and reaped at the end.
+class NullSinkServer {
+public:
+    bool start() {
+        char dir[] = "/tmp/zv-pulse-XXXXXX";
+        if (!mkdtemp(dir)) return false;
+        dir_ = dir;
+        setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
+        setenv("PULSE_RUNTIME_PATH", (dir_ + "/pulse").c_str(), 1);
+        setenv("PULSE_SERVER", ("unix:" + dir_ + "/pulse/native").c_str(), 1);
+        // Root may run a per-user server; PulseAudio only warns. -n skips the machine's default
+        // script, so nothing but the null sink is loaded.
+        const char* argv[] = {"pulseaudio",
+                              "-n",
+                              "--daemonize=no",
+                              "--system=false",
+                              "--exit-idle-time=-1",
+                              "--disallow-exit",
+                              "--load=module-native-protocol-unix",
+                              "--log-target=stderr",
+                              "--log-level=error",
+                              nullptr};
+        if (posix_spawnp(&pid_, "pulseaudio", nullptr, nullptr, const_cast<char**>(argv),
+                         environ) != 0) {
+            pid_ = 0;
+            return false;
+        }
+        bool up = false;
+        for (int k = 0; k < 100 && !up; ++k) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            up = run("pactl info >/dev/null 2>&1") == 0;
+        }
+        return up &&
+               run("pactl load-module module-null-sink sink_name=zv_bench rate=48000 channels=2 "
+                   ">/dev/null") == 0 &&
+               run("pactl set-default-sink zv_bench") == 0;
+    }
+
+    ~NullSinkServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
+
+private:
+    std::string dir_;
+    pid_t pid_ = 0;
+};
+
+// The SDL output with the render callback timed: when a block ends that carries sound after a
+// silent one, its end is the click's moment.
+class TimedDevice final : public zv::AudioDevice {
+public:
+    bool open(int sampleRate, int frames, RenderFn render) override {
+        return sdl.open(sampleRate, frames, [this, render](float* out, int n) {
+            render(out, n);
+            const bool sound = std::any_of(out, out + n, [](float x) { return x != 0; });
+            const auto now = Clock::now();
+            if (sound && !lastHadSound_) onset.store(now.time_since_epoch().count());
+            lastHadSound_ = sound;
+            if (lastCallback_.time_since_epoch().count() != 0) {
+                periodSumNs += std::chrono::nanoseconds(now - lastCallback_).count();
+                ++periods;
+            }
+            lastCallback_ = now;
+        });
+    }
+    State state() const override { return sdl.state(); }
+    void resume() override { sdl.resume(); }
+
+    zv::SdlAudioDevice sdl;
+    std::atomic<Clock::rep> onset{0};
+    std::atomic<long long> periodSumNs{0};
+    std::atomic<long long> periods{0};
+
+private:
+    bool lastHadSound_ = false;
+    Clock::time_point lastCallback_{};
+};
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5)];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int hits = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
+
+    NullSinkServer server;
+    if (!server.start()) {
+        std::fprintf(stderr, "latency: could not start a PulseAudio null sink\n");
+        return 1;
+    }
+    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+
+    zv::MemoryStorage storage;
+    zv::MemoryLog log;
+    zv::Store store(storage, log);
+    store.load();
+    auto owned = std::make_unique<TimedDevice>();
+    TimedDevice* device = owned.get();
+    {
+        zv::Sound sound(std::move(owned));
+        sound.init(store);
+
+        const auto openStart = Clock::now();
+        sound.userGesture();
+        const double openMs = msSince(openStart, Clock::now());
+        if (!sound.hasOutput()) {
+            std::fprintf(stderr, "latency: SDL could not open the output\n");
+            return 1;
+        }
+        // A null sink that was idle wakes its new stream only after its old, long timer (up to
+        // 2 s); the clicks are timed once the callbacks come at their steady pace.
+        const auto settleBy = Clock::now() + std::chrono::seconds(5);
+        while (device->periods.load() < 50 && Clock::now() < settleBy) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        device->periods.store(0);
+        device->periodSumNs.store(0);
+
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<int> gapMs(80, 120);  // keys land at every callback phase
+        std::vector<double> latencies;
+        int missed = 0;
+        for (int k = 0; k < hits; ++k) {
+            device->onset.store(0);
+            const auto t0 = Clock::now();
+            sound.key(true);
+            const auto deadline = t0 + std::chrono::milliseconds(200);
+            while (device->onset.load() == 0 && Clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            const auto onset = device->onset.load();
+            if (onset == 0) {
+                ++missed;
+            } else {
+                latencies.push_back(msSince(t0, Clock::time_point(Clock::duration(onset))));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(gapMs(rng)));
+        }
+        if (latencies.empty()) {
+            std::fprintf(stderr, "latency: no click reached the callback\n");
+            return 1;
+        }
+        const double period =
+            device->periods.load() > 0
+                ? static_cast<double>(device->periodSumNs.load()) / device->periods.load() / 1e6
+                : 0;
+        std::printf(
+            "key click -> samples leave our callback (SDL %s, %d frames at %d Hz, callback every "
+            "%.2f ms, PulseAudio null sink)\n",
+            device->sdl.driver() ? device->sdl.driver() : "?", device->sdl.bufferFrames(),
+            zv::Sound::SAMPLE_RATE, period);
+        std::printf(
+            "  hits %zu (missed %d)  median %.2f ms  p90 %.2f ms  min %.2f ms  max %.2f ms\n",
+            latencies.size(), missed, percentile(latencies, 0.5), percentile(latencies, 0.9),
+            percentile(latencies, 0), percentile(latencies, 1));
+        std::printf("  output opened at the first gesture in %.1f ms\n", openMs);
+    }
+    return 0;
+}
