@@ -15,6 +15,7 @@ import socket
 import subprocess
 import tempfile
 import time
+import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -530,3 +531,34 @@ def temp_home(prefix="home-"):
 
 def remove_home(path):
     shutil.rmtree(path, ignore_errors=True)
+
+
+class SharedApp(unittest.TestCase):
+    """One program for all tests of a class: started on the US layout with the pointer parked
+    in a corner and the window focused, stopped (and the layout put back) at the end."""
+
+    APP_NAME = "app"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.home = temp_home()
+        cls.app = App(cls.home, cls.APP_NAME)
+        try:
+            set_layout("us")
+            cls.app.start()
+            run("xdotool", "mousemove", "0", "0")
+            cls.app.focus()
+            cls.prepare()
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def prepare(cls):
+        """What a class needs once its program is up."""
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.app.stop()
+        set_layout("us")
+        remove_home(cls.home)

@@ -10,25 +10,12 @@ TEXT = "Slow and steady wins the race."
 WATCH = 0.5  # seconds an ignored keystroke has to show any effect (a taken one needs ~20 ms)
 
 
-class RunFlow(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.home = h.temp_home()
-        cls.app = h.App(cls.home, "flow")
-        try:
-            h.set_layout("us")
-            cls.app.start()
-            h.run("xdotool", "mousemove", "0", "0")
-            cls.app.focus()
-            cls.keys = [(c, s) for c, s, _ in cls.app.plan("en", TEXT)]
-        except BaseException:
-            cls.tearDownClass()
-            raise
+class RunFlow(h.SharedApp):
+    APP_NAME = "flow"
 
     @classmethod
-    def tearDownClass(cls):
-        cls.app.stop()
-        h.remove_home(cls.home)
+    def prepare(cls):
+        cls.keys = [(c, s) for c, s, _ in cls.app.plan("en", TEXT)]
 
     def setUp(self):
         # Whatever the last test left: no dialog, the home screen.

@@ -61,25 +61,12 @@ class Render:
         return f"{self.name}: columns {x}..{x + w - 1}, {self.count} ink pixels, {gaps(self.cols)} gaps"
 
 
-class TextDisplay(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.home = h.temp_home()
-        cls.app = h.App(cls.home, "display")
-        try:
-            h.set_layout("us")
-            cls.app.start()
-            h.run("xdotool", "mousemove", "0", "0")
-            cls.app.focus()
-            cls.renders = cls.render_all()
-        except BaseException:
-            cls.tearDownClass()
-            raise
+class TextDisplay(h.SharedApp):
+    APP_NAME = "display"
 
     @classmethod
-    def tearDownClass(cls):
-        cls.app.stop()
-        h.remove_home(cls.home)
+    def prepare(cls):
+        cls.renders = cls.render_all()
 
     @classmethod
     def render_all(cls):

@@ -54,25 +54,8 @@ class TypingCase:
         return steps
 
 
-class EveryLanguageUnderEveryLayout(TypingCase, unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.home = h.temp_home()
-        cls.app = h.App(cls.home, "typing")
-        try:
-            h.set_layout("us")
-            cls.app.start()
-            h.run("xdotool", "mousemove", "0", "0")
-            cls.app.focus()
-        except BaseException:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.stop()
-        h.set_layout("us")
-        h.remove_home(cls.home)
+class EveryLanguageUnderEveryLayout(TypingCase, h.SharedApp):
+    APP_NAME = "typing"
 
     def test_typed_to_the_end(self):
         for n, (layout, variant) in enumerate(LAYOUTS):
@@ -94,7 +77,7 @@ class EveryLanguageUnderEveryLayout(TypingCase, unittest.TestCase):
         self.assertEqual(langs, list(TEXTS) * len(LAYOUTS))
 
 
-class ProducedCharacter(unittest.TestCase):
+class ProducedCharacter(h.SharedApp):
     """The character the system layout produces counts too: a key types a letter that the
     practice layout does not have on it, and only under the layout that produces it."""
 
@@ -107,23 +90,7 @@ class ProducedCharacter(unittest.TestCase):
         (("cn", "ug"), "en", "KeyQ", "چ", ("us", None)),
     ]
 
-    @classmethod
-    def setUpClass(cls):
-        cls.home = h.temp_home()
-        cls.app = h.App(cls.home, "produced")
-        try:
-            h.set_layout("us")
-            cls.app.start()
-            cls.app.focus()
-        except BaseException:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.stop()
-        h.set_layout("us")
-        h.remove_home(cls.home)
+    APP_NAME = "produced"
 
     def test_system_layout_character_is_accepted(self):
         app = self.app

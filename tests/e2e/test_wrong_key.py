@@ -18,24 +18,8 @@ CASES = [
 ]
 
 
-class WrongKey(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.home = h.temp_home()
-        cls.app = h.App(cls.home, "wrong-key")
-        try:
-            h.set_layout("us")
-            cls.app.start()
-            h.run("xdotool", "mousemove", "0", "0")
-            cls.app.focus()
-        except BaseException:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.stop()
-        h.remove_home(cls.home)
+class WrongKey(h.SharedApp):
+    APP_NAME = "wrong-key"
 
     def test_one_miss_position_kept_cell_marked(self):
         app = self.app
