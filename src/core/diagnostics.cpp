@@ -91,6 +91,7 @@ Json diagState(const App& app) {
             {"dialogOpen", app.shell.resultOpen()},
             {"panelOpen", app.shell.panelOpen()},
             {"toasts", std::move(toasts)},
+            {"streak", app.recorder.streakNumber()},
             {"run", std::move(run)}};
 }
 

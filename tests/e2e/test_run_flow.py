@@ -116,14 +116,31 @@ class RunFlow(h.SharedApp):
         app = self.app
         for text, recorded in (("Slow and", False), ("Slow and s", True)):
             with self.subTest(chars=len(text)):
-                records = len(app.store()["history"])
+                before = app.store()
                 app.start_practice(text, "en")
+                h.press([("KeyZ", False)])  # one miss on the S
                 app.type_text("en", text)
                 state = app.wait_state(lambda s: s["dialogOpen"], "the result dialog")
                 self.assertTrue(state["run"]["finished"])
-                self.assertEqual(len(app.store()["history"]), records + recorded)
+                after = app.store()
                 h.press([("Escape", False)])
                 app.wait_state(lambda s: not s["dialogOpen"], "Escape to close the dialog")
+                if not recorded:
+                    self.assertEqual(after, before, "a short run leaves the document untouched")
+                    continue
+                self.assertEqual(len(after["history"]), len(before["history"]) + 1)
+                # The run's counts, today's minutes and the streak went in with it.
+                hits = lambda doc, c: doc["errorMap"]["en"].get(c, {}).get("hit", 0)
+                misses = lambda doc, c: doc["errorMap"]["en"].get(c, {}).get("miss", 0)
+                self.assertEqual(misses(after, "S"), misses(before, "S") + 1)
+                self.assertEqual(hits(after, "o"), hits(before, "o") + 1)
+                self.assertEqual(hits(after, " "), hits(before, " ") + 2)
+                entry = after["history"][-1]
+                self.assertEqual(list(after["dailyMinutes"].values())[-1],
+                                 sum(e["seconds"] for e in after["history"]) / 60)
+                self.assertEqual(after["streak"]["current"], 1)
+                self.assertEqual(after["streak"]["lastDay"], entry["date"])
+                self.assertEqual(state["streak"], 1, "the streak chip shows the new day")
 
 
 if __name__ == "__main__":

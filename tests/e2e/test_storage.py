@@ -59,6 +59,7 @@ class Restart(unittest.TestCase):
         with h.App(self.home, "second") as app:
             app.start()
             self.assertEqual(app.store()["history"], first)
+            self.assertEqual(app.state()["streak"], 1, "the streak chip shows the stored streak")
             self.assertEqual(app.run_state()["lang"], "en", "the interface language was lost")
             finish_run(app)
             history = app.store()["history"]
