@@ -109,12 +109,6 @@ std::size_t codePointCount(std::string_view utf8) {
     return n;
 }
 
-std::size_t utf16Length(std::u32string_view text) {
-    std::size_t n = 0;
-    for (char32_t c : text) n += c >= 0x10000 ? 2 : 1;
-    return n;
-}
-
 std::size_t decodeShort(std::string_view utf8, char32_t* out, std::size_t max) {
     std::size_t n = 0;
     bool ok = true;

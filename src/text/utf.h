@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 / UTF-32 / UTF-16 conversions. Text is UTF-8 at the edges (JSON, the shell) and
+// UTF-8 / UTF-32 conversions. Text is UTF-8 at the edges (JSON, the shell) and
 // UTF-32 inside the engine, where one character is one code point.
 
 #include <cstddef>
@@ -20,9 +20,6 @@ bool isValidUtf8(std::string_view utf8);
 
 // Number of code points in well-formed UTF-8 (continuation bytes are not counted).
 std::size_t codePointCount(std::string_view utf8);
-
-// Length in UTF-16 code units, the measure the interface counts text lengths in.
-std::size_t utf16Length(std::u32string_view text);
 
 // Decodes at most `max` leading code points into `out` without allocating; returns how many
 // were written, or max + 1 when the text holds more than `max`.
