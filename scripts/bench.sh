@@ -11,3 +11,7 @@ build-bench/bench/zv_core_bench --benchmark_repetitions=5 --benchmark_report_agg
 
 # Key-click output latency through SDL into a PulseAudio null sink the program starts itself.
 build-bench/bench/zv_audio_latency_bench
+
+# The window measured from outside under Xvfb (both Qt Quick backends): keystroke to changed
+# pixels, CPU while a run waits, warm start to mapped and drawn, peak memory. See bench/ui/.
+ZV_UIBENCH_BUILD=build-bench bash bench/ui/run.sh

@@ -1,0 +1,563 @@
+#!/usr/bin/env python3
+"""Measures the real window from outside, as a learner feels it.
+
+Keystroke to changed pixels, CPU while a run waits for a key, warm start to window mapped and to
+content drawn, and peak resident memory. Runs the program under its own Xvfb with isolated data
+folders, once per Qt Quick backend, and prints a table. Figures are reported, never asserted.
+
+The instruments are the two small X programs of ../shared/tools (keylat, waitmap); run.sh builds
+them and passes their paths. Standard library only, plus the X tools scripts/setup.sh installs
+(Xvfb, xdotool, setxkbmap, xwininfo, ImageMagick).
+"""
+
+import argparse
+import json
+import math
+import os
+import re
+import shutil
+import signal
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+TITLE = "Zentavo — Orvanta"
+APP_ID = "example.orvanta.zentavo"
+
+# The Qt Quick backends, forced from outside so that a default chosen inside the program later
+# does not change what a column means; "default" is whatever the program picks by itself. Under
+# Xvfb the OpenGL one is Mesa's llvmpipe, a software rasteriser behind the OpenGL interface.
+BACKENDS = {
+    "opengl": {"QSG_RHI_BACKEND": "opengl"},
+    "software": {"QT_QUICK_BACKEND": "software"},
+    "default": {},
+}
+
+# The practice text: the engine takes 'a' every time, so every press moves the current cell.
+PRACTICE = "a" * 2000
+KEY = "a"
+
+
+def log(*a):
+    print("uibench:", *a, file=sys.stderr, flush=True)
+
+
+def run(*args, check=True, timeout=30):
+    return subprocess.run(list(args), check=check, timeout=timeout, capture_output=True,
+                          text=True)
+
+
+def wait_until(probe, timeout, what, interval=0.02):
+    deadline = time.monotonic() + timeout
+    while True:
+        got = probe()
+        if got:
+            return got
+        if time.monotonic() >= deadline:
+            raise RuntimeError(f"timed out after {timeout}s waiting for {what}")
+        time.sleep(interval)
+
+
+def end_group(proc, grace=5.0):
+    """Ends a process we started in its own session, with everything it started."""
+    if proc is None or proc.poll() is not None:
+        return
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(proc.pid, sig)
+        except ProcessLookupError:
+            return
+        try:
+            proc.wait(grace)
+            return
+        except subprocess.TimeoutExpired:
+            continue
+
+
+def kill_pid(pid, grace=5.0):
+    """Ends one process known by its id (the program that waitmap started for us)."""
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.kill(pid, sig)
+        except ProcessLookupError:
+            return
+        deadline = time.monotonic() + grace
+        while time.monotonic() < deadline:
+            try:
+                os.kill(pid, 0)
+            except ProcessLookupError:
+                return
+            time.sleep(0.02)
+
+
+def pct(values, p):
+    """The p-th percentile by the nearest-rank rule."""
+    s = sorted(values)
+    return s[max(0, min(len(s), math.ceil(p / 100 * len(s))) - 1)]
+
+
+# ---------------------------------------------------------------------------------------------
+# The display
+
+
+class Display:
+    """An Xvfb of our own with the US layout, as DISPLAY for everything started after it."""
+
+    def __init__(self, width=1920, height=1080):
+        self.size = (width, height)
+        self.proc = None
+
+    def __enter__(self):
+        r, w = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
+             "-nolisten", "tcp"], pass_fds=(w,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, start_new_session=True)
+        os.close(w)
+        with os.fdopen(r) as f:
+            number = f.readline().strip()
+        if not number:
+            end_group(self.proc)
+            raise RuntimeError("Xvfb did not start")
+        os.environ["DISPLAY"] = ":" + number
+        try:
+            run("setxkbmap", "us")
+        except BaseException:
+            end_group(self.proc)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        end_group(self.proc)
+        return False
+
+
+# ---------------------------------------------------------------------------------------------
+# The program
+
+
+class App:
+    """The program with its own data folders under `home` (seeded with English as the practice
+    language). With diag=True it is started here, with the diagnostic socket; otherwise only
+    env() is used, by waitmap."""
+
+    def __init__(self, exe, backend, home, diag=True):
+        self.exe = exe
+        self.backend = backend
+        self.home = Path(home)
+        self.sock_path = self.home / "diag.sock"
+        self.diag = diag
+        self.proc = None
+        self.conn = None
+        self.log = None
+        data = self.home / "data" / APP_ID
+        data.mkdir(parents=True, exist_ok=True)
+        (data / "zv-data.json").write_text(json.dumps({"settings": {"lang": "en"}}))
+        for sub in ("config", "cache", "runtime"):
+            (self.home / sub).mkdir(exist_ok=True)
+        os.chmod(self.home / "runtime", 0o700)
+        self.log_path = self.home / "app.log"
+
+    def env(self):
+        env = dict(os.environ,
+                   XDG_DATA_HOME=str(self.home / "data"),
+                   XDG_CONFIG_HOME=str(self.home / "config"),
+                   XDG_CACHE_HOME=str(self.home / "cache"),
+                   XDG_RUNTIME_DIR=str(self.home / "runtime"),
+                   QT_QPA_PLATFORM="xcb")
+        for var in ("WAYLAND_DISPLAY", "QT_QUICK_BACKEND", "QSG_RHI_BACKEND", "QSG_RENDER_LOOP",
+                    "QSG_INFO", "ZENTAVO_DIAG_SOCKET"):
+            env.pop(var, None)
+        env.update(self.backend)
+        if self.diag:
+            env["ZENTAVO_DIAG_SOCKET"] = str(self.sock_path)
+            env["QSG_INFO"] = "1"  # the log then names the renderer
+        return env
+
+    def start(self):
+        self.log = open(self.log_path, "ab")
+        self.proc = subprocess.Popen([self.exe], env=self.env(), stdout=self.log,
+                                     stderr=subprocess.STDOUT, start_new_session=True)
+        self.conn = wait_until(self._connect, 20, "the diagnostic socket")
+        self.reader = self.conn.makefile("rb")
+        self.wid = wait_until(self._find_window, 20, "the window to be mapped")
+        return self
+
+    def _connect(self):
+        if self.proc.poll() is not None:
+            raise RuntimeError(f"the program exited with {self.proc.returncode}:\n"
+                               f"{self.log_text()}")
+        if not self.sock_path.exists():
+            return None
+        s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            s.connect(str(self.sock_path))
+        except OSError:
+            s.close()
+            return None
+        s.settimeout(10)
+        return s
+
+    def _find_window(self):
+        out = run("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid), "--name",
+                  "^" + re.escape(TITLE), check=False).stdout.split()
+        return int(out[0]) if out else None
+
+    def stop(self):
+        if self.conn:
+            try:
+                self.reader.close()
+                self.conn.close()
+            except OSError:
+                pass
+            self.conn = None
+        end_group(self.proc)
+        if self.log:
+            self.log.close()
+            self.log = None
+
+    def log_text(self):
+        try:
+            return self.log_path.read_text(errors="replace")
+        except OSError:
+            return ""
+
+    def call(self, obj):
+        self.conn.sendall((json.dumps(obj, ensure_ascii=False) + "\n").encode())
+        answer = json.loads(self.reader.readline() or b"{}")
+        if answer.get("ok") is not True:
+            raise RuntimeError(f"{obj.get('cmd')} failed: {answer}")
+        return answer
+
+    def position(self):
+        return self.call({"cmd": "state"})["run"]["i"]
+
+    def cpu_seconds(self):
+        # utime and stime are fields 14 and 15 of the line; after the ")" field 3 comes first
+        fields = Path(f"/proc/{self.proc.pid}/stat").read_text().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def cpu_share(self, seconds):
+        """Per cent of one core used over the next `seconds`."""
+        c0, t0 = self.cpu_seconds(), time.monotonic()
+        time.sleep(seconds)
+        return 100 * (self.cpu_seconds() - c0) / (time.monotonic() - t0)
+
+    def hwm_mib(self):
+        status = Path(f"/proc/{self.proc.pid}/status").read_text()
+        return int(re.search(r"^VmHWM:\s+(\d+) kB", status, re.M).group(1)) / 1024
+
+    def renderer(self):
+        text = self.log_text()
+        m = re.search(r"RENDERER:\s*(.+?)\s+VERSION:", text)
+        if m:
+            return "OpenGL: " + m.group(1).strip()
+        if "Loading backend software" in text:
+            return "software (QPainter raster)"
+        return "?"
+
+
+def window_geometry(wid):
+    out = run("xwininfo", "-id", str(wid)).stdout
+    v = {k: int(re.search(rf"{k}:\s+(-?\d+)", out).group(1))
+         for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+    return v["Absolute upper-left X"], v["Absolute upper-left Y"], v["Width"], v["Height"]
+
+
+# ---------------------------------------------------------------------------------------------
+# Finding the text display on screen
+
+
+def grab(path, rect):
+    x, y, w, h = rect
+    run("import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", str(path))
+
+
+def changed_box(a, b):
+    """The bounding box (x, y, w, h) of the pixels that differ between two images, or None."""
+    out = run("convert", str(a), str(b), "-compose", "difference", "-composite", "-threshold",
+              "0", "-format", "%@", "info:").stdout.strip()
+    m = re.match(r"(\d+)x(\d+)\+(\d+)\+(\d+)", out)
+    if not m:
+        return None
+    w, h, x, y = map(int, m.groups())
+    return None if w == 0 or h == 0 else (x, y, w, h)
+
+
+class Pixels:
+    def __init__(self, path):
+        size = run("identify", "-format", "%w %h", str(path)).stdout.split()
+        self.w, self.h = int(size[0]), int(size[1])
+        self.data = subprocess.run(["convert", str(path), "-depth", "8", "rgb:-"], check=True,
+                                   capture_output=True).stdout
+
+    def at(self, x, y):
+        i = (y * self.w + x) * 3
+        return self.data[i:i + 3]
+
+
+def text_box(img, cell):
+    """The text display, in window coordinates, found from the pixels a keystroke changed (the
+    old and the new current cell): the box's fill is the colour just left of them; walk out
+    along that colour to the box's border on every side."""
+    cx, cy, cw, ch = cell
+    sx, sy = cx - 4, cy + ch // 2
+    if sx < 0:
+        return None
+    fill = img.at(sx, sy)
+
+    def walk(x, y, dx, dy):
+        while 0 <= x + dx < img.w and 0 <= y + dy < img.h and img.at(x + dx, y + dy) == fill:
+            x, y = x + dx, y + dy
+        return x, y
+
+    left, _ = walk(sx, sy, -1, 0)
+    _, top = walk(sx, sy, 0, -1)
+    _, bottom = walk(sx, sy, 0, 1)
+    right, _ = walk(left + 20, top + 2, 1, 0)
+    box = (left, top, right - left + 1, bottom - top + 1)
+    return box if box[2] >= 200 and box[3] >= 40 else None
+
+
+def find_text_display(app, win, shots):
+    """Presses the practice key until one press changes only a cell-sized patch (the live
+    figures may change in the same moment on the 250 ms tick), and returns the text display's
+    rectangle on screen, or None."""
+    before, after = shots / "before.png", shots / "after.png"
+    for _ in range(4):
+        i = app.position()
+        grab(before, win)
+        run("xdotool", "key", KEY)
+        wait_until(lambda: app.position() == i + 1, 5, "the keystroke to be taken")
+        time.sleep(0.08)
+        grab(after, win)
+        cell = changed_box(before, after)
+        if cell and cell[2] < 200 and cell[3] < 120:
+            box = text_box(Pixels(after), cell)
+            if box:
+                return (win[0] + box[0], win[1] + box[1], box[2], box[3])
+        time.sleep(0.3)
+    return None
+
+
+# ---------------------------------------------------------------------------------------------
+# The measurements
+
+
+def warm_starts(exe, backend, waitmap, home, starts):
+    """waitmap on `starts` warm starts after one that is thrown away. They share one home, as a
+    learner's starts do: the data folder and the caches that Qt (shader programs) and Mesa keep
+    under XDG_CACHE_HOME are warm after the first."""
+    rows = []
+    app = App(exe, backend, home, diag=False)
+    for k in range(starts + 1):
+        proc = subprocess.Popen([waitmap, "Zentavo", "3000", "20000", "--", exe],
+                                env=app.env(), cwd=app.home, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, text=True, start_new_session=True)
+        try:
+            out, _ = proc.communicate(timeout=40)
+        finally:
+            end_group(proc)
+        m = re.search(r"pid=(\d+) map_ms=(-?\d+) first_paint_ms=(-?\d+) last_paint_ms=(-?\d+)",
+                      out)
+        if m:
+            kill_pid(int(m.group(1)))
+        try:
+            os.killpg(proc.pid, signal.SIGKILL)  # anything left in waitmap's process group
+        except ProcessLookupError:
+            pass
+        if not m or int(m.group(2)) < 0:
+            raise RuntimeError(f"waitmap saw no window: {out!r}")
+        if k > 0:
+            rows.append(tuple(int(v) for v in m.groups()[1:]))
+    return {
+        "map": statistics.median(r[0] for r in rows),
+        "drawn": statistics.median(r[2] for r in rows),
+        "starts": rows,
+    }
+
+
+def session(exe, backend, keylat, home, presses, gap, idle_s, shots):
+    """One start with the socket, in the home the warm starts used: CPU while the run waits,
+    memory, keystroke latency."""
+    res = {}
+    app = App(exe, backend, home).start()
+    try:
+        time.sleep(1.0)  # the first frames and anything animating at start-up are over
+        res["hwm_start"] = app.hwm_mib()
+        app.call({"cmd": "startPractice", "opts": {"text": PRACTICE, "lang": "en"}})
+        if app.position() != 0:
+            raise RuntimeError("startPractice did not start at the first cell")
+        run("xdotool", "windowfocus", "--sync", str(app.wid), check=False, timeout=5)
+        time.sleep(0.5)
+
+        res["cpu_idle"] = app.cpu_share(idle_s)  # the run waits for its first key
+
+        win = window_geometry(app.wid)
+        rect = find_text_display(app, win, shots)
+        res["watched"] = "text display" if rect else "whole window (text display not found)"
+        res["rect"] = rect = rect or win
+        time.sleep(0.3)
+
+        i0 = app.position()
+        out = run(keylat, *map(str, rect), KEY, str(presses), str(gap), "1000",
+                  timeout=2 * presses * gap / 1000 + 120).stdout
+        m = re.search(r"idle_changes=(\d+)", out)
+        res["idle_changes"] = int(m.group(1)) if m else -1
+        lat = [float(v) for v in re.findall(r"^(-?\d+\.\d+)$", out, re.M)]
+        res["timeouts"] = sum(1 for v in lat if v < 0)
+        res["lat"] = [v for v in lat if v >= 0]
+        res["taken"] = app.position() - i0
+
+        # The learner pauses in the middle of the run: its clock and the 250 ms tick of the
+        # live figures go on.
+        time.sleep(0.5)
+        res["cpu_pause"] = app.cpu_share(idle_s)
+        res["hwm_end"] = app.hwm_mib()
+        res["renderer"] = app.renderer()
+    finally:
+        app.stop()
+    return res
+
+
+def measure(a, work, shots, rnd):
+    results = {}
+    for name in a.backends:
+        backend = BACKENDS[name]
+        home = work / f"home-{name}-{rnd}"
+        log(f"{name}: {a.starts} warm starts")
+        starts = warm_starts(a.app, backend, a.waitmap, home, a.starts)
+        log(f"{name}: CPU, memory and {a.presses} keystrokes")
+        r = session(a.app, backend, a.keylat, home, a.presses, a.gap, a.idle, shots)
+        r["starts"] = starts
+        results[name] = r
+    return results
+
+
+# ---------------------------------------------------------------------------------------------
+# The table
+
+FIGURES = [
+    # key, label, goal (None: none), format
+    ("key_median", "keystroke → pixels, median (ms)", 2.0, "{:.2f}"),
+    ("key_p90", "keystroke → pixels, p90 (ms)", 3.0, "{:.2f}"),
+    ("key_p99", "keystroke → pixels, p99 (ms)", None, "{:.2f}"),
+    ("cpu_idle", "CPU, run waits for its first key (% core)", 10.0, "{:.1f}"),
+    ("cpu_pause", "CPU, learner pauses mid-run (% core)", 10.0, "{:.1f}"),
+    ("map", "warm start → window mapped (ms)", 90.0, "{:.0f}"),
+    ("drawn", "warm start → content drawn (ms)", 190.0, "{:.0f}"),
+    ("hwm_start", "peak RSS after start (MiB)", 80.0, "{:.1f}"),
+    ("hwm_end", "peak RSS after the keystrokes (MiB)", 80.0, "{:.1f}"),
+]
+
+
+def figures(r):
+    lat = r["lat"] or [float("nan")]
+    return {
+        "key_median": statistics.median(lat), "key_p90": pct(lat, 90), "key_p99": pct(lat, 99),
+        "cpu_idle": r["cpu_idle"], "cpu_pause": r["cpu_pause"],
+        "map": r["starts"]["map"], "drawn": r["starts"]["drawn"],
+        "hwm_start": r["hwm_start"], "hwm_end": r["hwm_end"],
+    }
+
+
+def table(columns):
+    """columns: {name: figures dict}."""
+    head = ("figure", "goal", *columns)
+    rows = []
+    for key, label, goal, fmt in FIGURES:
+        cells = []
+        for f in columns.values():
+            v = f[key]
+            verdict = "" if goal is None or v != v else (" ok" if v <= goal else " MISS")
+            cells.append(fmt.format(v) + verdict)
+        rows.append((label, "—" if goal is None else f"≤ {goal:g}", *cells))
+    widths = [max(len(str(r[i])) for r in [head, *rows]) for i in range(len(head))]
+    line = lambda r: "  ".join(str(c).ljust(w) for c, w in zip(r, widths)).rstrip()
+    print(line(head))
+    print(line(["-" * w for w in widths]))
+    for r in rows:
+        print(line(r))
+
+
+def details(results, presses):
+    for name, r in results.items():
+        x, y, w, h = r["rect"]
+        starts = ", ".join(f"{a}/{c}" for a, _, c in r["starts"]["starts"])
+        lat = r["lat"]
+        print(f"  {name}: {r['renderer']}; watched the {r['watched']} {w}x{h}+{x}+{y}, "
+              f"{r['idle_changes']} spontaneous changes there before the keys; "
+              f"keys taken {r['taken']}/{presses}, no change within 1 s: {r['timeouts']}; "
+              f"fastest/slowest {min(lat, default=0):.2f}/{max(lat, default=0):.2f} ms; "
+              f"starts mapped/drawn (ms): {starts}")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--app", required=True, help="the zentavo executable")
+    ap.add_argument("--keylat", required=True)
+    ap.add_argument("--waitmap", required=True)
+    ap.add_argument("--presses", type=int, default=200)
+    ap.add_argument("--gap", type=int, default=250,
+                    help="ms between keystrokes; more than the 220 ms glide of the text when the "
+                         "current line changes, so that no press is timed against it")
+    ap.add_argument("--idle", type=float, default=5.0, help="seconds of each CPU sample")
+    ap.add_argument("--starts", type=int, default=5, help="warm starts (median)")
+    ap.add_argument("--backends", default="opengl,software",
+                    help="comma-separated, of: " + ", ".join(BACKENDS))
+    ap.add_argument("--rounds", type=int, default=1, help="repeat everything this many times")
+    ap.add_argument("--wait-quiet", type=float, default=0, metavar="S",
+                    help="first wait up to S seconds for the 1-minute load average to drop "
+                         "below half the CPUs")
+    ap.add_argument("--raw", help="write every sample as JSON to this file")
+    a = ap.parse_args()
+    a.backends = a.backends.split(",")
+    for name in a.backends:
+        if name not in BACKENDS:
+            sys.exit(f"uibench: unknown backend {name!r}")
+    for k in ("app", "keylat", "waitmap"):
+        setattr(a, k, os.path.abspath(getattr(a, k)))
+    for tool in ("Xvfb", "xdotool", "setxkbmap", "xwininfo", "import", "convert", "identify"):
+        if not shutil.which(tool):
+            sys.exit(f"uibench: {tool} is missing (bash scripts/setup.sh installs it)")
+
+    if a.wait_quiet > 0:
+        deadline = time.monotonic() + a.wait_quiet
+        while os.getloadavg()[0] > os.cpu_count() / 2 and time.monotonic() < deadline:
+            time.sleep(5)
+
+    work = Path(tempfile.mkdtemp(prefix="zv-uibench-"))
+    shots = work / "shots"
+    shots.mkdir()
+    rounds = []
+    try:
+        with Display():
+            for rnd in range(a.rounds):
+                load = os.getloadavg()[0]
+                results = measure(a, work, shots, rnd)
+                rounds.append(results)
+                print(f"\n{a.app}  (round {rnd + 1}/{a.rounds}; {a.presses} keystrokes "
+                      f"{a.gap} ms apart, median of {a.starts} warm starts; load average "
+                      f"{load:.1f} → {os.getloadavg()[0]:.1f} on {os.cpu_count()} CPUs)")
+                table({name: figures(r) for name, r in results.items()})
+                details(results, a.presses)
+                sys.stdout.flush()
+        if a.rounds > 1:
+            print(f"\nmedian of the {a.rounds} rounds' figures")
+            table({name: {key: statistics.median(figures(r[name])[key] for r in rounds)
+                          for key, *_ in FIGURES} for name in a.backends})
+        print("\nnotes: waitmap samples the window's pixels every 100 ms, so 'content drawn' is "
+              "'mapped' plus a multiple of ~100 ms; other work on the machine slows every "
+              "figure (see the load average)")
+        if a.raw:
+            Path(a.raw).write_text(json.dumps(rounds, indent=1))
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
