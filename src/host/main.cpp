@@ -36,6 +36,8 @@ void loadFonts() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Qt holds every update request back by 5 ms to gather events; a keystroke would wait for it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication::setApplicationName(QStringLiteral("example.orvanta.zentavo"));
     // No display name: the X11 platform would append it to the window title.
     QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));
