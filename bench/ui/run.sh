@@ -34,6 +34,7 @@ tools="$build/bench-ui"
 mkdir -p "$tools"
 cc -O2 -o "$tools/keylat" "$tools_src/keylat.c" -lX11 -lXext -lXtst
 cc -O2 -o "$tools/waitmap" "$tools_src/waitmap.c" -lX11 -lXdamage -lXfixes
+cc -O2 -o "$tools/floor" bench/ui/floor.c -lX11
 
 exec python3 bench/ui/uibench.py --app "$build/src/host/zentavo" \
-  --keylat "$tools/keylat" --waitmap "$tools/waitmap" "$@"
+  --keylat "$tools/keylat" --waitmap "$tools/waitmap" --floor "$tools/floor" "$@"

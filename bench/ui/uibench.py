@@ -300,33 +300,54 @@ class Pixels:
         return self.data[i:i + 3]
 
 
-def text_box(img, cell):
-    """The text display, in window coordinates, found from the pixels a keystroke changed (the
-    old and the new current cell): the box's fill is the colour just left of them; walk out
-    along that colour to the box's border on every side."""
-    cx, cy, cw, ch = cell
-    sx, sy = cx - 4, cy + ch // 2
-    if sx < 0:
-        return None
-    fill = img.at(sx, sy)
+def text_box(img, changed):
+    """The text display, in window coordinates, found from pixels that changed inside it (its
+    text, or the old and new current cell). From a point of its fill next to the change (just
+    left of it, or just inside it when the box itself grew), walk out along that colour to the
+    box's border on every side."""
+    cx, cy, cw, ch = changed
+    sy = cy + ch // 2
 
-    def walk(x, y, dx, dy):
+    def walk(x, y, dx, dy, fill):
         while 0 <= x + dx < img.w and 0 <= y + dy < img.h and img.at(x + dx, y + dy) == fill:
             x, y = x + dx, y + dy
         return x, y
 
-    left, _ = walk(sx, sy, -1, 0)
-    _, top = walk(sx, sy, 0, -1)
-    _, bottom = walk(sx, sy, 0, 1)
-    right, _ = walk(left + 20, top + 2, 1, 0)
-    box = (left, top, right - left + 1, bottom - top + 1)
-    return box if box[2] >= 200 and box[3] >= 40 else None
+    background = img.at(2, img.h - 2)  # the window's own colour, outside every box
+    for sx in (cx - 4, cx + 6):
+        if not 0 <= sx < img.w or img.at(sx, sy) == background:
+            continue
+        fill = img.at(sx, sy)
+        left, _ = walk(sx, sy, -1, 0, fill)
+        _, top = walk(sx, sy, 0, -1, fill)
+        _, bottom = walk(sx, sy, 0, 1, fill)
+        right, _ = walk(left + 20, top + 2, 1, 0, fill)
+        box = (left, top, right - left + 1, bottom - top + 1)
+        inside = left <= cx + cw // 2 <= right and top <= sy <= bottom
+        if box[2] >= 200 and box[3] >= 40 and inside and box[2] < img.w - 20:
+            return box
+    return None
+
+
+def start_practice(app, win, shots):
+    """Starts the run of repeated letters and returns the text display's rectangle on screen,
+    found from the pixels the new text changed, or None."""
+    before, after = shots / "before.png", shots / "after.png"
+    grab(before, win)
+    app.call({"cmd": "startPractice", "opts": {"text": PRACTICE, "lang": "en"}})
+    if app.position() != 0:
+        raise RuntimeError("startPractice did not start at the first cell")
+    time.sleep(0.5)
+    grab(after, win)
+    changed = changed_box(before, after)
+    box = text_box(Pixels(after), changed) if changed else None
+    return (win[0] + box[0], win[1] + box[1], box[2], box[3]) if box else None
 
 
 def find_text_display(app, win, shots):
-    """Presses the practice key until one press changes only a cell-sized patch (the live
-    figures may change in the same moment on the 250 ms tick), and returns the text display's
-    rectangle on screen, or None."""
+    """The fallback: presses the practice key until one press changes only a cell-sized patch
+    (the live figures may change in the same moment on the 250 ms tick), and returns the text
+    display's rectangle on screen, or None."""
     before, after = shots / "before.png", shots / "after.png"
     for _ in range(4):
         i = app.position()
@@ -389,16 +410,22 @@ def session(exe, backend, keylat, home, presses, gap, idle_s, shots):
     try:
         time.sleep(1.0)  # the first frames and anything animating at start-up are over
         res["hwm_start"] = app.hwm_mib()
-        app.call({"cmd": "startPractice", "opts": {"text": PRACTICE, "lang": "en"}})
-        if app.position() != 0:
-            raise RuntimeError("startPractice did not start at the first cell")
+        win = window_geometry(app.wid)
+        rect = start_practice(app, win, shots)
         run("xdotool", "windowfocus", "--sync", str(app.wid), check=False, timeout=5)
         time.sleep(0.5)
 
         res["cpu_idle"] = app.cpu_share(idle_s)  # the run waits for its first key
 
-        win = window_geometry(app.wid)
-        rect = find_text_display(app, win, shots)
+        # The first keystroke of the run (anything done once, on the first key, shows here)
+        res["first_key"] = float("nan")
+        if rect:
+            out = run(keylat, *map(str, rect), KEY, "1", "1000", "1000").stdout.split()
+            res["first_key"] = float(out[-1])
+            if res["first_key"] < 0:
+                res["first_key"] = float("inf")
+        else:
+            rect = find_text_display(app, win, shots)
         res["watched"] = "text display" if rect else "whole window (text display not found)"
         res["rect"] = rect = rect or win
         time.sleep(0.3)
@@ -424,6 +451,20 @@ def session(exe, backend, keylat, home, presses, gap, idle_s, shots):
     return res
 
 
+def instrument_floor(floor, keylat, rect, presses=100):
+    """keylat against a bare X window that repaints the same rectangle on every key press."""
+    proc = subprocess.Popen([floor, *map(str, rect)], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, start_new_session=True)
+    try:
+        time.sleep(0.5)
+        if proc.poll() is not None:
+            return []
+        out = run(keylat, *map(str, rect), KEY, str(presses), "20", "1000", timeout=60).stdout
+        return [float(v) for v in re.findall(r"^(\d+\.\d+)$", out, re.M)]
+    finally:
+        end_group(proc)
+
+
 def measure(a, work, shots, rnd):
     results = {}
     for name in a.backends:
@@ -446,6 +487,7 @@ FIGURES = [
     ("key_median", "keystroke → pixels, median (ms)", 2.0, "{:.2f}"),
     ("key_p90", "keystroke → pixels, p90 (ms)", 3.0, "{:.2f}"),
     ("key_p99", "keystroke → pixels, p99 (ms)", None, "{:.2f}"),
+    ("first_key", "first keystroke of the run → pixels (ms)", None, "{:.2f}"),
     ("cpu_idle", "CPU, run waits for its first key (% core)", 10.0, "{:.1f}"),
     ("cpu_pause", "CPU, learner pauses mid-run (% core)", 10.0, "{:.1f}"),
     ("map", "warm start → window mapped (ms)", 90.0, "{:.0f}"),
@@ -459,6 +501,7 @@ def figures(r):
     lat = r["lat"] or [float("nan")]
     return {
         "key_median": statistics.median(lat), "key_p90": pct(lat, 90), "key_p99": pct(lat, 99),
+        "first_key": r["first_key"],
         "cpu_idle": r["cpu_idle"], "cpu_pause": r["cpu_pause"],
         "map": r["starts"]["map"], "drawn": r["starts"]["drawn"],
         "hwm_start": r["hwm_start"], "hwm_end": r["hwm_end"],
@@ -501,10 +544,13 @@ def main():
     ap.add_argument("--app", required=True, help="the zentavo executable")
     ap.add_argument("--keylat", required=True)
     ap.add_argument("--waitmap", required=True)
+    ap.add_argument("--floor", help="the bare-window program that shows keylat's own floor")
     ap.add_argument("--presses", type=int, default=200)
-    ap.add_argument("--gap", type=int, default=250,
-                    help="ms between keystrokes; more than the 220 ms glide of the text when the "
-                         "current line changes, so that no press is timed against it")
+    ap.add_argument("--gap", type=int, default=263,
+                    help="ms between keystrokes: more than the 220 ms glide of the text when the "
+                         "current line changes, so that no press is timed against it, and not a "
+                         "multiple of the 250 ms tick, so that the presses fall at every phase "
+                         "of it rather than always at the same one")
     ap.add_argument("--idle", type=float, default=5.0, help="seconds of each CPU sample")
     ap.add_argument("--starts", type=int, default=5, help="warm starts (median)")
     ap.add_argument("--backends", default="opengl,software",
@@ -519,8 +565,9 @@ def main():
     for name in a.backends:
         if name not in BACKENDS:
             sys.exit(f"uibench: unknown backend {name!r}")
-    for k in ("app", "keylat", "waitmap"):
-        setattr(a, k, os.path.abspath(getattr(a, k)))
+    for k in ("app", "keylat", "waitmap", "floor"):
+        if getattr(a, k):
+            setattr(a, k, os.path.abspath(getattr(a, k)))
     for tool in ("Xvfb", "xdotool", "setxkbmap", "xwininfo", "import", "convert", "identify"):
         if not shutil.which(tool):
             sys.exit(f"uibench: {tool} is missing (bash scripts/setup.sh installs it)")
@@ -545,6 +592,13 @@ def main():
                       f"{load:.1f} → {os.getloadavg()[0]:.1f} on {os.cpu_count()} CPUs)")
                 table({name: figures(r) for name, r in results.items()})
                 details(results, a.presses)
+                if a.floor:
+                    rect = next(iter(results.values()))["rect"]
+                    lat = instrument_floor(a.floor, a.keylat, rect)
+                    if lat:
+                        print(f"  instrument floor (a bare X window repainting the same "
+                              f"rectangle): median {statistics.median(lat):.2f}, p90 "
+                              f"{pct(lat, 90):.2f} ms")
                 sys.stdout.flush()
         if a.rounds > 1:
             print(f"\nmedian of the {a.rounds} rounds' figures")
