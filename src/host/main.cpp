@@ -43,6 +43,13 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanta.zentavo"));
     QGuiApplication app(argc, argv);
+    // Qt Quick's own software renderer: on machines without a GPU driver (Mesa's llvmpipe) it
+    // paints a keystroke in about half the time of OpenGL, starts faster and needs less than half
+    // the memory; every view is built to look the same on both. QT_QUICK_BACKEND or
+    // QSG_RHI_BACKEND still choose another.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
     app.setWindowIcon(zv::host::brandIcon());
     loadFonts();
 

@@ -136,8 +136,9 @@ class RunFlow(h.SharedApp):
                 self.assertEqual(hits(after, "o"), hits(before, "o") + 1)
                 self.assertEqual(hits(after, " "), hits(before, " ") + 2)
                 entry = after["history"][-1]
-                self.assertEqual(list(after["dailyMinutes"].values())[-1],
-                                 sum(e["seconds"] for e in after["history"]) / 60)
+                # Minutes are added run by run, so they may differ from the sum in the last bit.
+                self.assertAlmostEqual(list(after["dailyMinutes"].values())[-1],
+                                       sum(e["seconds"] for e in after["history"]) / 60, places=9)
                 self.assertEqual(after["streak"]["current"], 1)
                 self.assertEqual(after["streak"]["lastDay"], entry["date"])
                 self.assertEqual(state["streak"], 1, "the streak chip shows the new day")

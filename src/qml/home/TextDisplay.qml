@@ -2,7 +2,9 @@ import QtQuick
 import Zentavo
 
 // The practice text box: the shaped text, clipped, scrolled so that the current line's lower
-// edge sits at the middle of the box.
+// edge sits at the middle of the box. The clip sits on an inner item: a clipped item clips its
+// own painting too, and the software renderer rounds a fractional clip inwards, which cut off
+// the box's lower border.
 Rectangle {
     id: box
     property real windowWidth: 1100
@@ -18,29 +20,34 @@ Rectangle {
     color: Theme.surface
     border.width: 1
     border.color: Theme.border
-    implicitHeight: Math.min(maxHeight, text.contentHeight + 2 * padV)
-    clip: true
+    implicitHeight: Math.round(Math.min(maxHeight, text.contentHeight + 2 * padV))
 
-    PracticeText {
-        id: text
-        objectName: "practice-text"
-        x: box.padH
-        y: box.padV
-        width: box.width - 2 * box.padH
-        height: Math.max(0, box.height - 2 * box.padV)
-        fontPixelSize: box.fontSize
-        lineHeight: box.lineHeight
-        fontFamilies: Theme.practiceFamilies
-        textColor: Theme.text
-        faintColor: Theme.textFaint
-        errorColor: Theme.error
-        accentColor: Theme.accent
-        currentBg: Theme.currentBg
-        errorBg: Theme.errorBg
-        scrollY: scrollTarget
-        Behavior on scrollY {
-            enabled: !AppShell.reducedMotion
-            NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
+    Item {
+        anchors.fill: parent
+        anchors.margins: box.border.width
+        clip: true
+
+        PracticeText {
+            id: text
+            objectName: "practice-text"
+            x: box.padH - box.border.width
+            y: box.padV - box.border.width
+            width: box.width - 2 * box.padH
+            height: Math.max(0, box.height - 2 * box.padV)
+            fontPixelSize: box.fontSize
+            lineHeight: box.lineHeight
+            fontFamilies: Theme.practiceFamilies
+            textColor: Theme.text
+            faintColor: Theme.textFaint
+            errorColor: Theme.error
+            accentColor: Theme.accent
+            currentBg: Theme.currentBg
+            errorBg: Theme.errorBg
+            scrollY: scrollTarget
+            Behavior on scrollY {
+                enabled: !AppShell.reducedMotion
+                NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
+            }
         }
     }
 }
