@@ -54,10 +54,11 @@ class RunFlow(h.SharedApp):
     def test_escape_closes_the_dialog_then_keys_wait_for_a_new_run(self):
         app = self.app
         records = len(app.store()["history"])
+        bare = self.corner("flow-dialog-before")
         self.type_keys(len(self.keys))
         state = app.wait_state(lambda s: s["dialogOpen"], "the result dialog")
         self.assertTrue(state["run"]["finished"])
-        self.assertNotEqual(self.corner("flow-dialog-open"), h.BG, "no backdrop behind the dialog")
+        self.assertNotEqual(self.corner("flow-dialog-open"), bare, "no backdrop behind the dialog")
 
         self.assert_ignored("while the result dialog is open")
         self.assertTrue(app.state()["dialogOpen"], "a typing key closed the dialog")
@@ -65,7 +66,7 @@ class RunFlow(h.SharedApp):
         h.press([("Escape", False)])
         state = app.wait_state(lambda s: not s["dialogOpen"], "Escape to close the dialog")
         self.assertEqual((state["screen"], state["run"]["finished"]), ("home", True))
-        self.assertEqual(self.corner("flow-dialog-closed"), h.BG, "the backdrop stayed")
+        self.assertEqual(self.corner("flow-dialog-closed"), bare, "the backdrop stayed")
 
         self.assert_ignored("after the finished run's dialog was closed")
         self.assertEqual(len(app.store()["history"]), records + 1, "recorded once, exactly")
