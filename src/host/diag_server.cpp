@@ -1,6 +1,12 @@
 #include "host/diag_server.h"
 
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLocalSocket>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <cstdio>
 
 #include "core/diagnostics.h"
@@ -9,7 +15,31 @@
 namespace zv::host {
 namespace {
 constexpr qint64 MAX_REQUEST = 1 << 20;  // a line longer than this is not a request of ours
+
+// The view side of the socket: where a view with a given object name sits in the window, so that
+// tests can point at it without guessing from pixels. Null when no visible view has that name.
+QJsonValue viewRect(const QString& name) {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        if (!quick) continue;
+        const auto items = quick->findChildren<QQuickItem*>(name);
+        for (QQuickItem* item : items) {
+            if (!item->isVisible() || item->width() <= 0 || item->height() <= 0) continue;
+            const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            return QJsonObject{{"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}};
+        }
+    }
+    return QJsonValue::Null;
 }
+
+// {"cmd":"rect","id":<object name>} is answered here; everything else goes to the core.
+bool isRectRequest(const QByteArray& line, QString* name) {
+    const QJsonObject req = QJsonDocument::fromJson(line).object();
+    if (req.value(QStringLiteral("cmd")).toString() != QStringLiteral("rect")) return false;
+    *name = req.value(QStringLiteral("id")).toString();
+    return true;
+}
+}  // namespace
 
 DiagServer::DiagServer(CoreHost& host, QObject* parent) : QObject(parent), host_(host) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
@@ -33,6 +63,11 @@ void DiagServer::accept() {
             while (socket->canReadLine()) {
                 const QByteArray line = socket->readLine().trimmed();
                 if (line.isEmpty()) continue;
+                if (QString name; isRectRequest(line, &name)) {
+                    const QJsonObject answer{{"ok", true}, {"rect", viewRect(name)}};
+                    socket->write(QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n');
+                    continue;
+                }
                 const std::string answer = handleDiagRequest(
                     host_.app(), std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
                 socket->write(answer.data(), static_cast<qint64>(answer.size()));

@@ -460,6 +460,11 @@ class App:
     def store(self):
         return self.call({"cmd": "store"})["store"]
 
+    def rect(self, name):
+        """Where the visible view with this object name sits in the window, as a dict of x, y, w
+        and h in window pixels, or None."""
+        return self.call({"cmd": "rect", "id": name})["rect"]
+
     def start_practice(self, text, lang, mode="free", **more):
         self.call({"cmd": "startPractice", "opts": dict(text=text, lang=lang, mode=mode, **more)})
         run_ = self.run_state()

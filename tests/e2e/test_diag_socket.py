@@ -94,6 +94,14 @@ class DiagSocket(unittest.TestCase):
             self.assertEqual(entry[key], result[key], key)
         self.assertEqual(answer["result"]["lang"], "tr")
 
+    def test_rect_places_a_view_inside_the_window(self):
+        _, _, width, height = h.window_geometry(self.app.wid)
+        box = self.app.rect("text-display")
+        self.assertIsNotNone(box)
+        self.assertTrue(0 <= box["x"] and box["x"] + box["w"] <= width, box)
+        self.assertTrue(0 < box["y"] and box["y"] + box["h"] <= height, box)
+        self.assertIsNone(self.app.rect("no-such-view"))
+
 
 class NoSocketUnlessAsked(unittest.TestCase):
     def test_without_the_variable_nothing_listens(self):
