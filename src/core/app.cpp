@@ -8,17 +8,25 @@ App::App(Platform p, ViewPorts views)
     : platform(p),
       store(p.storage, p.log),
       bus(p.log),
+      keyboard(p.scheduler, bus),
       shell(store, bus, p.scheduler, p.clock, p.opener),
       recorder(store, shell, bus),
       resultDialog(shell, {[this] { startFreePractice(); },
                            [this](PracticeOptions opts) { engine.startPractice(std::move(opts)); },
-                           [](const std::string& lang) { return wordStream(lang, 90); }}),
+                           [](const std::string& lang) { return wordStream(lang, 90); },
+                           [](const SessionResult& r) { return lessonStarsOf(r); },
+                           [this](const SessionResult& r) { return openNextLesson(store.data, r); },
+                           [this](const std::string& lang, const std::string& id) {
+                               lessons.startLesson(lang, id);
+                           }}),
       engine(shell, bus, p.scheduler,
-             EnginePorts{views.keyboard ? *views.keyboard : nullKeyboard_,
-                         views.fingers ? *views.fingers : nullFingers_,
+             EnginePorts{views.keyboard ? *views.keyboard : keyboard,
+                         views.fingers ? *views.fingers : fingers,
                          views.sounds ? *views.sounds : nullSounds_,
                          views.display ? *views.display : nullDisplay_, resultDialog},
-             [this](SessionResult result) { return recordSession(std::move(result)); }) {}
+             [this](SessionResult result) { return recordSession(std::move(result)); }),
+      lessons(store, shell, bus, engine, defaultRng()),
+      testMode(shell, bus, engine, defaultRng()) {}
 
 App::~App() = default;
 
@@ -31,7 +39,11 @@ void App::boot() {
     // Modules in their fixed order: strings, key sounds, settings panel, on-screen keyboard,
     // finger guide, typing engine, lessons, progress, test mode, heat board, achievements,
     // custom texts. Each later module takes its place in this sequence.
+    keyboard.init();
+    fingers.init();
     engine.init();
+    lessons.init();
+    testMode.init();
 
     engine.ports().keyboard.renderKeyboard(shell.uiLang());
     recorder.updateStreakChip();
@@ -52,6 +64,10 @@ bool App::handleKeyPress(const KeyPress& key) {
     bool taken = false;
     for (const auto& handler : keyHandlers_) taken = handler(key) || taken;
     return taken;
+}
+
+void App::handleKeyRelease(std::string_view code) {
+    if (booted_) keyboard.keyReleased(code);
 }
 
 SessionResult App::recordSession(SessionResult result) {

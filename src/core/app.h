@@ -10,9 +10,13 @@
 #include "core/recorder.h"
 #include "core/shell.h"
 #include "core/store.h"
+#include "content/lesson_runs.h"
+#include "content/test_mode.h"
 #include "engine/engine.h"
 #include "engine/ports.h"
 #include "engine/result_dialog_state.h"
+#include "keyboard/board.h"
+#include "keyboard/finger_guide.h"
 
 namespace zv {
 
@@ -45,6 +49,8 @@ public:
     // Window key presses, through the installed handlers in order. True when the key was taken,
     // so the host suppresses its default effect.
     bool handleKeyPress(const KeyPress& key);
+    // A physical key went up anywhere in the window.
+    void handleKeyRelease(std::string_view code);
 
     void startFreePractice();
 
@@ -54,18 +60,20 @@ public:
     Platform platform;
 
 private:
-    NullKeyboard nullKeyboard_;
-    NullFingerGuide nullFingers_;
     NullSounds nullSounds_;
     NullDisplay nullDisplay_;
 
 public:
     Store store;
     Bus bus;
+    Keyboard keyboard;  // the on-screen keyboard, unless the views bring their own
+    Fingers fingers;    // the finger guide, likewise
     Shell shell;
     SessionRecorder recorder;
     ResultDialogState resultDialog;
     Engine engine;
+    LessonRuns lessons;
+    TestMode testMode;
 
 private:
     std::vector<std::function<bool(const KeyPress&)>> keyHandlers_;

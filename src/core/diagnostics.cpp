@@ -85,14 +85,36 @@ Json diagState(const App& app) {
         run = {{"running", r->running}, {"finished", r->finished}, {"i", r->i},
                {"hits", r->hits},       {"misses", r->misses},     {"mode", r->mode},
                {"lang", langCode(r->lang)}, {"len", r->chars.size()},
-               {"text", text::toUtf8(r->chars)}};
+               {"text", text::toUtf8(r->chars)}, {"lessonId", r->lessonId}};
     }
+    // The on-screen keyboard's marks and the lit finger.
+    Json next = Json::array(), nextShift = Json::array(), pressed = Json::array(), flash = Json::array();
+    for (const KeyView& key : app.keyboard.keys()) {
+        if (key.has(KEY_NEXT)) next.push_back(key.code);
+        if (key.has(KEY_NEXT_SHIFT)) nextShift.push_back(key.code);
+        if (key.has(KEY_PRESSED)) pressed.push_back(key.code);
+        if (key.has(KEY_FLASH_ERR)) flash.push_back(key.code);
+    }
+    const auto kbLang = app.keyboard.currentLang();
+    Json keyboard{{"lang", kbLang ? Json(langCode(*kbLang)) : Json(nullptr)},
+                  {"next", std::move(next)},
+                  {"nextShift", std::move(nextShift)},
+                  {"pressed", std::move(pressed)},
+                  {"flashErr", std::move(flash)},
+                  {"finger", app.fingers.lit().empty() ? Json(nullptr) : Json(app.fingers.lit())}};
     return {{"screen", screenId(app.shell.screen())},
             {"dialogOpen", app.shell.resultOpen()},
             {"panelOpen", app.shell.panelOpen()},
             {"toasts", std::move(toasts)},
             {"streak", app.recorder.streakNumber()},
-            {"run", std::move(run)}};
+            {"run", std::move(run)},
+            {"dialog", app.resultDialog.result()
+                           ? Json{{"title", app.resultDialog.titleKey()},
+                                  {"stars", app.resultDialog.starsLit()},
+                                  {"next", app.resultDialog.nextShown()}}
+                           : Json(nullptr)},
+            {"testMenu", app.testMode.menuShown()},
+            {"keyboard", std::move(keyboard)}};
 }
 
 std::string handleDiagRequest(App& app, std::string_view line) {
@@ -113,6 +135,17 @@ std::string handleDiagRequest(App& app, std::string_view line) {
         } else if (cmd == "startPractice") {
             PracticeOptions opts = optionsFrom(member(request, "opts", Json::value_t::object));
             app.engine.startPractice(std::move(opts));
+            answer = ok();
+        } else if (cmd == "startLesson") {
+            // A locked or unknown lesson changes nothing, as a pressed card would.
+            const std::string lang = member(request, "lang", Json::value_t::string).get<std::string>();
+            const std::string id = member(request, "id", Json::value_t::string).get<std::string>();
+            if (!parseLang(lang)) throw BadRequest("unknown language " + lang);
+            answer = ok({{"started", app.lessons.startLesson(lang, id)}});
+        } else if (cmd == "startTest") {
+            const auto minutes = member(request, "minutes", Json::value_t::number_integer).get<std::int64_t>();
+            if (minutes < 1 || minutes > 60) throw BadRequest("minutes out of range");
+            app.testMode.startTest(static_cast<int>(minutes));
             answer = ok();
         } else if (cmd == "startFreePractice") {
             app.startFreePractice();

@@ -21,6 +21,11 @@ public:
         std::function<void(PracticeOptions)> startPractice;
         // A fresh 90-word text for a timed test in `lang`.
         std::function<std::string(const std::string& lang)> testText;
+        // Lessons: the rating of a result, the lesson after it when that one is open (the
+        // rating just stored counts), and the start of a lesson.
+        std::function<int(const SessionResult&)> lessonStars;
+        std::function<std::optional<std::string>(const SessionResult&)> openNextLesson;
+        std::function<void(const std::string& lang, const std::string& id)> startLesson;
     };
 
     ResultDialogState(Shell& shell, Actions actions)
@@ -30,12 +35,23 @@ public:
 
     const std::optional<SessionResult>& result() const { return result_; }
     bool nextShown() const { return nextShown_; }
+    // result.lessonDone, result.testDone or result.done.
+    const std::string& titleKey() const { return titleKey_; }
+    // Star cells: three for a lesson, none otherwise; the first starsLit of them are lit.
+    int starCount() const { return starCount_; }
+    int starsLit() const { return starsLit_; }
+    // result.next for a lesson, result.newText otherwise.
+    const std::string& nextKey() const { return nextKey_; }
 
 private:
     Shell& shell_;
     Actions actions_;
     std::optional<SessionResult> result_;
     bool nextShown_ = false;
+    std::string titleKey_ = "result.done";
+    int starCount_ = 0;
+    int starsLit_ = 0;
+    std::string nextKey_ = "result.newText";
 };
 
 }  // namespace zv

@@ -18,11 +18,19 @@ constexpr qint64 MAX_REQUEST = 1 << 20;  // a line longer than this is not a req
 
 // The view side of the socket: where a view with a given object name sits in the window, so that
 // tests can point at it without guessing from pixels. Null when no visible view has that name.
+// Items made by a Repeater have no QObject parent in the tree, so the search walks the visual
+// item tree instead of the object tree.
+void itemsNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>* found) {
+    if (item->objectName() == name) found->append(item);
+    for (QQuickItem* child : item->childItems()) itemsNamed(child, name, found);
+}
+
 QJsonValue viewRect(const QString& name) {
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         auto* quick = qobject_cast<QQuickWindow*>(window);
         if (!quick) continue;
-        const auto items = quick->findChildren<QQuickItem*>(name);
+        QList<QQuickItem*> items;
+        itemsNamed(quick->contentItem(), name, &items);
         for (QQuickItem* item : items) {
             if (!item->isVisible() || item->width() <= 0 || item->height() <= 0) continue;
             const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));

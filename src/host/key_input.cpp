@@ -25,6 +25,12 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
         gesture_();
         return QObject::eventFilter(watched, event);
     }
+    if (event->type() == QEvent::KeyRelease) {
+        // Ends the on-screen key's dip; the release of an auto-repeat is no release.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) host_.app().handleKeyRelease(codeOf(*key));
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     gesture_();
     auto* key = static_cast<QKeyEvent*>(event);

@@ -11,9 +11,14 @@
 
 #include "host/brand_icon.h"
 #include "host/bridge/i18n_bridge.h"
+#include "host/bridge/keyboard_bridge.h"
+#include "host/bridge/lessons_bridge.h"
 #include "host/bridge/practice_bridge.h"
 #include "host/bridge/result_bridge.h"
+#include "host/bridge/shadow_image_provider.h"
 #include "host/bridge/shell_bridge.h"
+#include "host/bridge/test_menu_bridge.h"
+#include "host/bridge/theme_bridge.h"
 #include "host/core_host.h"
 #include "host/diag_server.h"
 #include "host/key_input.h"
@@ -65,6 +70,16 @@ int main(int argc, char* argv[]) {
     ShellBridge::setInstance(&shell);
     ResultBridge::setInstance(&result);
     I18nBridge::setInstance(&i18n);
+    ThemeBridge theme(nullptr);
+    ThemeBridge::setInstance(&theme);
+    KeyboardBridge keyboard(nullptr);
+    FingerGuideBridge hands(nullptr);
+    KeyboardBridge::setInstance(&keyboard);
+    FingerGuideBridge::setInstance(&hands);
+    LessonsBridge lessons(nullptr);
+    TestMenuBridge testMenu(nullptr);
+    LessonsBridge::setInstance(&lessons);
+    TestMenuBridge::setInstance(&testMenu);
 
     // Declared before the host, so that it outlives every App the host makes.
     zv::Sound sound(std::make_unique<zv::SdlAudioDevice>());
@@ -74,6 +89,11 @@ int main(int argc, char* argv[]) {
     shell.setHost(&host);
     result.setHost(&host);
     i18n.setHost(&host);
+    theme.setHost(&host);
+    keyboard.setHost(&host);
+    hands.setHost(&host);
+    lessons.setHost(&host);
+    testMenu.setHost(&host);
 
     SystemPrefs prefs;
     shell.setReducedMotion(prefs.reducedMotion());
@@ -92,6 +112,7 @@ int main(int argc, char* argv[]) {
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImageProvider(QLatin1String(ShadowImageProvider::ID), new ShadowImageProvider);
     engine.load(QUrl(QStringLiteral("qrc:/Zentavo/qml/Main.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Window
 import Zentavo
 
-// The window: a thin band, the top bar and the shown screen, with the overlay, the result dialog
-// and the toasts layered above. Mirrored right to left from this one place.
+// The window: a thin band, the top bar and the shown screen, with the overlay, the settings
+// panel, the result dialog and the toasts layered above (z 40, 50, 60, 70; the test menu is 30).
+// Mirrored right to left from this one place: everything below is placed by inline start and end.
 Window {
     id: window
     objectName: "main"
@@ -17,25 +18,34 @@ Window {
     title: "Zentavo — Orvanta"
     color: Theme.bg
 
+    // Every transition of the shared controls follows the system's reduced-motion preference.
+    Binding { target: Motion; property: "reduced"; value: AppShell.reducedMotion }
+
+    // The page colour and the theme's glows, fixed to the window under everything.
+    PageBackground {
+        objectName: "page-background"
+        anchors.fill: parent
+    }
+
     Item {
         id: root
         anchors.fill: parent
         LayoutMirroring.enabled: AppShell.rtl
         LayoutMirroring.childrenInherit: true
 
-        Rectangle {
+        DecoStrip {
             id: deco
             objectName: "deco-strip"
             width: parent.width
-            height: window.height <= 660 ? 5 : 7
-            color: Theme.accent
+            windowHeight: window.height
         }
 
         TopBar {
             id: topbar
             objectName: "topbar"
             anchors.top: deco.bottom
-            width: parent.width
+            anchors.left: parent.left
+            anchors.right: parent.right
             windowHeight: window.height
         }
 
@@ -47,46 +57,52 @@ Window {
             windowHeight: window.height
         }
 
-        Repeater {
-            model: [{ id: "lessons", title: "lessons.title" }, { id: "progress", title: "progress.title" }]
-            Item {
-                objectName: "screen-" + modelData.id
-                visible: AppShell.screen === modelData.id
-                anchors { top: topbar.bottom; bottom: root.bottom; left: root.left; right: root.right }
-                Row {
-                    objectName: "screen-head"
-                    x: Math.min(48, Math.max(16, window.width * 0.04))
-                    y: 14
-                    spacing: 12
-                    IconButton {
-                        objectName: "btn-back"
-                        iconName: "back"
-                        titleKey: "nav.back"
-                        mirrorIcon: AppShell.rtl
-                        onClicked: AppShell.showScreen("home")
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: I18n.lookup(I18n.s, modelData.title)
-                        textFormat: Text.PlainText
-                        font.family: Theme.fontUi
-                        font.pixelSize: 22
-                        font.bold: true
-                        color: Theme.text
-                    }
-                }
-            }
+        ScreenPage {
+            objectName: "screen-lessons"
+            titleKey: "lessons.title"
+            visible: AppShell.screen === "lessons"
+            anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
+            windowWidth: window.width
+            LessonsView { windowWidth: window.width }
         }
 
+        ScreenPage {
+            objectName: "screen-progress"
+            titleKey: "progress.title"
+            visible: AppShell.screen === "progress"
+            anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
+            windowWidth: window.width
+        }
+
+        // Dims the window under the settings panel; a press on it closes the panel. It takes
+        // presses and wheel turns only while open.
         Rectangle {
             objectName: "overlay"
             anchors.fill: parent
             z: 40
             color: "black"
-            opacity: AppShell.uiLocked ? 0.45 : 0
+            readonly property bool open: AppShell.uiLocked
+            opacity: open ? 0.45 : 0
             visible: opacity > 0
-            Behavior on opacity { enabled: !AppShell.reducedMotion; NumberAnimation { duration: 250 } }
-            MouseArea { anchors.fill: parent; onClicked: AppShell.pressOverlay() }
+            Behavior on opacity {
+                enabled: !Motion.reduced
+                NumberAnimation { duration: Motion.layerMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: parent.open
+                acceptedButtons: Qt.AllButtons
+                onClicked: AppShell.pressOverlay()
+                onWheel: function (wheel) { wheel.accepted = true }
+            }
+        }
+
+        SettingsPanel {
+            z: 50
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            windowWidth: window.width
+            windowHeight: window.height
         }
 
         ResultDialog {

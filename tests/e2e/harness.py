@@ -364,9 +364,11 @@ class App:
         return self
 
     def _drawn(self):
-        # The accent band along the window's top edge is the first thing a frame has.
+        # The woven band along the window's top edge is the first thing a frame has: it differs
+        # from the page just below it, where an undrawn window is one flat colour.
         image = Image.grab(self.wid)
-        return image.pixel(image.width // 2, 2) == ACCENT
+        band = image.pixel(image.width // 2, 2)
+        return band != (0, 0, 0) and band != image.pixel(image.width // 2, 12)
 
     def shot(self, name, settle=True, watch=None):
         """The window's part of the screen, once two grabs in a row agree (so a fade or a

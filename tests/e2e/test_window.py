@@ -1,7 +1,11 @@
 """The window under a real window manager (openbox): its title, size, place, smallest size and
-icon, read back from the X server."""
+icon, read back from the X server. Then the frame in Uyghur (right to left) and English: the top
+bar and the settings drawer on the inline sides, the drawer closed by Escape and by the overlay,
+the rules for short and narrow windows. Pictures of the frame go to docs/screenshots/window-*.png."""
 
 import re
+import shutil
+import time
 import unittest
 
 import harness as h
@@ -86,6 +90,178 @@ class WindowUnderWindowManager(unittest.TestCase):
         sizes = {int(w) for w, hh in re.findall(r"Icon \((\d+) x (\d+)\)", out) if w == hh}
         self.assertIn(16, sizes, f"icon sizes {sorted(sizes)}")
         self.assertTrue(max(sizes) >= 128, f"icon sizes {sorted(sizes)}")
+
+
+DOCS = h.ROOT / "docs" / "screenshots"
+
+
+class FrameBase(unittest.TestCase):
+    """One program per language, without a window manager, so sizes are exactly as asked."""
+    LANG = None
+
+    @classmethod
+    def setUpClass(cls):
+        if cls.LANG is None:
+            raise unittest.SkipTest("base class")
+        cls.home = h.temp_home()
+        cls.app = h.App(cls.home, f"frame-{cls.LANG}")
+        try:
+            cls.app.seed({"settings": {"lang": cls.LANG}})
+            cls.app.start()
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.app.stop()
+        h.remove_home(cls.home)
+
+    def setUp(self):
+        self.resize(1100, 760)
+        if self.app.state()["panelOpen"]:
+            h.press([("Escape", False)])
+        self.app.call({"cmd": "showScreen", "id": "home"})
+        self.app.wait_state(lambda s: not s["panelOpen"] and s["screen"] == "home", "home, panel closed")
+        h.wait_until(lambda: self.app.rect("settings-panel") is None, 3, "the panel to leave")
+
+    @property
+    def rtl(self):
+        return self.LANG in ("ug", "ar")
+
+    def resize(self, w, hh):
+        if h.window_geometry(self.app.wid)[2:] != (w, hh):
+            h.run("xdotool", "windowsize", str(self.app.wid), str(w), str(hh))
+            h.wait_until(lambda: h.window_geometry(self.app.wid)[2:] == (w, hh), 3, f"{w}x{hh}")
+        h.wait_until(lambda: (self.app.rect("topbar") or {}).get("w") == w, 3, "the views to follow")
+
+    def click(self, x, y):
+        gx, gy, _, _ = h.window_geometry(self.app.wid)
+        h.run("xdotool", "mousemove", str(gx + int(x)), str(gy + int(y)), "click", "1",
+              "mousemove", str(gx + 2), str(gy + 300))
+
+    def click_view(self, name):
+        r = self.app.rect(name)
+        self.assertIsNotNone(r, f"{name} is not shown")
+        self.click(r["x"] + r["w"] / 2, r["y"] + r["h"] / 2)
+
+    def settled_rect(self, name):
+        """The rect once it stops moving (a slide has ended)."""
+        last = None
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline:
+            r = self.app.rect(name)
+            if r is not None and r == last:
+                return r
+            last = r
+            time.sleep(0.1)
+        return last
+
+    def picture(self, name):
+        path, image = self.app.shot(f"window-{name}")
+        DOCS.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(path, DOCS / f"window-{name}.png")
+        return image
+
+    def open_panel(self):
+        self.click_view("btn-settings")
+        self.app.wait_state(lambda s: s["panelOpen"], "the settings panel to open")
+        return self.settled_rect("settings-panel")
+
+    def test_top_bar_mirrors_and_the_maker_line_stays_at_the_inline_start(self):
+        for size in ((1100, 760), (720, 560)):
+            with self.subTest(size=size):
+                self.resize(*size)
+                brand, actions = self.app.rect("brand"), self.app.rect("top-actions")
+                text, maker = self.app.rect("brand-text"), self.app.rect("brand-maker")
+                if self.rtl:
+                    self.assertEqual(brand["x"] + brand["w"], size[0] - 22)
+                    self.assertEqual(actions["x"], 22)
+                    self.assertEqual(maker["x"] + maker["w"], text["x"] + text["w"])
+                else:
+                    self.assertEqual(brand["x"], 22)
+                    self.assertEqual(actions["x"] + actions["w"], size[0] - 22)
+                    self.assertEqual(maker["x"], text["x"])
+                self.picture(f"home-{self.LANG}-{size[0]}x{size[1]}")
+
+    def test_drawer_slides_in_from_the_inline_end_and_escape_closes_it(self):
+        panel = self.open_panel()
+        width = h.window_geometry(self.app.wid)[2]
+        self.assertEqual((panel["w"], panel["h"]), (370, 760))
+        self.assertEqual(panel["x"], 0 if self.rtl else width - 370, "against the inline end")
+        self.assertIsNotNone(self.app.rect("btn-close-settings"))
+        self.picture(f"settings-{self.LANG}")
+        h.press([("Escape", False)])
+        self.app.wait_state(lambda s: not s["panelOpen"], "Escape to close the panel")
+        h.wait_until(lambda: self.app.rect("settings-panel") is None, 3, "the panel to slide out")
+        self.assertEqual(self.app.state()["screen"], "home", "Escape took one step only")
+
+    def test_overlay_and_close_button_close_the_drawer(self):
+        for how in ("overlay", "close button"):
+            with self.subTest(how=how):
+                self.open_panel()
+                if how == "overlay":
+                    # Beside the panel, at the window's inline start.
+                    self.click(1100 - 60 if self.rtl else 60, 400)
+                else:
+                    self.click_view("btn-close-settings")
+                self.app.wait_state(lambda s: not s["panelOpen"], f"the {how} to close the panel")
+                h.wait_until(lambda: self.app.rect("overlay") is None, 3, "the overlay to fade")
+
+    def test_narrow_window_keeps_the_drawer_inside(self):
+        self.resize(720, 560)
+        panel = self.open_panel()
+        self.assertEqual(panel["w"], 370)
+        self.assertEqual(panel["x"], 0 if self.rtl else 720 - 370)
+
+    def test_screen_headers_with_the_back_button_at_the_inline_start(self):
+        for screen in ("lessons", "progress"):
+            with self.subTest(screen=screen):
+                self.app.call({"cmd": "showScreen", "id": screen})
+                h.wait_until(lambda: self.app.rect("screen-title") is not None, 3, "the header")
+                back, title = self.app.rect("btn-back"), self.app.rect("screen-title")
+                pad = min(48, max(16, 1100 * 0.04))
+                if self.rtl:
+                    self.assertEqual(back["x"] + back["w"], 1100 - pad)
+                    self.assertLess(title["x"], back["x"])
+                else:
+                    self.assertEqual(back["x"], pad)
+                    self.assertGreater(title["x"], back["x"])
+                self.picture(f"{screen}-{self.LANG}")
+                self.click_view("btn-back")
+                self.app.wait_state(lambda s: s["screen"] == "home", "back to home")
+
+    # (size, tagline shown, band height, gap between statistic cards)
+    SMALL = [
+        ((1100, 760), True, 7, 10),
+        ((1100, 660), True, 5, 10),
+        ((1100, 640), False, 5, 10),
+        ((820, 760), True, 7, 7),
+        ((821, 760), True, 7, 10),
+        ((720, 560), False, 5, 7),
+        ((1100, 760), True, 7, 10),
+    ]
+
+    def test_small_window_rules(self):
+        for size, tagline, band, gap in self.SMALL:
+            with self.subTest(size=size):
+                self.resize(*size)
+                self.assertEqual(self.app.rect("footer-tagline") is not None, tagline, "tagline")
+                self.assertIsNotNone(self.app.rect("footer-link"), "the link stays")
+                self.assertEqual(self.app.rect("deco-strip")["h"], band, "band")
+                wpm, acc = self.app.rect("stat-wpm"), self.app.rect("stat-acc")
+                left, right = sorted((wpm, acc), key=lambda r: r["x"])
+                self.assertAlmostEqual(right["x"] - (left["x"] + left["w"]), gap, delta=0.01)
+                if size[1] <= 660:
+                    self.assertLessEqual(self.app.rect("text-display")["h"], 0.26 * size[1] + 0.5)
+
+
+class FrameUyghur(FrameBase):
+    LANG = "ug"
+
+
+class FrameEnglish(FrameBase):
+    LANG = "en"
 
 
 class WindowWithoutWindowManager(unittest.TestCase):

@@ -1,5 +1,6 @@
 #include "host/bridge/practice_bridge.h"
 
+#include "content/lessons.h"
 #include "host/core_host.h"
 
 namespace zv::host {
@@ -30,6 +31,9 @@ void PracticeBridge::scrollToCurrent(const Run& run) { Q_EMIT currentMoved(stati
 void PracticeBridge::setLabel(const Run& run) {
     mode_ = QString::fromStdString(run.mode);
     labelTime_ = run.timed() ? QString::fromStdString(fmtTime(run.durationSec)) : QString();
+    // Lessons run in the interface language, so the run's language names both.
+    lessonLabel_ = run.mode == "lesson" ? QString::fromStdString(zv::lessonLabel(run.lang, run.lang, run.lessonId))
+                                        : QString();
     Q_EMIT labelChanged();
 }
 

@@ -24,6 +24,8 @@ class PracticeBridge final : public QObject, public PracticeDisplay, public Sing
     Q_PROPERTY(QString err READ err NOTIFY statsChanged)
     Q_PROPERTY(QString mode READ mode NOTIFY labelChanged)
     Q_PROPERTY(QString labelTime READ labelTime NOTIFY labelChanged)
+    // A lesson run's label (number and targets); empty in other modes.
+    Q_PROPERTY(QString lessonLabel READ lessonLabel NOTIFY labelChanged)
     Q_PROPERTY(bool rtl READ rtl NOTIFY layoutChanged)
 
 public:
@@ -38,6 +40,7 @@ public:
     QString err() const { return QString::fromStdString(stats_.err); }
     QString mode() const { return mode_; }
     QString labelTime() const { return labelTime_; }
+    QString lessonLabel() const { return lessonLabel_; }
     bool rtl() const { return rtl_; }
 
     // The current run, for the text view; null before the first run.
@@ -68,6 +71,7 @@ private:
     LiveStats stats_;
     QString mode_ = QStringLiteral("free");
     QString labelTime_;
+    QString lessonLabel_;
     bool rtl_ = true;
 };
 

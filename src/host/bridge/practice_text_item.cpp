@@ -166,7 +166,12 @@ void PracticeTextItem::updateScrollTarget() {
     if (line < 0) return;  // the text ran out: stay where we are
     // Like any scrolled view, never past the end of the content.
     const qreal maxScroll = std::max<qreal>(0, contentHeight_ - height());
-    const qreal target = std::clamp<qreal>(line * lineBox() - height() / 2 + lineBox(), 0, maxScroll);
+    qreal target = line * lineBox() - height() / 2 + lineBox();
+    // In a short box (the keyboard takes the room) the middle rule would cut the current line:
+    // keep it whole, its top edge first when the box is lower than one line.
+    const qreal lineTop = line * lineBox();
+    target = std::min(std::max(target, lineTop + lineBox() - height()), lineTop);
+    target = std::clamp<qreal>(target, 0, maxScroll);
     if (qFuzzyCompare(target + 1, scrollTarget_ + 1)) return;
     scrollTarget_ = target;
     Q_EMIT scrollTargetChanged();

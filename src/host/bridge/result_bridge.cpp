@@ -21,19 +21,17 @@ void ResultBridge::refresh() {
     const App& app = host_->app();
     const auto& result = app.resultDialog.result();
     if (!result) return;
-    const bool lesson = result->mode == "lesson";
-    titleKey_ = lesson                     ? QStringLiteral("result.lessonDone")
-                : result->mode == "test" ? QStringLiteral("result.testDone")
-                                           : QStringLiteral("result.done");
-    starCount_ = lesson ? 3 : 0;
-    starsLit_ = 0;  // lesson ratings arrive with the course
+    const ResultDialogState& dialog = app.resultDialog;
+    titleKey_ = QString::fromStdString(dialog.titleKey());
+    starCount_ = dialog.starCount();
+    starsLit_ = dialog.starsLit();
     wpm_ = whole(result->wpm);
     acc_ = whole(result->acc) + QStringLiteral("%");
     errors_ = QString::number(result->errors);
     time_ = QString::fromStdString(fmtTime(result->seconds));
     record_ = result->isRecord.value_or(false);
-    nextShown_ = app.resultDialog.nextShown();
-    nextKey_ = lesson ? QStringLiteral("result.next") : QStringLiteral("result.newText");
+    nextShown_ = dialog.nextShown();
+    nextKey_ = QString::fromStdString(dialog.nextKey());
     Q_EMIT changed();
 }
 

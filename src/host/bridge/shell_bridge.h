@@ -84,6 +84,9 @@ public:
     Q_INVOKABLE void showScreen(const QString& id);
     Q_INVOKABLE void escape();
     Q_INVOKABLE void pressOverlay();
+    // The settings drawer: opening and closing it also sets the overlay lock.
+    Q_INVOKABLE void openPanel();
+    Q_INVOKABLE void closePanel();
     Q_INVOKABLE void closeModal();
     Q_INVOKABLE bool openExternal(const QString& url);
 

@@ -2,12 +2,12 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
 
-// A 38 × 38 button holding one icon; its hover title is a string key.
+// A 38 × 38 button holding one icon of the icon table; its hover title is a string key. At rest
+// only the icon shows; under the pointer it gets the surface fill and a hairline.
 AbstractButton {
     id: button
     property string iconName
     property string titleKey
-    property real iconSize: 20
     property bool mirrorIcon: false
     implicitWidth: 38
     implicitHeight: 38
@@ -23,26 +23,27 @@ AbstractButton {
         color: button.hovered ? Theme.surface : "transparent"
         border.width: 1
         border.color: button.hovered ? Theme.border : "transparent"
-        Behavior on color { enabled: !AppShell.reducedMotion; ColorAnimation { duration: 180 } }
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -2
-            radius: Theme.radiusS
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.focus
-            visible: button.visualFocus
+        Behavior on color {
+            enabled: !Motion.reduced
+            ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
         }
+        Behavior on border.color {
+            enabled: !Motion.reduced
+            ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+        }
+        FocusRing { control: button }
     }
     contentItem: Item {
         IconShape {
+            id: shape
             anchors.centerIn: parent
-            width: button.iconSize
-            height: button.iconSize
             name: button.iconName
             mirrored: button.mirrorIcon
-            strokeWidth: 1.7
             color: button.hovered ? Theme.text : Theme.textDim
+            Behavior on color {
+                enabled: !Motion.reduced
+                ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+            }
         }
     }
 }

@@ -1,64 +1,145 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Controls.Basic
 import Zentavo
 
-// A text button with an optional icon: `primary` (accent fill) or ghost (surface fill).
+// A button: icon and text in a centred row. `kind` picks the look: "primary" (accent fill),
+// "ghost" (surface fill) or "danger" (error outline). `armed` is the second step of a two-step
+// confirmation: error fill and a ring that pulses out once a second. `fullWidth` stretches it
+// across its container. The text is the string key's text unless `text` is set.
 AbstractButton {
     id: button
     property bool primary: false
+    property string kind: primary ? "primary" : "ghost"
+    property bool armed: false
+    property bool fullWidth: false
     property string iconName
     property string textKey
     property string titleKey
+    readonly property bool hot: hovered && enabled
+
+    text: textKey !== "" ? I18n.lookup(I18n.s, textKey) : ""
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
-    implicitHeight: 40
-    implicitWidth: row.implicitWidth + 36
+    topPadding: 9
+    bottomPadding: 9
+    leftPadding: 18
+    rightPadding: 18
+    implicitWidth: row.implicitWidth + leftPadding + rightPadding + 2
+    implicitHeight: row.implicitHeight + topPadding + bottomPadding + 2
+    width: fullWidth && parent ? parent.width : implicitWidth
+    Layout.fillWidth: fullWidth
     ToolTip.visible: hovered && titleKey !== ""
     ToolTip.text: I18n.lookup(I18n.s, titleKey)
     ToolTip.delay: 500
-    Accessible.name: textKey !== "" ? I18n.lookup(I18n.s, textKey) : I18n.lookup(I18n.s, titleKey)
+    Accessible.name: text !== "" ? text : I18n.lookup(I18n.s, titleKey)
 
-    background: Rectangle {
-        radius: 12
-        color: button.primary ? (button.hovered ? Qt.lighter(Theme.accent, 1.08) : Theme.accent)
-                              : Theme.surface
-        border.width: button.primary ? 0 : 1
-        border.color: button.hovered ? Theme.borderStrong : Theme.border
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -2
-            radius: Theme.radiusS
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.focus
-            visible: button.visualFocus
+    // CSS-like brightness: every channel times the factor.
+    function brighter(c, f) {
+        return Qt.rgba(Math.min(1, c.r * f), Math.min(1, c.g * f), Math.min(1, c.b * f), c.a)
+    }
+
+    readonly property color fill: armed ? Theme.errorBg
+        : kind === "primary" ? Theme.accent
+        : kind === "danger" ? (hot ? Theme.errorBg : "transparent")
+        : Theme.surface
+    readonly property color outline: armed || kind === "danger" ? Theme.error
+        : kind === "primary" ? "transparent"
+        : hot ? Theme.borderStrong : Theme.border
+    readonly property color ink: armed || kind === "danger" ? Theme.error
+        : kind === "primary" ? Theme.textOnAccent : Theme.text
+    property real brightness: kind === "primary" && hot && !armed ? 1.08 : 1
+
+    // The whole button moves down by 1 while pressed.
+    transform: Translate {
+        y: button.pressed ? 1 : 0
+        Behavior on y {
+            enabled: !Motion.reduced
+            NumberAnimation { duration: Motion.pressMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
         }
     }
+    Behavior on brightness {
+        enabled: !Motion.reduced
+        NumberAnimation { duration: Motion.brightnessMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+    }
+
+    background: Item {
+        Rectangle {
+            id: pulse
+            objectName: "armed-pulse"
+            property real spread: 0
+            anchors.fill: parent
+            anchors.margins: -spread
+            radius: face.radius + spread
+            color: "transparent"
+            border.width: spread
+            border.color: Theme.error
+            opacity: 0
+            visible: button.armed && spread > 0
+            SequentialAnimation {
+                running: button.armed && !Motion.reduced && button.visible
+                loops: Animation.Infinite
+                onStopped: { pulse.spread = 0; pulse.opacity = 0 }
+                ParallelAnimation {
+                    NumberAnimation {
+                        target: pulse; property: "spread"; from: 0; to: 9; duration: Motion.pulseMs
+                        easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut
+                    }
+                    NumberAnimation {
+                        target: pulse; property: "opacity"; from: 0.4; to: 0; duration: Motion.pulseMs
+                        easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut
+                    }
+                }
+            }
+        }
+        Rectangle {
+            id: face
+            objectName: "btn-face"
+            anchors.fill: parent
+            radius: 12
+            color: button.brighter(button.fill, button.brightness)
+            border.width: 1
+            border.color: button.outline
+            Behavior on color {
+                enabled: !Motion.reduced
+                ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+            }
+            Behavior on border.color {
+                enabled: !Motion.reduced
+                ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+            }
+        }
+        FocusRing { control: button }
+    }
+
     contentItem: Item {
         implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
         Row {
             id: row
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: button.pressed ? 1 : 0
             spacing: 8
             IconShape {
                 visible: button.iconName !== ""
                 anchors.verticalCenter: parent.verticalCenter
-                width: 17
-                height: 17
                 name: button.iconName
                 color: label.color
             }
             Text {
                 id: label
-                visible: button.textKey !== ""
+                objectName: "btn-label"
+                visible: button.text !== ""
                 anchors.verticalCenter: parent.verticalCenter
-                text: I18n.lookup(I18n.s, button.textKey)
+                text: button.text
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
                 font.pixelSize: Math.round(14.5)
-                font.weight: 500
-                color: button.primary ? Theme.textOnAccent : Theme.text
+                font.weight: Font.Medium
+                color: button.brighter(button.ink, button.brightness)
+                Behavior on color {
+                    enabled: !Motion.reduced
+                    ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+                }
             }
         }
     }

@@ -41,16 +41,21 @@ Item {
             font.pixelSize: Math.round(13.5)
             font.family: Practice.labelTime !== "" ? Theme.fontLatin : Theme.fontUi
             color: Practice.labelTime !== "" ? Theme.accent : Theme.textDim
-            text: Practice.labelTime !== "" ? Practice.labelTime : I18n.lookup(I18n.s, "modes." + Practice.mode)
+            text: Practice.labelTime !== "" ? Practice.labelTime
+                  : Practice.lessonLabel !== "" ? Practice.lessonLabel
+                  : I18n.lookup(I18n.s, "modes." + Practice.mode)
         }
 
         TextDisplay {
             objectName: "text-display"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Math.min(880, parent.width)
+            // The one view that gives way when the window is short (a layout item that does not
+            // fill is fixed at its preferred height, so it fills up to its own height instead).
             Layout.preferredHeight: implicitHeight
+            Layout.maximumHeight: implicitHeight
             Layout.minimumHeight: 0
-            Layout.fillHeight: false
+            Layout.fillHeight: true
             windowWidth: home.windowWidth
             windowHeight: home.windowHeight
         }
@@ -60,6 +65,15 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Math.min(880, parent.width)
             Layout.fillHeight: true
+            // The keyboard and hands never shrink; the text box gives way instead.
+            Layout.minimumHeight: keyboardColumn.implicitHeight
+            Column {
+                id: keyboardColumn
+                width: parent.width
+                spacing: Math.min(10, Math.max(4, home.windowHeight * 0.01))
+                Keyboard { width: parent.width; windowWidth: home.windowWidth; windowHeight: home.windowHeight }
+                FingerGuide { width: parent.width; windowHeight: home.windowHeight }
+            }
         }
 
         Row {
@@ -70,6 +84,7 @@ Item {
             spacing: 10
             ZvButton { objectName: "btn-new-text"; primary: true; iconName: "newText"; textKey: "home.newText"; onClicked: Practice.newText() }
             ZvButton { objectName: "btn-restart"; iconName: "restart"; titleKey: "home.restart"; implicitWidth: 44; onClicked: Practice.restart() }
+            TestMenu {}
         }
 
         Column {
@@ -81,33 +96,24 @@ Item {
                 objectName: "footer-tagline"
                 visible: home.windowHeight > 640
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(660, implicitWidth)
+                // At most 660 wide, and 18 clear of the screen's inline ends.
+                width: Math.min(660, implicitWidth, home.width - 36)
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
                 text: I18n.lookup(I18n.s, "brand.tagline")
                 font.family: Theme.fontUi
                 font.pixelSize: 11
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(11 * 1.5)
                 color: Theme.textFaint
             }
-            Text {
+            BrandLink {
                 objectName: "footer-link"
                 anchors.horizontalCenter: parent.horizontalCenter
-                LayoutMirroring.enabled: false
-                textFormat: Text.PlainText
-                text: I18n.lookup(I18n.s, "brand.url")
-                font.family: Theme.fontLatin
                 font.pixelSize: 11
-                font.letterSpacing: 0.3
-                font.underline: linkArea.containsMouse
-                color: Theme.accent
-                MouseArea {
-                    id: linkArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: AppShell.openExternal("https://" + I18n.lookup(I18n.s, "brand.url"))
-                }
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(11 * 1.5)
             }
         }
     }

@@ -2,62 +2,146 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
 
-// The result dialog: a full-window layer above the overlay holding the card. A press outside
-// the card does nothing; the buttons or Escape close it.
+// The result dialog: a full-window layer above the overlay, with its own dimming backdrop,
+// holding the card. A press outside the card does nothing; the buttons or Escape close it.
+// It fades in and out over .25 s while the card grows from .96; a lesson's lit stars pop in one
+// after another. Under reduced motion everything lands at once.
 Item {
     id: layer
-    visible: AppShell.resultOpen
+    readonly property bool open: AppShell.resultOpen
+    readonly property bool compact: height <= 660
     z: 60
+    opacity: open ? 1 : 0
+    visible: opacity > 0
+    Behavior on opacity {
+        enabled: !AppShell.reducedMotion
+        NumberAnimation { duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+    }
 
-    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+    // Each opening replays the pop of the lit stars.
+    property int popRun: 0
+    onOpenChanged: if (open) popRun++
 
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.5
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: layer.open
+        acceptedButtons: Qt.AllButtons
+        onWheel: function (wheel) { wheel.accepted = true }
+    }
+
+    SoftShadow {
+        anchors.fill: card
+        radius: Theme.radius
+        scale: card.scale
+    }
     Rectangle {
         id: card
         objectName: "result-card"
         anchors.centerIn: parent
-        width: Math.min(440, layer.width - 40)
-        height: content.implicitHeight + 56
+        width: Math.min(420, layer.width * 0.92, layer.width - 40)
+        height: content.implicitHeight + 2 * content.y
         radius: Theme.radius
         color: Theme.surface
         border.width: 1
         border.color: Theme.border
+        scale: layer.open ? 1 : 0.96
+        Behavior on scale {
+            enabled: !AppShell.reducedMotion
+            NumberAnimation { duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+        }
 
         Column {
             id: content
-            anchors.centerIn: parent
-            width: card.width - 56
-            spacing: 16
+            x: layer.compact ? 22 : 30
+            y: layer.compact ? 18 : 26
+            width: card.width - 2 * x
 
             Text {
                 objectName: "result-title"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 text: I18n.lookup(I18n.s, Result.titleKey)
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
-                font.pixelSize: 22
+                font.pixelSize: 21
                 font.bold: true
                 color: Theme.text
             }
-            Row {
+            Item { width: 1; height: 4 }
+            Item {
                 objectName: "result-stars"
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: Result.starCount > 0
-                spacing: 8
-                Repeater {
-                    model: Result.starCount
-                    Text {
-                        text: "★"
-                        font.pixelSize: 30
-                        color: index < Result.starsLit ? Theme.accent : Theme.border
+                width: parent.width
+                readonly property int glyph: layer.compact ? 28 : 34
+                height: Math.max(layer.compact ? 36 : 42, Result.starCount > 0 ? Math.round(glyph * 1.2) : 0)
+                Row {
+                    anchors.centerIn: parent
+                    Repeater {
+                        model: Result.starCount
+                        Text {
+                            id: star
+                            required property int index
+                            readonly property bool on: index < Result.starsLit
+                            objectName: on ? "star-on" : "star"
+                            leftPadding: 3
+                            rightPadding: 3
+                            text: "★"
+                            textFormat: Text.PlainText
+                            font.family: Theme.fontLatin
+                            font.pixelSize: parent.parent.glyph
+                            lineHeightMode: Text.FixedHeight
+                            lineHeight: Math.round(parent.parent.glyph * 1.2)
+                            color: on ? Theme.accent : Theme.borderStrong
+
+                            function pop() {
+                                popAnim.stop()
+                                if (!on || AppShell.reducedMotion) {
+                                    scale = 1
+                                    opacity = 1
+                                    return
+                                }
+                                scale = 0.3
+                                opacity = 0
+                                popAnim.start()
+                            }
+                            Component.onCompleted: pop()
+                            Connections {
+                                target: layer
+                                function onPopRunChanged() { star.pop() }
+                            }
+                            // The content of a new result arrives just after the dialog opens.
+                            Connections {
+                                target: Result
+                                function onChanged() { star.pop() }
+                            }
+                            // From .3 and transparent, through 1.18 at 70 % of .45 s, to full
+                            // size; the second and third lit stars wait .12 and .24 s, unseen.
+                            SequentialAnimation {
+                                id: popAnim
+                                PauseAnimation { duration: star.index * 120 }
+                                ParallelAnimation {
+                                    NumberAnimation { target: star; property: "scale"; from: 0.3; to: 1.18; duration: 315; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.3, 1.6, 0.4, 1, 1, 1] }
+                                    NumberAnimation { target: star; property: "opacity"; from: 0; to: 1; duration: 315; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.3, 1.6, 0.4, 1, 1, 1] }
+                                }
+                                NumberAnimation { target: star; property: "scale"; to: 1; duration: 135; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.3, 1.6, 0.4, 1, 1, 1] }
+                            }
+                        }
                     }
                 }
             }
+            Item { width: 1; height: 14 }
             Grid {
+                id: grid
                 objectName: "result-grid"
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
                 columns: 4
-                spacing: 8
+                spacing: 10
+                readonly property real cellWidth: (width - 3 * spacing) / 4
                 Repeater {
                     model: [
                         { value: Result.wpm, key: "stats.wpm" },
@@ -66,23 +150,33 @@ Item {
                         { value: Result.time, key: "stats.time" }
                     ]
                     Rectangle {
-                        width: (content.width - 24) / 4
-                        height: 64
+                        objectName: "r-cell"
+                        width: grid.cellWidth
+                        height: cellColumn.implicitHeight + 18
                         radius: Theme.radiusS
                         color: Theme.surface2
+                        border.width: 1
+                        border.color: Theme.border
                         Column {
-                            anchors.centerIn: parent
+                            id: cellColumn
+                            y: 10
+                            width: parent.width
                             Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
                                 text: modelData.value
                                 textFormat: Text.PlainText
                                 font.family: Theme.fontLatin
                                 font.bold: true
-                                font.pixelSize: 20
+                                font.pixelSize: 19
+                                lineHeightMode: Text.FixedHeight
+                                lineHeight: Math.round(19 * 1.3)
                                 color: Theme.text
                             }
                             Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
                                 text: I18n.lookup(I18n.s, modelData.key)
                                 textFormat: Text.PlainText
                                 font.family: Theme.fontUi
@@ -93,18 +187,37 @@ Item {
                     }
                 }
             }
-            Text {
-                objectName: "result-record"
-                visible: Result.record
+            Item { width: 1; height: 6 }
+            Item {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: "🏆 " + I18n.lookup(I18n.s, "result.record")
-                textFormat: Text.PlainText
-                font.family: Theme.fontUi
-                font.pixelSize: 14
-                color: Theme.accent
+                height: Result.record ? badge.height + 6 : 4
+                Rectangle {
+                    id: badge
+                    objectName: "result-record"
+                    visible: Result.record
+                    y: 6
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: badgeText.implicitWidth + 30
+                    height: badgeText.implicitHeight + 10
+                    radius: height / 2
+                    color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12)
+                    border.width: 1
+                    border.color: Theme.accent
+                    Text {
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: "🏆 " + I18n.lookup(I18n.s, "result.record")
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontUi
+                        font.pixelSize: Math.round(13.5)
+                        font.weight: 500
+                        color: Theme.accent
+                    }
+                }
             }
+            Item { width: 1; height: 18 }
             Row {
+                objectName: "modal-actions"
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 10
                 ZvButton { objectName: "btn-result-again"; textKey: "result.again"; onClicked: Result.again() }

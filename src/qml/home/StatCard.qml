@@ -15,6 +15,13 @@ Rectangle {
     border.color: Theme.border
     implicitHeight: column.implicitHeight + 2 * Math.min(12, Math.max(6, windowHeight * 0.012))
 
+    // The theme's elevation, under the card.
+    Shadow {
+        anchors.fill: parent
+        z: -1
+        radius: card.radius
+    }
+
     Column {
         id: column
         anchors.centerIn: parent

@@ -1,43 +1,110 @@
 import QtQuick
 import Zentavo
 
-// Notices stacked at the top centre, newest last; each fades and slides up when it leaves.
+// Notices stacked at the top centre in order of arrival, the oldest on top. A toast comes in from
+// 14 above, slightly small and transparent; leaving (`out`), it fades while rising 12. The shell
+// removes it once the fade is over. The zone takes no presses; the toasts do.
 Column {
     id: zone
     objectName: "toast-zone"
+    property var model: AppShell.toasts
     spacing: 8
     z: 70
 
     Repeater {
-        model: AppShell.toasts
-        Rectangle {
-            id: toast
+        model: zone.model
+        delegate: Item {
+            id: slot
             required property string icon
             required property string message
             required property bool out
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: row.implicitWidth + 32
-            height: row.implicitHeight + 20
-            radius: 12
-            color: Theme.surface2
-            border.width: 1
-            border.color: Theme.border
-            opacity: out ? 0 : 1
-            transform: Translate { y: toast.out ? -8 : 0 }
-            Behavior on opacity { enabled: !AppShell.reducedMotion; NumberAnimation { duration: 300 } }
-            Row {
-                id: row
-                anchors.centerIn: parent
-                spacing: 10
-                Text { objectName: "t-ic"; text: toast.icon; textFormat: Text.PlainText; font.family: Theme.fontEmoji; font.pixelSize: 16 }
-                Text {
-                    objectName: "t-msg"
-                    text: toast.message
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontUi
-                    font.pixelSize: 14
-                    color: Theme.text
+            objectName: "toast"
+            anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+            implicitWidth: toast.width
+            implicitHeight: toast.height
+            width: implicitWidth
+            height: implicitHeight
+
+            // Where the toast stands against its place: entering from above, leaving upwards.
+            property real shift: 0
+            property real grow: 1
+
+            MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+
+            Item {
+                id: toast
+                objectName: "toast-body"
+                width: row.implicitWidth + 2 * 18 + 2
+                height: row.implicitHeight + 2 * 10 + 2
+                y: slot.shift
+                scale: slot.grow
+                Shadow { anchors.fill: parent; radius: height / 2 }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: Theme.surface
+                    border.width: 1
+                    border.color: Theme.border
                 }
+                Row {
+                    id: row
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Text {
+                        objectName: "t-ic"
+                        visible: slot.icon !== ""
+                        anchors.verticalCenter: parent.verticalCenter
+                        rightPadding: 2
+                        text: slot.icon
+                        textFormat: Text.PlainText
+                        lineHeight: 1
+                        font.family: Theme.fontEmoji
+                        font.pixelSize: 16
+                    }
+                    Text {
+                        objectName: "t-msg"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: slot.message
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontUi
+                        font.pixelSize: 14
+                        color: Theme.text
+                    }
+                }
+            }
+
+            Component.onCompleted: {
+                if (out) {
+                    slot.opacity = 0  // already leaving when it was first drawn
+                    return
+                }
+                if (Motion.reduced) return
+                slot.opacity = 0
+                slot.shift = -14
+                slot.grow = 0.97
+                enter.start()
+            }
+            ParallelAnimation {
+                id: enter
+                NumberAnimation { target: slot; property: "opacity"; to: 1; duration: Motion.toastInMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.toastEnter }
+                NumberAnimation { target: slot; property: "shift"; to: 0; duration: Motion.toastInMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.toastEnter }
+                NumberAnimation { target: slot; property: "grow"; to: 1; duration: Motion.toastInMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.toastEnter }
+            }
+            onOutChanged: {
+                if (!out) return
+                enter.stop()
+                slot.grow = 1
+                if (Motion.reduced) {
+                    slot.opacity = 0
+                    slot.shift = 0
+                    return
+                }
+                leave.start()
+            }
+            ParallelAnimation {
+                id: leave
+                NumberAnimation { target: slot; property: "opacity"; to: 0; duration: Motion.toastOutMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+                NumberAnimation { target: slot; property: "shift"; to: -12; duration: Motion.toastOutMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
             }
         }
     }

@@ -3,13 +3,15 @@ import QtQuick.Shapes
 import QtQuick.Controls.Basic
 import Zentavo
 
-// The brand at the inline start, the screen buttons at the inline end.
+// The brand at the inline start, the streak chip and the screen buttons at the inline end;
+// 10 above and below, 22 at the inline ends.
 Item {
     id: bar
-    property real windowHeight: 760
-    implicitHeight: 58
+    property real windowHeight: Window.height
+    implicitHeight: 20 + Math.max(brand.implicitHeight, actions.implicitHeight)
 
     Row {
+        id: brand
         objectName: "brand"
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
@@ -34,65 +36,104 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 1
             Text {
+                objectName: "app-title"
+                anchors.left: parent.left
                 text: I18n.lookup(I18n.s, "app.title")
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
                 font.pixelSize: bar.windowHeight <= 660 ? 17 : 19
                 font.bold: true
                 font.letterSpacing: 0.2
+                // Line height 1.12: tighter than the face's own line box, which Qt's line height
+                // modes do not go below for a single line.
+                height: Math.round(font.pixelSize * 1.12)
+                verticalAlignment: Text.AlignVCenter
                 color: Theme.text
             }
+            // The maker's name is Latin and reads left to right; it still sits at the inline start.
             Text {
                 objectName: "brand-maker"
-                LayoutMirroring.enabled: false
+                anchors.left: parent.left
                 text: I18n.lookup(I18n.s, "brand.name")
                 textFormat: Text.PlainText
                 font.family: Theme.fontLatin
                 font.pixelSize: Math.round(10.5)
-                font.weight: 500
+                font.weight: Font.Medium
                 font.letterSpacing: 0.3
+                height: Math.round(10.5 * 1.12)
+                verticalAlignment: Text.AlignVCenter
                 color: Theme.textDim
             }
         }
     }
 
     Row {
+        id: actions
         objectName: "top-actions"
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
         anchors.rightMargin: 22
         spacing: 8
-        Rectangle {
-            objectName: "streak-chip"
+        // The chip keeps 6 of extra space at its inline end.
+        Item {
             anchors.verticalCenter: parent.verticalCenter
-            width: chipRow.implicitWidth + 22
-            height: chipRow.implicitHeight + 8
-            radius: height / 2
-            color: Theme.chipBg
-            border.width: 1
-            border.color: Theme.border
-            opacity: AppShell.streak === 0 ? 0.45 : 1
-            Row {
-                id: chipRow
-                anchors.centerIn: parent
-                spacing: 4
-                Text { text: "🔥"; font.family: Theme.fontEmoji; font.pixelSize: 13 }
-                Text {
-                    objectName: "streak-num"
-                    text: AppShell.streak
-                    font.family: Theme.fontLatin
-                    font.bold: true
-                    font.pixelSize: 13
-                    color: Theme.text
+            width: chip.width + 6
+            height: chip.height
+            Rectangle {
+                id: chip
+                objectName: "streak-chip"
+                readonly property bool zero: AppShell.streak === 0
+                state: zero ? "zero" : ""
+                anchors.left: parent.left
+                width: chipRow.implicitWidth + 22 + 2
+                height: chipRow.implicitHeight + 8 + 2
+                radius: height / 2
+                color: Theme.chipBg
+                border.width: 1
+                border.color: Theme.border
+                opacity: zero ? 0.45 : 1
+                Row {
+                    id: chipRow
+                    anchors.centerIn: parent
+                    spacing: 4
+                    Text {
+                        // The emoji face's tall line box would stretch the pill; the number's sets it.
+                        height: num.implicitHeight
+                        verticalAlignment: Text.AlignVCenter
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "🔥"
+                        font.family: Theme.fontEmoji
+                        font.pixelSize: 13
+                        color: Theme.textDim
+                    }
+                    Text {
+                        id: num
+                        objectName: "streak-num"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: AppShell.streak
+                        font.family: Theme.fontLatin
+                        font.bold: true
+                        font.pixelSize: 13
+                        color: Theme.text
+                    }
                 }
+                HoverHandler { id: chipHover }
+                ToolTip.visible: chipHover.hovered
+                ToolTip.text: I18n.lookup(I18n.s, "awards.streak")
+                ToolTip.delay: 500
             }
-            HoverHandler { id: chipHover }
-            ToolTip.visible: chipHover.hovered
-            ToolTip.text: I18n.lookup(I18n.s, "awards.streak")
         }
-        Item { width: 6; height: 1 }
-        IconButton { objectName: "btn-progress"; iconName: "progress"; titleKey: "nav.progress"; onClicked: AppShell.showScreen("progress") }
-        IconButton { objectName: "btn-lessons"; iconName: "lessons"; titleKey: "nav.lessons"; onClicked: AppShell.showScreen("lessons") }
-        IconButton { objectName: "btn-settings"; iconName: "settings"; titleKey: "nav.settings" }
+        IconButton {
+            objectName: "btn-progress"; iconName: "progress"; titleKey: "nav.progress"
+            onClicked: AppShell.showScreen("progress")
+        }
+        IconButton {
+            objectName: "btn-lessons"; iconName: "lessons"; titleKey: "nav.lessons"
+            onClicked: AppShell.showScreen("lessons")
+        }
+        IconButton {
+            objectName: "btn-settings"; iconName: "settings"; titleKey: "nav.settings"
+            onClicked: AppShell.openPanel()
+        }
     }
 }

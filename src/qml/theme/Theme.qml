@@ -2,42 +2,78 @@ pragma Singleton
 import QtQuick
 import Zentavo
 
-// Design tokens. Every colour a view shows comes from here.
+// Design tokens. Every colour a view shows comes from here, and follows the block that the
+// theme and mode select: a change swaps every colour under all views at once. The default text
+// colour cross-fades like the page background and the band's base (see PageBackground and
+// DecoStrip); everything else switches at once.
 QtObject {
-    // The default block: atlas, dark.
-    readonly property color bg: "#0C1222"
-    readonly property color surface: "#131B30"
-    readonly property color surface2: "#1A2440"
-    readonly property color border: "#222D4B"
-    readonly property color borderStrong: "#31406A"
-    readonly property color text: "#EEF1F8"
-    readonly property color textDim: "#9AA5C2"
-    readonly property color textFaint: "#7A85A8"
-    readonly property color accent: "#E8B44C"
-    readonly property color accent2: "#3FC9B0"
-    readonly property color textOnAccent: "#1A1206"
-    readonly property color correct: "#5BC98F"
-    readonly property color error: "#E15A5A"
-    readonly property color errorBg: Qt.rgba(0xE1 / 255, 0x5A / 255, 0x5A / 255, 0.14)
-    readonly property color currentBg: Qt.rgba(0xE8 / 255, 0xB4 / 255, 0x4C / 255, 0.17)
-    readonly property color chipBg: Qt.rgba(0x7A / 255, 0x8C / 255, 0xBE / 255, 0.12)
-    readonly property color focus: "#3FC9B0"
-    readonly property color shadow: Qt.rgba(0, 0, 0, 0.35)
+    id: theme
+
+    readonly property var c: Appearance.colors
+
+    // The cross-fade of a theme change: 0.35 s on the `ease` curve; off under reduced motion.
+    readonly property int fadeDuration: 350
+    readonly property var fadeCurve: [0.25, 0.1, 0.25, 1, 1, 1]
+    readonly property bool fades: !AppShell.reducedMotion
+
+    readonly property color bg: c.bg
+    readonly property color surface: c.surface
+    readonly property color surface2: c.surface2
+    readonly property color border: c.border
+    readonly property color borderStrong: c.borderStrong
+    property color text: c.text
+    Behavior on text {
+        enabled: theme.fades
+        ColorAnimation { duration: theme.fadeDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: theme.fadeCurve }
+    }
+    readonly property color textDim: c.textDim
+    readonly property color textFaint: c.textFaint
+    readonly property color accent: c.accent
+    readonly property color accent2: c.accent2
+    readonly property color onAccent: c.onAccent
+    readonly property color textOnAccent: c.onAccent
+    readonly property color correct: c.correct
+    readonly property color error: c.error
+    readonly property color errorBg: c.errorBg
+    readonly property color currentBg: c.currentBg
+    readonly property color keyBg: c.keyBg
+    readonly property color keyText: c.keyText
+    readonly property color keyBorder: c.keyBorder
+    readonly property color keyShadow: c.keyShadow
+    readonly property color keyNextBg: c.keyNextBg
+    readonly property color keyNextText: c.keyNextText
+    readonly property color chipBg: c.chipBg
+    readonly property color chartLine: c.chartLine
+    readonly property color chartLine2: c.chartLine2
+    readonly property color chartGrid: c.chartGrid
+    readonly property color focus: c.focus
+
+    // Composite tokens. `shadows` are the near and far drop shadow ({dy, blur, color, key}; draw
+    // them with Shadow); `shadow` is the far one's colour, for views that only need a tint.
+    readonly property var shadows: Appearance.shadows
+    readonly property color shadow: Appearance.shadows[1].color
+    readonly property var glows: Appearance.glows
+    readonly property color decoBase: Appearance.decoBase
+    readonly property string decoSource: Appearance.decoSource
+
+    // The five themes and their two-colour swatches (sw-a, sw-b), the same in both modes.
+    readonly property var themes: Appearance.themes
+    function swatch(name) { return Appearance.swatch(name) }
 
     // Shapes.
     readonly property real radius: 14
     readonly property real radiusS: 8
 
     // Text scale of the font-size setting: practice text and live statistic values only.
-    readonly property real textScale: AppShell.fontsize === "small" ? 0.72
-                                    : AppShell.fontsize === "large" ? 0.88 : 0.80
+    readonly property real textScale: Appearance.textScale
 
     // Faces. Family names are resolved in this order, character by character.
-    readonly property var arabicFamilies: AppShell.lang === "ug"
-                                          ? ["UKIJ Ekran", "Noto Naskh Arabic"] : ["Noto Naskh Arabic"]
-    readonly property var latinFamilies: ["Space Grotesk"]
-    readonly property var practiceFamilies: arabicFamilies.concat(latinFamilies)
+    readonly property var latinFamilies: Appearance.latinFamilies
+    readonly property var arabicFamilies: Appearance.arabicFamilies
+    readonly property var uiFamilies: Appearance.uiFamilies
+    readonly property var practiceFamilies: Appearance.practiceFamilies
     readonly property string fontLatin: "Space Grotesk"
+    readonly property string fontArabic: Appearance.arabicFamilies[0]
     readonly property string fontEmoji: "Noto Color Emoji"
-    readonly property string fontUi: AppShell.rtl ? arabicFamilies[0] : "Space Grotesk"
+    readonly property string fontUi: Appearance.uiFamilies[0]
 }

@@ -1,0 +1,160 @@
+#include "host/bridge/theme_bridge.h"
+
+#include "core/shell.h"
+#include "host/bridge/shadow_image_provider.h"
+#include "host/core_host.h"
+#include "ui/themes.h"
+
+namespace zv::host {
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QColor qcolor(Rgba c) {
+    QColor q(c.r(), c.g(), c.b());
+    q.setAlphaF(static_cast<float>(c.opacity()));
+    return q;
+}
+
+QStringList list(const std::vector<std::string_view>& names) {
+    QStringList out;
+    for (auto n : names) out << qs(n);
+    return out;
+}
+
+QString image(const QString& path) {
+    return QStringLiteral("image://%1/%2").arg(QLatin1String(ShadowImageProvider::ID), path);
+}
+
+// Before the core is attached the look is the default one: atlas, dark, Uyghur.
+const Appearance& defaults() {
+    static const Appearance a;
+    return a;
+}
+
+}  // namespace
+
+ThemeBridge::ThemeBridge(QObject* parent) : QObject(parent) { refresh(); }
+
+void ThemeBridge::setHost(CoreHost* host) {
+    host_ = host;
+    connect(host, &CoreHost::attach, this, [this] {
+        host_->app().shell.changed.add([this](Shell::Change change) {
+            if (change == Shell::Change::appearance) refresh();
+        });
+    });
+    connect(host, &CoreHost::booted, this, &ThemeBridge::refresh);
+}
+
+void ThemeBridge::refresh() {
+    const Appearance& a = host_ ? host_->app().shell.appearance() : defaults();
+    const ThemeBlock& block = activeThemeBlock(a);
+    if (&block != block_) setBlock(block);
+    const FaceStacks faces = faceStacks(parseLang(a.lang).value_or(Lang::ug));
+    latin_ = list(faces.latin);
+    arabic_ = list(faces.arabic);
+    ui_ = list(faces.ui);
+    practice_ = list(faces.practice);
+    Q_EMIT attributesChanged();
+}
+
+void ThemeBridge::setBlock(const ThemeBlock& block) {
+    block_ = &block;
+    colors_.clear();
+    for (std::size_t k = 0; k < TOKEN_COUNT; ++k) {
+        const auto token = static_cast<Token>(k);
+        colors_.insert(qs(tokenViewName(token)), qcolor(block[token]));
+    }
+    glows_.clear();
+    for (const Glow& g : block.glows) {
+        glows_.append(QVariantMap{
+            {QStringLiteral("rx"), g.rx},
+            {QStringLiteral("ry"), g.ry},
+            {QStringLiteral("cx"), g.cxPercent / 100.0},
+            {QStringLiteral("cy"), g.cyPercent / 100.0},
+            {QStringLiteral("reach"), GLOW_REACH},
+            {QStringLiteral("color"), qcolor(g.color)},
+            {QStringLiteral("source"), image(QStringLiteral("glow/") + ShadowImageProvider::colourKey(g.color))},
+        });
+    }
+    shadows_.clear();
+    for (const DropShadow& s : block.shadows) {
+        shadows_.append(QVariantMap{
+            {QStringLiteral("dy"), s.dy},
+            {QStringLiteral("blur"), s.blur},
+            {QStringLiteral("color"), qcolor(s.color)},
+            {QStringLiteral("key"), ShadowImageProvider::colourKey(s.color)},
+        });
+    }
+    decoBase_ = qcolor(block.deco.base);
+    Q_EMIT blockChanged();
+}
+
+QString ThemeBridge::theme() const { return qs(block_->theme); }
+QString ThemeBridge::mode() const { return qs(block_->mode); }
+
+QString ThemeBridge::decoSource() const {
+    return image(QStringLiteral("deco/%1/%2").arg(qs(block_->theme), qs(block_->mode)));
+}
+QString ThemeBridge::decoImage(const QString& source, int width) const {
+    const int step = ShadowImageProvider::DECO_WIDTH_STEP;
+    const int w = std::clamp((std::max(1, width) + step - 1) / step * step, step,
+                             ShadowImageProvider::DECO_MAX_WIDTH);
+    return source + QLatin1Char('/') + QString::number(w);
+}
+
+QString ThemeBridge::fontsize() const {
+    return qs((host_ ? host_->app().shell.appearance() : defaults()).fontsize);
+}
+double ThemeBridge::textScale() const {
+    return zv::textScale((host_ ? host_->app().shell.appearance() : defaults()).fontsize);
+}
+bool ThemeBridge::showKeyboard() const {
+    return (host_ ? host_->app().shell.appearance() : defaults()).kb;
+}
+bool ThemeBridge::showLatinHints() const {
+    return (host_ ? host_->app().shell.appearance() : defaults()).latin;
+}
+bool ThemeBridge::showFingers() const {
+    return (host_ ? host_->app().shell.appearance() : defaults()).fingers;
+}
+QString ThemeBridge::lang() const {
+    return qs((host_ ? host_->app().shell.appearance() : defaults()).lang);
+}
+bool ThemeBridge::rtl() const { return (host_ ? host_->app().shell.appearance() : defaults()).rtl; }
+
+QStringList ThemeBridge::themes() const {
+    QStringList out;
+    for (auto t : THEMES) out << qs(t);
+    return out;
+}
+
+QVariantList ThemeBridge::swatch(const QString& theme) const {
+    const auto s = swatchFor(theme.toStdString());
+    if (!s) return {};
+    return {qcolor(s->a), qcolor(s->b)};
+}
+
+QVariantMap ThemeBridge::shadowPatch(int width, int height, int radius, int blur,
+                                     const QString& key) const {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    const ShadowPatch p = zv::shadowPatch(width, height, radius, blur);
+    const int w = p.shapeW + 2 * p.margin, h = p.shapeH + 2 * p.margin;
+    return {
+        {QStringLiteral("source"),
+         image(QStringLiteral("shadow/%1x%2/%3/%4/%5")
+                   .arg(p.shapeW)
+                   .arg(p.shapeH)
+                   .arg(radius)
+                   .arg(blur)
+                   .arg(key))},
+        {QStringLiteral("margin"), p.margin},
+        {QStringLiteral("left"), p.borderX},
+        {QStringLiteral("right"), w - p.borderX - 1},
+        {QStringLiteral("top"), p.borderY},
+        {QStringLiteral("bottom"), h - p.borderY - 1},
+    };
+}
+
+}  // namespace zv::host

@@ -1,0 +1,108 @@
+#pragma once
+// The active look for QML: the token block that the appearance attributes select (colours,
+// glows, shadows, the band), the text scale and face stacks, and the attributes the views bind
+// to (theme, mode, the three keyboard aids, language and direction). The Theme singleton in QML
+// reads its colours from here.
+
+#include <QColor>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include "host/bridge/singleton_instance.h"
+
+namespace zv {
+struct ThemeBlock;
+}
+
+namespace zv::host {
+
+class CoreHost;
+
+class ThemeBridge final : public QObject, public SingletonInstance<ThemeBridge> {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Appearance)
+    QML_SINGLETON
+    // The block: theme and mode name it (a stored choice naming no block reads as atlas / dark).
+    Q_PROPERTY(QString theme READ theme NOTIFY blockChanged)
+    Q_PROPERTY(QString mode READ mode NOTIFY blockChanged)
+    // Every plain token by its view name (bg, surface2, onAccent, keyNextBg ...).
+    Q_PROPERTY(QVariantMap colors READ colors NOTIFY blockChanged)
+    // Two glows: {rx, ry, cx, cy (fractions of the window), color, source (image)}.
+    Q_PROPERTY(QVariantList glows READ glows NOTIFY blockChanged)
+    // Near and far shadow: {dy, blur, color, key (for shadowPatch)}.
+    Q_PROPERTY(QVariantList shadows READ shadows NOTIFY blockChanged)
+    Q_PROPERTY(QColor decoBase READ decoBase NOTIFY blockChanged)
+    Q_PROPERTY(QString decoSource READ decoSource NOTIFY blockChanged)
+
+    Q_PROPERTY(QString fontsize READ fontsize NOTIFY attributesChanged)
+    Q_PROPERTY(double textScale READ textScale NOTIFY attributesChanged)
+    Q_PROPERTY(bool showKeyboard READ showKeyboard NOTIFY attributesChanged)
+    Q_PROPERTY(bool showLatinHints READ showLatinHints NOTIFY attributesChanged)
+    Q_PROPERTY(bool showFingers READ showFingers NOTIFY attributesChanged)
+    Q_PROPERTY(QString lang READ lang NOTIFY attributesChanged)
+    Q_PROPERTY(bool rtl READ rtl NOTIFY attributesChanged)
+
+    Q_PROPERTY(QStringList latinFamilies READ latinFamilies NOTIFY attributesChanged)
+    Q_PROPERTY(QStringList arabicFamilies READ arabicFamilies NOTIFY attributesChanged)
+    Q_PROPERTY(QStringList uiFamilies READ uiFamilies NOTIFY attributesChanged)
+    Q_PROPERTY(QStringList practiceFamilies READ practiceFamilies NOTIFY attributesChanged)
+
+    Q_PROPERTY(QStringList themes READ themes CONSTANT)
+
+public:
+    // Not default-constructible, so QML takes the instance from create().
+    explicit ThemeBridge(QObject* parent);
+    void setHost(CoreHost* host);
+
+    QString theme() const;
+    QString mode() const;
+    QVariantMap colors() const { return colors_; }
+    QVariantList glows() const { return glows_; }
+    QVariantList shadows() const { return shadows_; }
+    QColor decoBase() const { return decoBase_; }
+    QString decoSource() const;
+    // The band's pattern image for a band `width` wide (it may be wider).
+    Q_INVOKABLE QString decoImage(const QString& source, int width) const;
+
+    QString fontsize() const;
+    double textScale() const;
+    bool showKeyboard() const;
+    bool showLatinHints() const;
+    bool showFingers() const;
+    QString lang() const;
+    bool rtl() const;
+
+    QStringList latinFamilies() const { return latin_; }
+    QStringList arabicFamilies() const { return arabic_; }
+    QStringList uiFamilies() const { return ui_; }
+    QStringList practiceFamilies() const { return practice_; }
+
+    QStringList themes() const;
+    // A theme's swatch colours [sw-a, sw-b], the same in both modes; empty for unknown themes.
+    Q_INVOKABLE QVariantList swatch(const QString& theme) const;
+    // The nine-patch of one shadow layer under a w × h shape with the given corner radius:
+    // {source, margin, left, right, top, bottom}; `key` comes from `shadows`.
+    Q_INVOKABLE QVariantMap shadowPatch(int width, int height, int radius, int blur,
+                                        const QString& key) const;
+
+Q_SIGNALS:
+    void blockChanged();
+    void attributesChanged();
+
+private:
+    void refresh();
+    void setBlock(const ThemeBlock& block);
+
+    CoreHost* host_ = nullptr;
+    const ThemeBlock* block_ = nullptr;
+    QVariantMap colors_;
+    QVariantList glows_;
+    QVariantList shadows_;
+    QColor decoBase_;
+    QStringList latin_, arabic_, ui_, practice_;
+};
+
+}  // namespace zv::host

@@ -1,0 +1,60 @@
+import QtQuick
+import Zentavo
+
+// A screen that scrolls vertically (lessons, progress): the screen header with the back button
+// and the title, then the screen's own content, with the screens' inline padding of 4 % of the
+// window width held between 16 and 48. Children go below the header, as wide as the column.
+// `headerEnd` takes views that sit at the header's inline end (the progress filter).
+ScrollPane {
+    id: page
+    property string titleKey
+    property real windowWidth: Window.width
+    default property alias body: bodyColumn.data
+    property alias headerEnd: headEnd.data
+    inlinePadding: Math.min(48, Math.max(16, windowWidth * 0.04))
+
+    Item {
+        objectName: "screen-head"
+        width: parent.width
+        implicitHeight: 14 + Math.max(back.implicitHeight, title.implicitHeight, headEnd.implicitHeight) + 10
+        height: implicitHeight
+        Row {
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.topMargin: 14
+            spacing: 12
+            IconButton {
+                id: back
+                objectName: "btn-back"
+                iconName: "back"
+                titleKey: "nav.back"
+                // The chevron points towards the inline start: mirrored right to left.
+                mirrorIcon: page.LayoutMirroring.enabled
+                onClicked: AppShell.showScreen("home")
+            }
+            Text {
+                id: title
+                objectName: "screen-title"
+                anchors.verticalCenter: back.verticalCenter
+                text: I18n.lookup(I18n.s, page.titleKey)
+                textFormat: Text.PlainText
+                font.family: Theme.fontUi
+                font.pixelSize: 22
+                font.bold: true
+                color: Theme.text
+            }
+        }
+        Row {
+            id: headEnd
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.topMargin: 14
+            spacing: 8
+        }
+    }
+
+    Column {
+        id: bodyColumn
+        width: parent.width
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zentavo
+
+// A vertically scrolling area with the 9-wide scroll bar at its inline end. Children go into a
+// column as wide as the area. The mouse wheel glides; under reduced motion it jumps. Dragging the
+// content does nothing, as on a desktop page; the scroll bar can be dragged.
+Flickable {
+    id: pane
+    default property alias content: column.data
+    property alias spacing: column.spacing
+    property alias topPadding: column.topPadding
+    property alias bottomPadding: column.bottomPadding
+    property real inlinePadding: 0
+    contentWidth: width
+    contentHeight: column.implicitHeight
+    interactive: false
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+
+    readonly property real maxY: Math.max(0, contentHeight - height)
+    onMaxYChanged: if (contentY > maxY) contentY = maxY
+
+    // Scrolls by a step, the way a wheel notch does.
+    function scrollBy(dy) {
+        const target = Math.max(0, Math.min(maxY, (glide.running ? glide.to : contentY) + dy))
+        glide.stop()
+        if (Motion.reduced) {
+            contentY = target
+        } else {
+            glide.from = contentY
+            glide.to = target
+            glide.start()
+        }
+    }
+
+    NumberAnimation {
+        id: glide
+        target: pane
+        property: "contentY"
+        duration: Motion.layerMs
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: Motion.easeOut
+    }
+
+    WheelHandler {
+        target: null
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onWheel: function (event) {
+            if (event.pixelDelta.y !== 0) {
+                glide.stop()
+                pane.contentY = Math.max(0, Math.min(pane.maxY, pane.contentY - event.pixelDelta.y))
+            } else {
+                pane.scrollBy(-event.angleDelta.y / 120 * 60)
+            }
+        }
+    }
+
+    Column {
+        id: column
+        x: pane.inlinePadding
+        width: pane.width - 2 * pane.inlinePadding
+    }
+
+    ScrollBar.vertical: ZvScrollBar {
+        parent: pane
+        anchors.top: pane.top
+        anchors.bottom: pane.bottom
+        anchors.right: pane.right
+    }
+}

@@ -1,0 +1,173 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zentavo
+
+// A row of mutually exclusive choices in a sunken pill. `model` lists the segments as
+// { value, label } or { value, labelKey }, with an optional emoji `icon`; the one whose value is
+// `current` is active (none when nothing matches). Segments grow to share the row equally.
+// `wrap` lets them flow onto further lines, each line shared out on its own. `even` is the
+// sound-type group's form: equal widths that may shrink to nothing, tight padding and small text
+// that compact widths leave alone.
+Rectangle {
+    id: group
+    property var model: []
+    property string current
+    property bool wrap: false
+    property bool even: false
+    property real windowWidth: Window.width
+    property real windowHeight: Window.height
+    readonly property bool compact: windowWidth > 0 && windowWidth <= 760
+    signal chosen(string value)
+
+    readonly property real padV: compact ? 6 : 7
+    readonly property real padH: even ? 4 : compact ? 9 : 12
+    readonly property int textSize: even ? Math.round(Math.min(11.5, Math.max(9.5, windowHeight * 0.015)))
+                                         : Math.round(compact ? 12.5 : 13.5)
+    readonly property real gap: 4
+    readonly property real inset: 5  // the outline and 4 of padding
+    property int lines: 1
+
+    color: Theme.surface2
+    border.width: 1
+    border.color: Theme.border
+    radius: wrap ? 16 : height / 2
+    implicitWidth: naturalWidth()
+    implicitHeight: 2 * inset + lines * segmentHeight + (lines - 1) * gap
+    readonly property real segmentHeight: repeater.count > 0 && repeater.itemAt(0)
+                                          ? repeater.itemAt(0).implicitHeight : textSize + 2 * padV
+
+    function naturalWidth() {
+        let sum = 0
+        for (let k = 0; k < repeater.count; ++k) {
+            const item = repeater.itemAt(k)
+            if (item) sum += even ? 0 : item.implicitWidth
+        }
+        return sum + Math.max(0, repeater.count - 1) * gap + 2 * inset
+    }
+
+    // Places the segments line by line; in right-to-left layouts each line runs from the right.
+    function relayout() {
+        const items = []
+        for (let k = 0; k < repeater.count; ++k) {
+            if (repeater.itemAt(k)) items.push(repeater.itemAt(k))
+        }
+        const inner = Math.max(0, width - 2 * inset)
+        const mirrored = LayoutMirroring.enabled
+        const lineList = []
+        if (even) {
+            lineList.push(items.map(() => 0))
+        } else if (wrap) {
+            let line = [], used = 0
+            for (const item of items) {
+                const w = item.implicitWidth
+                if (line.length > 0 && used + gap + w > inner) {
+                    lineList.push(line)
+                    line = []
+                    used = 0
+                }
+                used += (line.length > 0 ? gap : 0) + w
+                line.push(w)
+            }
+            if (line.length > 0) lineList.push(line)
+        } else {
+            lineList.push(items.map(item => item.implicitWidth))
+        }
+        let k = 0
+        lineList.forEach((widths, row) => {
+            const taken = widths.reduce((a, b) => a + b, 0) + (widths.length - 1) * gap
+            const share = Math.max(0, inner - taken) / widths.length
+            let x = inset
+            for (const w of widths) {
+                const item = items[k++]
+                item.width = w + share
+                item.height = segmentHeight
+                item.y = inset + row * (segmentHeight + gap)
+                item.x = mirrored ? width - x - item.width : x
+                x += item.width + gap
+            }
+        })
+        lines = Math.max(1, lineList.length)
+    }
+    function schedule() { Qt.callLater(relayout) }
+
+    onWidthChanged: schedule()
+    onModelChanged: schedule()
+    onEvenChanged: schedule()
+    onWrapChanged: schedule()
+    onSegmentHeightChanged: schedule()
+    LayoutMirroring.onEnabledChanged: schedule()
+    Component.onCompleted: schedule()
+
+    Repeater {
+        id: repeater
+        model: group.model
+        onItemAdded: group.schedule()
+        delegate: AbstractButton {
+            id: segment
+            required property var modelData
+            readonly property string value: modelData.value
+            readonly property bool active: value === group.current
+            objectName: group.objectName + "-" + value
+            focusPolicy: Qt.TabFocus
+            hoverEnabled: true
+            clip: group.even
+            topPadding: group.padV
+            bottomPadding: group.padV
+            leftPadding: group.padH
+            rightPadding: group.padH
+            implicitWidth: content.implicitWidth + leftPadding + rightPadding
+            implicitHeight: content.implicitHeight + topPadding + bottomPadding
+            onImplicitWidthChanged: group.schedule()
+            onClicked: group.chosen(value)
+            Accessible.role: Accessible.RadioButton
+            Accessible.checked: active
+            Accessible.name: label.text
+
+            readonly property color ink: active ? Theme.textOnAccent : hovered ? Theme.text : Theme.textDim
+
+            background: Rectangle {
+                objectName: "segment-fill"
+                radius: height / 2
+                color: segment.active ? Theme.accent : Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0)
+                Behavior on color {
+                    enabled: !Motion.reduced
+                    ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+                }
+                FocusRing { control: segment }
+            }
+            contentItem: Item {
+                implicitWidth: content.implicitWidth
+                implicitHeight: content.implicitHeight
+                Row {
+                    id: content
+                    anchors.centerIn: parent
+                    spacing: 5
+                    Text {
+                        visible: text !== ""
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: segment.modelData.icon || ""
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontEmoji
+                        font.pixelSize: group.textSize
+                    }
+                    Text {
+                        id: label
+                        objectName: "segment-label"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: segment.modelData.labelKey ? I18n.lookup(I18n.s, segment.modelData.labelKey)
+                                                         : (segment.modelData.label || "")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.NoWrap
+                        font.family: Theme.fontUi
+                        font.pixelSize: group.textSize
+                        color: segment.ink
+                        Behavior on color {
+                            enabled: !Motion.reduced
+                            ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

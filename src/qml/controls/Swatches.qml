@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zentavo
+
+// The theme choice: a row of 30 discs, each split into its two colours side by side (`a` first in
+// reading order, then `b`). The one whose value is `current` wears two rings outside its outline:
+// 2 in the surface colour, then 2 in the accent. A swatch lifts by 2 under the pointer.
+// `model` lists { value, a, b, titleKey }.
+Row {
+    id: swatches
+    property var model: []
+    property string current
+    signal chosen(string value)
+    spacing: 12
+    topPadding: 2
+    bottomPadding: 2
+
+    Repeater {
+        model: swatches.model
+        delegate: AbstractButton {
+            id: swatch
+            required property var modelData
+            readonly property string value: modelData.value
+            readonly property bool active: value === swatches.current
+            // The colours at the left and the right edge, as drawn (`mirrored`: right to left).
+            readonly property color leftColor: mirrored ? modelData.b : modelData.a
+            readonly property color rightColor: mirrored ? modelData.a : modelData.b
+            objectName: swatches.objectName + "-" + value
+            implicitWidth: 30
+            implicitHeight: 30
+            focusPolicy: Qt.TabFocus
+            hoverEnabled: true
+            onClicked: swatches.chosen(value)
+            ToolTip.visible: hovered && (modelData.titleKey || "") !== ""
+            ToolTip.text: I18n.lookup(I18n.s, modelData.titleKey || "")
+            ToolTip.delay: 500
+            Accessible.role: Accessible.RadioButton
+            Accessible.checked: active
+            Accessible.name: I18n.lookup(I18n.s, modelData.titleKey || "")
+
+            property real lift: hovered ? -2 : 0
+            property real ring: active ? 2 : 0
+            transform: Translate { y: swatch.lift }
+            Behavior on lift {
+                enabled: !Motion.reduced
+                NumberAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+            }
+            Behavior on ring {
+                enabled: !Motion.reduced
+                NumberAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+            }
+
+            background: Item {
+                Rectangle {
+                    objectName: "swatch-ring"
+                    anchors.centerIn: parent
+                    width: 30 + 4 * swatch.ring
+                    height: width
+                    radius: width / 2
+                    color: Theme.accent
+                    visible: swatch.ring > 0
+                }
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 30 + 2 * swatch.ring
+                    height: width
+                    radius: width / 2
+                    color: Theme.surface
+                    visible: swatch.ring > 0
+                }
+                Rectangle {
+                    objectName: "swatch-disc"
+                    anchors.fill: parent
+                    radius: 15
+                    border.width: 1
+                    border.color: Theme.borderStrong
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: swatch.leftColor }
+                        GradientStop { position: 0.5; color: swatch.leftColor }
+                        GradientStop { position: 0.5001; color: swatch.rightColor }
+                        GradientStop { position: 1; color: swatch.rightColor }
+                    }
+                }
+                FocusRing { control: swatch; radius: width / 2; anchors.margins: -6 }
+            }
+        }
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zentavo
+
+// A toggle: a 40 × 22 pill track with a 16 disc knob. Off, the knob rests 2 inside the track's
+// start edge; on, 20 from it. The start edge follows the writing direction (the knob is anchored,
+// so the root's mirroring puts it on the right when off in right-to-left layouts).
+AbstractButton {
+    id: control
+    checkable: true
+    focusPolicy: Qt.TabFocus
+    hoverEnabled: true
+    implicitWidth: 40
+    implicitHeight: 22
+    padding: 0
+    Accessible.role: Accessible.CheckBox
+
+    readonly property real knobOffset: checked ? 20 : 2
+
+    background: Rectangle {
+        objectName: "switch-track"
+        radius: height / 2
+        color: control.checked ? Theme.accent : Theme.surface2
+        border.width: 1
+        border.color: control.checked ? Theme.accent : Theme.borderStrong
+        Behavior on color {
+            enabled: !Motion.reduced
+            ColorAnimation { duration: Motion.switchMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+        }
+        Behavior on border.color {
+            enabled: !Motion.reduced
+            ColorAnimation { duration: Motion.switchMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+        }
+        FocusRing { control: control }
+    }
+
+    contentItem: Item {
+        Rectangle {
+            id: knob
+            objectName: "switch-knob"
+            width: 16
+            height: 16
+            radius: 8
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            // Measured inside the 1-pixel outline.
+            anchors.leftMargin: 1 + control.knobOffset
+            color: control.checked ? Theme.textOnAccent : Theme.textDim
+            Behavior on anchors.leftMargin {
+                enabled: !Motion.reduced
+                NumberAnimation { duration: Motion.switchMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+            }
+            Behavior on color {
+                enabled: !Motion.reduced
+                ColorAnimation { duration: Motion.switchMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+            }
+        }
+    }
+}

@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zentavo
+
+// The timed-test button and its duration menu. The menu opens upward, 8 above the button, with
+// its inline end on the button's inline end, and fades in from 5 lower. A press anywhere outside
+// the button and the menu hides it and then goes on to whatever lies there.
+Item {
+    id: anchor
+    objectName: "test-anchor"
+    implicitWidth: button.implicitWidth
+    implicitHeight: button.implicitHeight
+
+    ZvButton {
+        id: button
+        objectName: "btn-test"
+        iconName: "test"
+        textKey: "home.test"
+        onClicked: TimedTest.toggleMenu()
+    }
+
+    Item {
+        id: menu
+        objectName: "test-menu"
+        z: 30
+        visible: TimedTest.menuShown
+        // Never narrower than the button, 132, or its longest label with the buttons' padding.
+        width: Math.max(anchor.width, 132, Math.ceil(Math.max(m1.advanceWidth, m3.advanceWidth, m5.advanceWidth)) + 32 + 10)
+        height: choices.implicitHeight + 10
+        anchors.right: anchor.right
+        y: -height - 8 + lift
+
+        property real lift: 0
+        TextMetrics { id: m1; font.family: Theme.fontUi; font.pixelSize: Math.round(13.5); text: I18n.lookup(I18n.s, "test.m1") }
+        TextMetrics { id: m3; font.family: Theme.fontUi; font.pixelSize: Math.round(13.5); text: I18n.lookup(I18n.s, "test.m3") }
+        TextMetrics { id: m5; font.family: Theme.fontUi; font.pixelSize: Math.round(13.5); text: I18n.lookup(I18n.s, "test.m5") }
+        onVisibleChanged: {
+            appear.stop()
+            if (visible && !AppShell.reducedMotion) {
+                appear.start()
+            } else {
+                opacity = 1
+                lift = 0
+            }
+        }
+        ParallelAnimation {
+            id: appear
+            NumberAnimation { target: menu; property: "opacity"; from: 0; to: 1; duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            NumberAnimation { target: menu; property: "lift"; from: 5; to: 0; duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+        }
+
+        SoftShadow { anchors.fill: parent; radius: 12 }
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: Theme.surface
+            border.width: 1
+            border.color: Theme.border
+        }
+        Column {
+            id: choices
+            x: 5
+            y: 5
+            spacing: 2
+            Repeater {
+                model: [{ minutes: 1, key: "test.m1" }, { minutes: 3, key: "test.m3" }, { minutes: 5, key: "test.m5" }]
+                AbstractButton {
+                    id: choice
+                    required property var modelData
+                    objectName: "test-m" + modelData.minutes
+                    width: menu.width - 10
+                    focusPolicy: Qt.TabFocus
+                    hoverEnabled: true
+                    topPadding: 8
+                    bottomPadding: 8
+                    leftPadding: 16
+                    rightPadding: 16
+                    onClicked: TimedTest.choose(modelData.minutes)
+                    Keys.onReturnPressed: choice.clicked()
+                    Keys.onEnterPressed: choice.clicked()
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    background: Rectangle {
+                        radius: Theme.radiusS
+                        color: choice.hovered ? Theme.surface2 : "transparent"
+                        Behavior on color { enabled: !AppShell.reducedMotion; ColorAnimation { duration: 150 } }
+                        FocusRing { control: choice }
+                    }
+                    contentItem: Text {
+                        text: I18n.lookup(I18n.s, choice.modelData.key)
+                        textFormat: Text.PlainText
+                        wrapMode: Text.NoWrap
+                        horizontalAlignment: Text.AlignLeft
+                        font.family: Theme.fontUi
+                        font.pixelSize: Math.round(13.5)
+                        color: choice.hovered ? Theme.text : Theme.textDim
+                        Behavior on color { enabled: !AppShell.reducedMotion; ColorAnimation { duration: 150 } }
+                    }
+                }
+            }
+        }
+    }
+
+    // While the menu is shown: a window-wide catcher that sees every press first, hides the
+    // menu when the press lands outside the button and the menu, and lets the press go on.
+    MouseArea {
+        parent: anchor.Window.contentItem
+        anchors.fill: parent
+        z: 1000
+        enabled: TimedTest.menuShown
+        acceptedButtons: Qt.AllButtons
+        onPressed: function (mouse) {
+            const inButton = anchor.contains(mapToItem(anchor, mouse.x, mouse.y))
+            const inMenu = menu.contains(mapToItem(menu, mouse.x, mouse.y))
+            if (!inButton && !inMenu) TimedTest.pressOutside()
+            mouse.accepted = false
+        }
+    }
+}

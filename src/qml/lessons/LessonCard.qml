@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Zentavo
+
+// A lesson card: number, new keys, stars and target. An open card starts its lesson when
+// pressed or activated from the keyboard (Space, Enter); on hover it rises by 2 with an accent
+// outline and a shadow. A locked card is faded, shows the lock and does nothing.
+AbstractButton {
+    id: card
+    objectName: "lesson-card-" + lessonId
+    required property string lessonId
+    required property int num
+    required property string keys
+    required property int stars
+    required property bool locked
+    required property int targetWpm
+    required property int targetAcc
+    property bool rtlKeys: false
+    readonly property bool lifted: hovered && !locked
+
+    focusPolicy: Qt.TabFocus
+    hoverEnabled: true
+    opacity: locked ? 0.45 : 1
+    padding: 0
+    implicitHeight: lines.implicitHeight
+    Accessible.name: I18n.lookup(I18n.s, "lessons.lesson").replace("{n}", num)
+
+    onClicked: if (!locked) Lessons.start(lessonId)
+    Keys.onReturnPressed: card.clicked()
+    Keys.onEnterPressed: card.clicked()
+
+    HoverHandler { cursorShape: card.locked ? Qt.ArrowCursor : Qt.PointingHandCursor }
+
+    transform: Translate {
+        y: card.lifted ? -2 : 0
+        Behavior on y {
+            enabled: !AppShell.reducedMotion
+            NumberAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+        }
+    }
+
+    background: Item {
+        SoftShadow {
+            anchors.fill: parent
+            radius: Theme.radius
+            opacity: card.lifted ? 1 : 0
+            Behavior on opacity {
+                enabled: !AppShell.reducedMotion
+                NumberAnimation { duration: 180 }
+            }
+        }
+        Rectangle {
+            objectName: "lesson-card-face"
+            anchors.fill: parent
+            radius: Theme.radius
+            color: Theme.surface
+            border.width: 1
+            border.color: card.lifted ? Theme.accent : Theme.border
+            Behavior on border.color {
+                enabled: !AppShell.reducedMotion
+                ColorAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            }
+        }
+        FocusRing { control: card }
+    }
+
+    // Lines start at the inline start: their alignment is set, so right to left mirrors it even
+    // for a line of stars, which has no direction of its own.
+    contentItem: Column {
+        id: lines
+        topPadding: 12
+        bottomPadding: 12
+        leftPadding: 14
+        rightPadding: 14
+        spacing: 4
+        readonly property real lineWidth: card.width - 28
+
+        Text {
+            objectName: "l-num"
+            width: lines.lineWidth
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            text: I18n.lookup(I18n.s, "lessons.lesson").replace("{n}", card.num)
+            textFormat: Text.PlainText
+            font.family: Theme.fontUi
+            font.pixelSize: 14
+            color: Theme.text
+        }
+        Text {
+            objectName: "l-keys"
+            width: lines.lineWidth
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            // The marks set the base direction, so the keys read in the language's direction
+            // even when they are all neutral (the comma and the full stop).
+            text: (card.rtlKeys ? "\u200F" : "\u200E") + card.keys
+            textFormat: Text.PlainText
+            font.family: card.rtlKeys ? Theme.arabicFamilies[0] : Theme.fontLatin
+            font.pixelSize: 19
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.round(19 * 1.6)
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.text
+        }
+        Text {
+            objectName: "l-stars"
+            width: lines.lineWidth
+            horizontalAlignment: Text.AlignLeft
+            height: Math.max(implicitHeight, Math.round(13 * 1.2))
+            // Lit stars first from the inline start: the mark gives the line the page's direction.
+            text: card.locked ? "🔒" : (AppShell.rtl ? "\u200F" : "") + "★★★".slice(0, card.stars) + "☆☆☆".slice(card.stars)
+            textFormat: Text.PlainText
+            font.family: card.locked ? Theme.fontEmoji : Theme.fontLatin
+            font.pixelSize: 13
+            font.letterSpacing: 3
+            color: Theme.accent
+        }
+        Text {
+            objectName: "l-target"
+            width: lines.lineWidth
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            text: card.locked ? I18n.lookup(I18n.s, "lessons.locked")
+                              : I18n.lookup(I18n.s, "lessons.target").replace("{wpm}", card.targetWpm).replace("{acc}", card.targetAcc)
+            textFormat: Text.PlainText
+            font.family: Theme.fontUi
+            font.pixelSize: Math.round(11.5)
+            color: Theme.textFaint
+        }
+    }
+}

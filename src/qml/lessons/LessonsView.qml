@@ -1,0 +1,30 @@
+import QtQuick
+import Zentavo
+
+// The lessons list: six stage sections of lesson cards for the interface language, as wide as
+// the screen up to 980 and centred. Children of the screen's header come first (`header`), so
+// the whole screen scrolls as one page.
+Item {
+    id: view
+    objectName: "lessons-list"
+    property real windowWidth: Window.width
+    readonly property bool narrow: windowWidth <= 760
+    width: parent ? parent.width : 0
+    implicitHeight: 4 + list.implicitHeight + 30
+    height: implicitHeight
+
+    Column {
+        id: list
+        y: 4
+        width: Math.min(980, view.width)
+        anchors.horizontalCenter: parent.horizontalCenter
+        Repeater {
+            model: Lessons.stages
+            StageSection {
+                width: list.width
+                narrow: view.narrow
+                rtlKeys: Lessons.rtl
+            }
+        }
+    }
+}

@@ -1,0 +1,455 @@
+#include "ui/themes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/shell.h"
+
+namespace zv {
+namespace {
+
+constexpr std::array<std::string_view, TOKEN_COUNT> TOKEN_NAMES{
+    "bg",         "surface",    "surface-2",   "border",        "border-strong", "text",
+    "text-dim",   "text-faint", "accent",      "accent-2",      "on-accent",     "correct",
+    "error",      "error-bg",   "current-bg",  "key-bg",        "key-text",      "key-border",
+    "key-shadow", "key-next-bg", "key-next-text", "chip-bg",    "chart-line",    "chart-line2",
+    "chart-grid", "focus"};
+
+constexpr std::array<std::string_view, TOKEN_COUNT> TOKEN_VIEW_NAMES{
+    "bg",        "surface",   "surface2",   "border",      "borderStrong", "text",
+    "textDim",   "textFaint", "accent",     "accent2",     "onAccent",     "correct",
+    "error",     "errorBg",   "currentBg",  "keyBg",       "keyText",      "keyBorder",
+    "keyShadow", "keyNextBg", "keyNextText", "chipBg",     "chartLine",    "chartLine2",
+    "chartGrid", "focus"};
+
+// Colours in table order (see Token); glows; near and far shadow; band base, A, B, C, S1 to S5.
+const std::array<ThemeBlock, 10> THEME_BLOCKS{{
+    {"atlas", "dark",
+     {
+      rgb(0x0C1222), rgb(0x131B30), rgb(0x1A2440), rgb(0x222D4B), rgb(0x31406A),
+      rgb(0xEEF1F8), rgb(0x9AA5C2), rgb(0x7A85A8), rgb(0xE8B44C), rgb(0x3FC9B0),
+      rgb(0x1A1206), rgb(0x5BC98F), rgb(0xE15A5A), rgba(0xE15A5A, 14), rgba(0xE8B44C, 17),
+      rgb(0x18213C), rgb(0xE7EBF5), rgb(0x2A3658), rgb(0x060A16), rgb(0xE8B44C),
+      rgb(0x1A1206), rgba(0x7A8CBE, 12), rgb(0xE8B44C), rgb(0x3FC9B0), rgba(0x9AA5C2, 14),
+      rgb(0x3FC9B0)},
+     {{{1100, 520, 85, -10, rgba(0xE8B44C, 6)}, {900, 600, 10, 110, rgba(0x3FC9B0, 5)}}},
+     {{{2, 6, rgba(0x000000, 25)}, {12, 28, rgba(0x040814, 35)}}},
+     {rgb(0x101830), rgba(0xE8B44C, 55), rgba(0x3FC9B0, 45), TRANSPARENT_COLOR}},
+    {"tengritagh", "dark",
+     {
+      rgb(0x0A1628), rgb(0x111F36), rgb(0x182A47), rgb(0x1F3252), rgb(0x2E4670),
+      rgb(0xEAF1F9), rgb(0x93A7C0), rgb(0x7B8FA9), rgb(0x5FA8E8), rgb(0xB9C6D6),
+      rgb(0x06121F), rgb(0x4FBF8F), rgb(0xE0586B), rgba(0xE0586B, 14), rgba(0x5FA8E8, 18),
+      rgb(0x16273F), rgb(0xE4EDF7), rgb(0x27395B), rgb(0x050C18), rgb(0x5FA8E8),
+      rgb(0x06121F), rgba(0x5FA8E8, 10), rgb(0x5FA8E8), rgb(0xB9C6D6), rgba(0x93A7C0, 14),
+      rgb(0x5FA8E8)},
+     {{{1100, 520, 80, -12, rgba(0x5FA8E8, 7)}, {900, 560, 12, 112, rgba(0xB9C6D6, 4)}}},
+     {{{2, 6, rgba(0x000000, 28)}, {12, 28, rgba(0x020812, 38)}}},
+     {rgb(0x0E1D33), rgba(0x5FA8E8, 15), TRANSPARENT_COLOR, TRANSPARENT_COLOR, {rgba(0xC4D2E2, 50), rgba(0x5FA8E8, 40), rgba(0x5FA8E8, 15), rgba(0x8DA2BC, 30), rgba(0x2E4670, 50)}}},
+    {"teklimakan", "dark",
+     {
+      rgb(0x1A140C), rgb(0x241C11), rgb(0x2E2517), rgb(0x382D1B), rgb(0x4F4128),
+      rgb(0xF4EDDF), rgb(0xB3A488), rgb(0x93866A), rgb(0xD9A441), rgb(0xD88A6E),
+      rgb(0x211603), rgb(0x8FB45A), rgb(0xD55248), rgba(0xD55248, 15), rgba(0xD9A441, 18),
+      rgb(0x2A2113), rgb(0xEFE7D6), rgb(0x3E3320), rgb(0x0D0A05), rgb(0xD9A441),
+      rgb(0x211603), rgba(0xD9A441, 10), rgb(0xD9A441), rgb(0xD88A6E), rgba(0xB3A488, 14),
+      rgb(0xD9A441)},
+     {{{1100, 520, 82, -12, rgba(0xD9A441, 7)}, {900, 560, 10, 112, rgba(0xD88A6E, 5)}}},
+     {{{2, 6, rgba(0x000000, 30)}, {12, 28, rgba(0x0A0702, 40)}}},
+     {rgb(0x211A0F), rgba(0xD9A441, 38), rgba(0xD88A6E, 20), rgba(0xD9A441, 6)}},
+    {"anar", "dark",
+     {
+      rgb(0x1C0E12), rgb(0x271419), rgb(0x321A20), rgb(0x3D2129), rgb(0x57303B),
+      rgb(0xF7EDEE), rgb(0xC0A3A9), rgb(0x9D7E86), rgb(0xD94F5C), rgb(0xE8B44C),
+      rgb(0x2B0A0D), rgb(0x58BD7E), rgb(0xE8704F), rgba(0xE8704F, 16), rgba(0xD94F5C, 20),
+      rgb(0x2D171D), rgb(0xF1E4E6), rgb(0x44252E), rgb(0x0E0507), rgb(0xD94F5C),
+      rgb(0x2B0A0D), rgba(0xD94F5C, 12), rgb(0xD94F5C), rgb(0xE8B44C), rgba(0xC0A3A9, 14),
+      rgb(0xE8B44C)},
+     {{{1100, 520, 82, -12, rgba(0xD94F5C, 8)}, {900, 560, 10, 112, rgba(0xE8B44C, 5)}}},
+     {{{2, 6, rgba(0x000000, 30)}, {12, 28, rgba(0x0C0305, 42)}}},
+     {rgb(0x241016), rgba(0xD94F5C, 80), rgba(0xE8B44C, 50), TRANSPARENT_COLOR}},
+    {"wadi", "dark",
+     {
+      rgb(0x0B1A14), rgb(0x122620), rgb(0x18312A), rgb(0x1F3A30), rgb(0x2F5446),
+      rgb(0xEBF5EE), rgb(0x94B2A2), rgb(0x7E9A8B), rgb(0x3DB87A), rgb(0xCDE05A),
+      rgb(0x04150C), rgb(0x54C189), rgb(0xDE5B5B), rgba(0xDE5B5B, 15), rgba(0x3DB87A, 18),
+      rgb(0x162C24), rgb(0xE5F1E9), rgb(0x254437), rgb(0x04100A), rgb(0x3DB87A),
+      rgb(0x04150C), rgba(0x3DB87A, 12), rgb(0x3DB87A), rgb(0xCDE05A), rgba(0x94B2A2, 14),
+      rgb(0xCDE05A)},
+     {{{1100, 520, 82, -12, rgba(0x3DB87A, 7)}, {900, 560, 10, 112, rgba(0xCDE05A, 5)}}},
+     {{{2, 6, rgba(0x000000, 28)}, {12, 28, rgba(0x020A06, 40)}}},
+     {rgb(0x10231C), rgba(0x3DB87A, 50), rgba(0xCDE05A, 45), rgba(0x3DB87A, 14)}},
+    {"atlas", "light",
+     {
+      rgb(0xFAF6EC), rgb(0xFFFDF6), rgb(0xF3EDDC), rgb(0xE5DCC4), rgb(0xCFC3A2),
+      rgb(0x2A2418), rgb(0x6A6149), rgb(0x7C745B), rgb(0x94670F), rgb(0x1B8A74),
+      rgb(0xFFF8E8), rgb(0x348A57), rgb(0xBD4242), rgba(0xBD4242, 12), rgba(0xE8B44C, 26),
+      rgb(0xF6F0DE), rgb(0x3A3322), rgb(0xDCD2B6), rgb(0xC9BD9D), rgb(0xE8B44C),
+      rgb(0x2A1F08), rgba(0x94670F, 10), rgb(0xA87715), rgb(0x1B8A74), rgba(0x5A5032, 15),
+      rgb(0x1B8A74)},
+     {{{1000, 480, 88, -12, rgba(0xE8B44C, 12)}, {900, 560, 8, 112, rgba(0x3FC9B0, 9)}}},
+     {{{1, 3, rgba(0x78643C, 12)}, {10, 24, rgba(0x78643C, 14)}}},
+     {rgb(0xF0E7CF), rgba(0xA87715, 50), rgba(0x1B8A74, 42), TRANSPARENT_COLOR}},
+    {"tengritagh", "light",
+     {
+      rgb(0xF4F8FC), rgb(0xFDFEFF), rgb(0xEAF1F8), rgb(0xD9E3EE), rgb(0xB7C7DA),
+      rgb(0x182740), rgb(0x54667E), rgb(0x6B7987), rgb(0x2D6FB5), rgb(0x66788D),
+      rgb(0xF4FAFF), rgb(0x2D8F62), rgb(0xBC4356), rgba(0xBC4356, 12), rgba(0x5FA8E8, 22),
+      rgb(0xEFF5FA), rgb(0x25364F), rgb(0xCEDCEA), rgb(0xAEC0D2), rgb(0x5FA8E8),
+      rgb(0x0B2238), rgba(0x2D6FB5, 10), rgb(0x2D6FB5), rgb(0x66788D), rgba(0x5A6C84, 15),
+      rgb(0x2D6FB5)},
+     {{{1000, 500, 85, -12, rgba(0x5FA8E8, 12)}, {880, 540, 10, 112, rgba(0x6E7E92, 8)}}},
+     {{{1, 3, rgba(0x325078, 10)}, {10, 24, rgba(0x325078, 12)}}},
+     {rgb(0xDEE9F4), rgba(0x2D6FB5, 12), TRANSPARENT_COLOR, TRANSPARENT_COLOR, {rgba(0xFFFFFF, 85), rgba(0x5FA8E8, 55), rgba(0x5FA8E8, 25), rgba(0x6E7E92, 35), rgba(0x2D6FB5, 45)}}},
+    {"teklimakan", "light",
+     {
+      rgb(0xF7F0E2), rgb(0xFEFAF1), rgb(0xF0E6D0), rgb(0xE2D6BB), rgb(0xC8B894),
+      rgb(0x2C2415), rgb(0x6F6248), rgb(0x7E7257), rgb(0x8C6212), rgb(0xA6543F),
+      rgb(0xFFF7E6), rgb(0x587F2B), rgb(0xB8453B), rgba(0xB8453B, 12), rgba(0xD9A441, 28),
+      rgb(0xF3EAD5), rgb(0x3A3120), rgb(0xDACCAC), rgb(0xC3B28C), rgb(0xD9A441),
+      rgb(0x2A1D04), rgba(0x8C6212, 10), rgb(0xA0700F), rgb(0xA6543F), rgba(0x6F6248, 15),
+      rgb(0x8C6212)},
+     {{{1000, 500, 85, -12, rgba(0xD9A441, 14)}, {880, 540, 10, 112, rgba(0xA6543F, 8)}}},
+     {{{1, 3, rgba(0x785F32, 12)}, {10, 24, rgba(0x785F32, 14)}}},
+     {rgb(0xEBDFC4), rgba(0x8C6212, 35), rgba(0xA6543F, 22), rgba(0xD9A441, 10)}},
+    {"anar", "light",
+     {
+      rgb(0xFBF3F4), rgb(0xFFFBFB), rgb(0xF5E7E9), rgb(0xECD8DB), rgb(0xD8B9BE),
+      rgb(0x321A1F), rgb(0x75575E), rgb(0x8A6F76), rgb(0xB53646), rgb(0x9E6E12),
+      rgb(0xFFF6F4), rgb(0x36864E), rgb(0xB95423), rgba(0xB95423, 12), rgba(0xD94F5C, 18),
+      rgb(0xF7ECEC), rgb(0x43262C), rgb(0xE4CCD0), rgb(0xCFAEB4), rgb(0xD94F5C),
+      rgb(0x330A0E), rgba(0xB53646, 10), rgb(0xB53646), rgb(0x9E6E12), rgba(0x7C5F65, 15),
+      rgb(0xB53646)},
+     {{{1000, 500, 85, -12, rgba(0xD94F5C, 10)}, {880, 540, 10, 112, rgba(0xD9A441, 10)}}},
+     {{{1, 3, rgba(0x8C505A, 12)}, {10, 24, rgba(0x8C505A, 14)}}},
+     {rgb(0xF3DFE1), rgba(0xB53646, 65), rgba(0x9E6E12, 50), TRANSPARENT_COLOR}},
+    {"wadi", "light",
+     {
+      rgb(0xF2F8F2), rgb(0xFBFEFB), rgb(0xE7F1E8), rgb(0xD7E5D9), rgb(0xB4CCB9),
+      rgb(0x1B2C21), rgb(0x52685A), rgb(0x67796C), rgb(0x1F7A4D), rgb(0x7C8A18),
+      rgb(0xF1FBF4), rgb(0x38883C), rgb(0xBC4A44), rgba(0xBC4A44, 12), rgba(0x3DB87A, 20),
+      rgb(0xEDF5ED), rgb(0x2A3F31), rgb(0xCCDFCF), rgb(0xA9C4AE), rgb(0x3DB87A),
+      rgb(0x0A2A18), rgba(0x1F7A4D, 10), rgb(0x1F7A4D), rgb(0x7C8A18), rgba(0x5C7263, 15),
+      rgb(0x1F7A4D)},
+     {{{1000, 500, 85, -12, rgba(0x3DB87A, 12)}, {880, 540, 10, 112, rgba(0x7C8A18, 8)}}},
+     {{{1, 3, rgba(0x3C6E50, 10)}, {10, 24, rgba(0x3C6E50, 12)}}},
+     {rgb(0xE0EDE1), rgba(0x1F7A4D, 40), rgba(0x7C8A18, 50), rgba(0x1F7A4D, 12)}},
+}};
+
+constexpr std::array<Swatch, 5> SWATCHES{{
+    {rgb(0xE8B44C), rgb(0x3FC9B0)},
+    {rgb(0x5FA8E8), rgb(0xB9C6D6)},
+    {rgb(0xD9A441), rgb(0xD88A6E)},
+    {rgb(0xD94F5C), rgb(0xE8B44C)},
+    {rgb(0x3DB87A), rgb(0xCDE05A)},
+}};
+
+std::optional<std::size_t> themeIndex(std::string_view theme) {
+    for (std::size_t k = 0; k < THEMES.size(); ++k) {
+        if (THEMES[k] == theme) return k;
+    }
+    return std::nullopt;
+}
+
+// Premultiplied colour in floating point, for blending and averaging samples.
+struct Premul {
+    double a = 0, r = 0, g = 0, b = 0;
+};
+
+Premul premul(Rgba c) {
+    const double a = c.opacity();
+    return {a, c.r() / 255.0 * a, c.g() / 255.0 * a, c.b() / 255.0 * a};
+}
+
+Premul scaled(Premul p, double k) { return {p.a * k, p.r * k, p.g * k, p.b * k}; }
+
+Premul mix(Premul x, Premul y, double f) {  // f of y
+    return {x.a + (y.a - x.a) * f, x.r + (y.r - x.r) * f, x.g + (y.g - x.g) * f,
+            x.b + (y.b - x.b) * f};
+}
+
+Premul over(Premul top, Premul under) {
+    const double k = 1.0 - top.a;
+    return {top.a + under.a * k, top.r + under.r * k, top.g + under.g * k, top.b + under.b * k};
+}
+
+std::uint32_t pack(Premul p) {
+    auto channel = [](double v) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+    };
+    const std::uint32_t a = channel(p.a);
+    // Rounding must not leave a colour channel above its alpha in premultiplied form.
+    const std::uint32_t r = std::min(a, channel(p.r));
+    const std::uint32_t g = std::min(a, channel(p.g));
+    const std::uint32_t b = std::min(a, channel(p.b));
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
+// Distance along a stripe layer's direction: sin and cos of its angle, worked out once a layer.
+struct Direction {
+    double sin = 0, cos = 0;
+    explicit Direction(double angle)
+        : sin(std::sin(angle * std::numbers::pi / 180.0)),
+          cos(std::cos(angle * std::numbers::pi / 180.0)) {}
+};
+
+Premul sampleStripes(const DecoLayer& layer, const Direction& dir, double x, double y) {
+    double t = x * dir.sin - y * dir.cos;
+    if (layer.period > 0) {
+        t = std::fmod(t, layer.period);
+        if (t < 0) t += layer.period;
+    }
+    const auto& stops = layer.stops;
+    if (stops.empty()) return {};
+    if (t <= stops.front().at) return premul(stops.front().color);
+    for (std::size_t k = 0; k + 1 < stops.size(); ++k) {
+        if (t < stops[k + 1].at) {
+            if (!layer.smooth) return premul(stops[k].color);
+            const double f = (t - stops[k].at) / (stops[k + 1].at - stops[k].at);
+            return mix(premul(stops[k].color), premul(stops[k + 1].color), f);
+        }
+    }
+    return premul(stops.back().color);
+}
+
+Premul sampleDots(const DecoLayer& layer, double x, double y) {
+    double u = std::fmod(x, layer.tileW), v = std::fmod(y, layer.tileH);
+    if (u < 0) u += layer.tileW;
+    if (v < 0) v += layer.tileH;
+    const double d = std::hypot(u - layer.cx, v - layer.cy);
+    const double k = d <= layer.solid ? 1.0
+                     : d >= layer.fade ? 0.0
+                                       : (layer.fade - d) / (layer.fade - layer.solid);
+    return scaled(premul(layer.color), k);
+}
+
+bool insideRoundedRect(double x, double y, double w, double h, double r) {
+    if (x < 0 || y < 0 || x > w || y > h) return false;
+    const double cx = std::clamp(x, r, w - r), cy = std::clamp(y, r, h - r);
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
+
+// One pass of a separable Gaussian blur over a plane of coverage values.
+void blurPass(std::vector<double>& plane, int w, int h, const std::vector<double>& kernel,
+              bool horizontal) {
+    const int reach = static_cast<int>(kernel.size() / 2);
+    std::vector<double> out(plane.size(), 0.0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            double sum = 0;
+            for (int k = -reach; k <= reach; ++k) {
+                const int sx = horizontal ? x + k : x, sy = horizontal ? y : y + k;
+                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                sum += plane[static_cast<std::size_t>(sy) * w + sx] * kernel[k + reach];
+            }
+            out[static_cast<std::size_t>(y) * w + x] = sum;
+        }
+    }
+    plane.swap(out);
+}
+
+}  // namespace
+
+std::string_view tokenName(Token token) { return TOKEN_NAMES[static_cast<std::size_t>(token)]; }
+
+std::string_view tokenViewName(Token token) {
+    return TOKEN_VIEW_NAMES[static_cast<std::size_t>(token)];
+}
+
+std::optional<Token> parseToken(std::string_view designName) {
+    for (std::size_t k = 0; k < TOKEN_COUNT; ++k) {
+        if (TOKEN_NAMES[k] == designName) return static_cast<Token>(k);
+    }
+    return std::nullopt;
+}
+
+const std::array<ThemeBlock, 10>& themeBlocks() { return THEME_BLOCKS; }
+
+const ThemeBlock& themeBlock(std::string_view theme, std::string_view mode) {
+    const std::size_t t = themeIndex(theme).value_or(0);
+    const std::size_t m = mode == "light" ? 1 : 0;
+    return THEME_BLOCKS[m * THEMES.size() + t];
+}
+
+const ThemeBlock& activeThemeBlock(const Appearance& appearance) {
+    return themeBlock(appearance.theme, appearance.mode);
+}
+
+std::optional<Swatch> swatchFor(std::string_view theme) {
+    if (auto t = themeIndex(theme)) return SWATCHES[*t];
+    return std::nullopt;
+}
+
+double textScale(std::string_view fontsize) {
+    if (fontsize == "small") return 0.72;
+    if (fontsize == "large") return 0.88;
+    return 0.80;
+}
+
+FaceStacks faceStacks(Lang uiLang) {
+    FaceStacks f;
+    f.latin = {"Space Grotesk"};
+    f.arabic = uiLang == Lang::ug ? std::vector<std::string_view>{"UKIJ Ekran", "Noto Naskh Arabic"}
+                                  : std::vector<std::string_view>{"Noto Naskh Arabic"};
+    // Arabic-script interfaces take the Arabic face first, so its metrics and baseline lead.
+    const auto& first = isRtl(uiLang) ? f.arabic : f.latin;
+    const auto& second = isRtl(uiLang) ? f.latin : f.arabic;
+    f.ui = first;
+    f.ui.insert(f.ui.end(), second.begin(), second.end());
+    f.ui.push_back("sans-serif");
+    f.practice = f.arabic;
+    f.practice.insert(f.practice.end(), f.latin.begin(), f.latin.end());
+    f.practice.push_back("sans-serif");
+    return f;
+}
+
+std::vector<DecoLayer> decoLayers(const ThemeBlock& block) {
+    const DecoColors& c = block.deco;
+    auto stripes = [](double angle, double period, bool smooth, std::vector<DecoStop> stops) {
+        DecoLayer l;
+        l.kind = DecoLayer::Kind::stripes;
+        l.angle = angle;
+        l.period = period;
+        l.smooth = smooth;
+        l.stops = std::move(stops);
+        return l;
+    };
+    auto dot = [](double cx, double solid, double fade, Rgba color) {
+        DecoLayer l;
+        l.kind = DecoLayer::Kind::dots;
+        l.tileW = 12;
+        l.tileH = 7;
+        l.cx = cx;
+        l.cy = 3.5;
+        l.solid = solid;
+        l.fade = fade;
+        l.color = color;
+        return l;
+    };
+    const std::string_view theme = block.theme;
+    if (theme == "tengritagh") {
+        // Broad soft stripes over five strata running down from the top edge.
+        return {stripes(100, 34, false, {{0, c.a}, {16, TRANSPARENT_COLOR}}),
+                stripes(180, 0, false,
+                        {{0, c.strata[0]}, {1, c.strata[1]}, {2.5, c.strata[2]}, {4, c.strata[3]},
+                         {5, c.strata[4]}})};
+    }
+    if (theme == "teklimakan") {
+        // Dune ripples.
+        return {stripes(100, 13, true, {{0, c.a}, {4, c.b}, {8, c.c}, {13, c.a}})};
+    }
+    if (theme == "anar") {
+        return {dot(3, 1.5, 2.1, c.a), dot(9, 1.1, 1.7, c.b)};
+    }
+    if (theme == "wadi") {
+        return {stripes(90, 22, false, {{0, c.a}, {8, c.c}, {14, c.b}, {16, c.c}})};
+    }
+    // atlas: two hard stripe layers crossing like woven silk.
+    return {stripes(135, 10, false, {{0, c.a}, {5, TRANSPARENT_COLOR}}),
+            stripes(45, 10, false, {{0, c.b}, {5, TRANSPARENT_COLOR}})};
+}
+
+Raster renderDecoPattern(const ThemeBlock& block, int width, int height) {
+    Raster out{std::max(0, width), std::max(0, height), {}};
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+    const std::vector<DecoLayer> layers = decoLayers(block);
+    std::vector<Direction> dirs;
+    for (const DecoLayer& l : layers) dirs.emplace_back(l.angle);
+    constexpr int SUB = 4;  // 4 × 4 samples a pixel smooth the hard slanted edges
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            Premul sum;
+            for (int sy = 0; sy < SUB; ++sy) {
+                for (int sx = 0; sx < SUB; ++sx) {
+                    const double px = x + (sx + 0.5) / SUB, py = y + (sy + 0.5) / SUB;
+                    Premul acc;
+                    for (std::size_t k = layers.size(); k-- > 0;) {
+                        const DecoLayer& l = layers[k];
+                        acc = over(l.kind == DecoLayer::Kind::dots ? sampleDots(l, px, py)
+                                                                   : sampleStripes(l, dirs[k], px, py),
+                                   acc);
+                    }
+                    sum = {sum.a + acc.a, sum.r + acc.r, sum.g + acc.g, sum.b + acc.b};
+                }
+            }
+            out.pixels[static_cast<std::size_t>(y) * out.width + x] =
+                pack(scaled(sum, 1.0 / (SUB * SUB)));
+        }
+    }
+    return out;
+}
+
+Raster renderGlow(Rgba color, int diameter) {
+    Raster out{std::max(0, diameter), std::max(0, diameter), {}};
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+    const double r = out.width / 2.0;
+    const Premul c = premul(color);
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            const double d = std::hypot(x + 0.5 - r, y + 0.5 - r) / r;
+            out.pixels[static_cast<std::size_t>(y) * out.width + x] =
+                pack(scaled(c, std::max(0.0, 1.0 - d)));
+        }
+    }
+    return out;
+}
+
+// A Gaussian of standard deviation blur / 2 has all but a trace of its weight within 3 σ.
+int shadowMargin(int blur) { return blur <= 0 ? 0 : static_cast<int>(std::ceil(1.5 * blur)); }
+
+ShadowPatch shadowPatch(int width, int height, int radius, int blur) {
+    const int m = shadowMargin(blur);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    radius = std::clamp(radius, 0, std::min(width, height) / 2);
+    // From the shape's edge inwards the blur and the corner change the shadow over radius + m;
+    // beyond that the middle is flat and may be stretched.
+    const int least = 2 * (radius + m) + 1;
+    ShadowPatch p;
+    p.margin = m;
+    p.shapeW = std::min(width, least);
+    p.shapeH = std::min(height, least);
+    p.borderX = (p.shapeW + 2 * m - 1) / 2;
+    p.borderY = (p.shapeH + 2 * m - 1) / 2;
+    return p;
+}
+
+Raster renderShadow(const ShadowPatch& patch, int radius, int blur, Rgba color) {
+    const int m = patch.margin;
+    Raster out{patch.shapeW + 2 * m, patch.shapeH + 2 * m, {}};
+    const int w = out.width, h = out.height;
+    const double r = std::clamp(radius, 0, std::min(patch.shapeW, patch.shapeH) / 2);
+    std::vector<double> plane(static_cast<std::size_t>(w) * h, 0.0);
+    constexpr int SUB = 4;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < SUB; ++sy) {
+                for (int sx = 0; sx < SUB; ++sx) {
+                    inside += insideRoundedRect(x - m + (sx + 0.5) / SUB, y - m + (sy + 0.5) / SUB,
+                                                patch.shapeW, patch.shapeH, r);
+                }
+            }
+            plane[static_cast<std::size_t>(y) * w + x] = inside / double(SUB * SUB);
+        }
+    }
+    if (blur > 0) {
+        const double sigma = blur / 2.0;
+        std::vector<double> kernel(static_cast<std::size_t>(2 * m + 1));
+        double total = 0;
+        for (int k = -m; k <= m; ++k) {
+            kernel[k + m] = std::exp(-(k * k) / (2 * sigma * sigma));
+            total += kernel[k + m];
+        }
+        for (double& v : kernel) v /= total;
+        blurPass(plane, w, h, kernel, true);
+        blurPass(plane, w, h, kernel, false);
+    }
+    const Premul c = premul(color);
+    out.pixels.resize(plane.size());
+    for (std::size_t k = 0; k < plane.size(); ++k) out.pixels[k] = pack(scaled(c, plane[k]));
+    return out;
+}
+
+}  // namespace zv

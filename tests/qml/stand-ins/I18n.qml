@@ -1,0 +1,8 @@
+pragma Singleton
+import QtQuick
+
+// Strings as their keys, so a test reads which key a view shows.
+QtObject {
+    property var s: ({})
+    function lookup(table, key) { return key }
+}
