@@ -94,6 +94,19 @@ public:
     std::vector<std::string> opened;
 };
 
+// A store, bus and shell over fakes, on 7 March 2026; the store is not loaded yet, so a test can
+// put a stored document in first.
+struct ShellParts {
+    ManualScheduler scheduler;
+    ManualClock clock{{2026, 3, 7}};
+    MemoryStorage storage;
+    MemoryLog log;
+    NoOpener opener;
+    Store store{storage, log};
+    Bus bus{log};
+    Shell shell{store, bus, scheduler, clock, opener};
+};
+
 // A loaded store, shell and bus over fakes, and an engine wired to recording views.
 struct EngineRig {
     ManualScheduler scheduler;

@@ -7,15 +7,7 @@
 namespace zv {
 namespace {
 
-struct RecorderRig {
-    ManualScheduler scheduler;
-    ManualClock clock{{2026, 3, 7}};
-    MemoryStorage storage;
-    MemoryLog log;
-    testing::NoOpener opener;
-    Store store{storage, log};
-    Bus bus{log};
-    Shell shell{store, bus, scheduler, clock, opener};
+struct RecorderRig : testing::ShellParts {
     SessionRecorder recorder{store, shell, bus};
     std::vector<SessionResult> emitted;
 

@@ -5,15 +5,7 @@
 namespace zv {
 namespace {
 
-struct ShellRig {
-    ManualScheduler scheduler;
-    ManualClock clock{{2026, 3, 7}};
-    MemoryStorage storage;
-    MemoryLog log;
-    testing::NoOpener opener;
-    Store store{storage, log};
-    Bus bus{log};
-    Shell shell{store, bus, scheduler, clock, opener};
+struct ShellRig : testing::ShellParts {
     std::vector<std::string> screens;
 
     ShellRig() {

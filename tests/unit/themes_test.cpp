@@ -268,15 +268,7 @@ TEST(Themes, UnknownThemeOrModeFallsBackToAtlasDark) {
     }
 }
 
-struct ShellRig {
-    ManualScheduler scheduler;
-    ManualClock clock{{2026, 3, 7}};
-    MemoryStorage storage;
-    MemoryLog log;
-    testing::NoOpener opener;
-    Store store{storage, log};
-    Bus bus{log};
-    Shell shell{store, bus, scheduler, clock, opener};
+struct ShellRig : testing::ShellParts {
     ShellRig() { store.load(); }
 };
 
