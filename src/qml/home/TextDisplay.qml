@@ -15,6 +15,10 @@ Rectangle {
     readonly property real fontSize: Math.min(29, Math.max(21, windowHeight * 0.034)) * Theme.textScale
     readonly property real lineHeight: compact ? 1.85 : 2.05
     readonly property real maxHeight: windowHeight * (compact ? 0.26 : 0.30)
+    // When the keyboard leaves the box less room than its text needs, it shows whole lines only,
+    // centred, rather than a line cut through its letters.
+    readonly property real lineBox: fontSize * lineHeight
+    readonly property int wholeLines: Math.max(1, Math.floor((height - 2 * padV) / lineBox + 0.001))
 
     radius: 14
     color: Theme.surface
@@ -31,9 +35,9 @@ Rectangle {
             id: text
             objectName: "practice-text"
             x: box.padH - box.border.width
-            y: box.padV - box.border.width
+            y: Math.round((box.height - height) / 2) - box.border.width
             width: box.width - 2 * box.padH
-            height: Math.max(0, box.height - 2 * box.padV)
+            height: box.wholeLines * box.lineBox
             fontPixelSize: box.fontSize
             lineHeight: box.lineHeight
             fontFamilies: Theme.practiceFamilies
