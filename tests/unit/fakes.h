@@ -98,7 +98,7 @@ public:
 // put a stored document in first.
 struct ShellParts {
     ManualScheduler scheduler;
-    ManualClock clock{{2026, 3, 7}};
+    ManualClock clock;  // 7 March 2026
     MemoryStorage storage;
     MemoryLog log;
     NoOpener opener;
@@ -108,15 +108,7 @@ struct ShellParts {
 };
 
 // A loaded store, shell and bus over fakes, and an engine wired to recording views.
-struct EngineRig {
-    ManualScheduler scheduler;
-    ManualClock clock;
-    MemoryStorage storage;
-    MemoryLog log;
-    NoOpener opener;
-    Store store{storage, log};
-    Bus bus{log};
-    Shell shell{store, bus, scheduler, clock, opener};
+struct EngineRig : ShellParts {
     RecordingKeyboard keyboard;
     RecordingFingers fingers;
     RecordingSounds sounds;
