@@ -6,7 +6,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
   # toolchain
-  cmake ninja-build g++ clang-format
+  cmake ninja-build g++ clang-format ccache
   # Qt 6 Quick; the QML module packages do not pull each other in
   qt6-base-dev qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-shapes qml6-module-qtquick-layouts
