@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/generators.h"
-#include "core/app.h"
+#include "app/app.h"
 #include "core/manual_scheduler.h"
 #include "keyboard/layouts.h"
 #include "text/utf.h"

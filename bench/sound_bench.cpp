@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/sound.h"
+#include "sound/sound.h"
 
 namespace zv {
 namespace {

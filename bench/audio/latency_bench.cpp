@@ -23,7 +23,7 @@
 #include "core/manual_scheduler.h"
 #include "core/store.h"
 #include "host/audio/sdl_audio_device.h"
-#include "ui/sound.h"
+#include "sound/sound.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "text/utf.h"
-#include "ui/strings.h"
+#include "i18n/strings.h"
 
 namespace zv {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "core/lang.h"
 #include "core/store.h"
-#include "engine/session.h"
+#include "core/session.h"
 
 namespace zv {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/platform.h"
-#include "engine/session.h"
+#include "core/session.h"
 
 namespace zv {
 

@@ -11,7 +11,7 @@
 #include "core/bus.h"
 #include "core/shell.h"
 #include "engine/ports.h"
-#include "engine/session.h"
+#include "core/session.h"
 
 namespace zv {
 

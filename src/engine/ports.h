@@ -1,8 +1,8 @@
 #pragma once
-// What the typing engine drives besides its own run state: the on-screen keyboard's marks, the
-// finger guide, the key sounds, the practice display and the result dialog. Each is a small
-// interface so the engine can be tested against recording fakes; the Null* versions stand in
-// until a real one is attached.
+// What the typing engine drives besides its own run state: the feedback ports of core/ports.h
+// (keyboard marks, finger guide, key sounds), the practice display and the result dialog. Each is
+// a small interface so the engine can be tested against recording fakes; the Null* versions stand
+// in until a real one is attached.
 
 #include <functional>
 #include <optional>
@@ -10,37 +10,13 @@
 #include <string_view>
 
 #include "core/lang.h"
-#include "engine/session.h"
+#include "core/ports.h"
+#include "core/session.h"
 #include "keyboard/layouts.h"
 
 namespace zv {
 
 struct Run;
-
-class KeyboardMarks {
-public:
-    virtual ~KeyboardMarks() = default;
-    virtual std::optional<Lang> currentLang() const = 0;
-    virtual void renderKeyboard(Lang lang) = 0;
-    virtual void pressVisual(std::string_view code) = 0;
-    virtual void flashWrong(std::string_view code) = 0;
-    // Lights the key for `ch` (empty: none) and returns its lookup, or nullptr.
-    virtual const KeyLookup* setNextKey(std::u32string_view ch) = 0;
-};
-
-class FingerGuide {
-public:
-    virtual ~FingerGuide() = default;
-    // Lights a finger ("l2" … "r5", "thumb"); empty clears the highlight.
-    virtual void highlight(std::string_view finger) = 0;
-};
-
-class KeySounds {
-public:
-    virtual ~KeySounds() = default;
-    virtual void key(bool correct) = 0;
-    virtual void finish(bool success) = 0;
-};
 
 // The live figures above the text, already formatted.
 struct LiveStats {

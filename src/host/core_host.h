@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "core/app.h"
+#include "app/app.h"
 #include "host/qt_platform.h"
 
 namespace zv::host {

@@ -9,7 +9,7 @@
 #include <QQuickWindow>
 #include <cstdio>
 
-#include "core/diagnostics.h"
+#include "app/diagnostics.h"
 #include "host/core_host.h"
 
 namespace zv::host {

@@ -17,14 +17,14 @@
 #include "host/bridge/result_bridge.h"
 #include "host/bridge/shadow_image_provider.h"
 #include "host/bridge/shell_bridge.h"
-#include "host/bridge/test_menu_bridge.h"
-#include "host/bridge/theme_bridge.h"
+#include "host/bridge/timed_test_bridge.h"
+#include "host/bridge/appearance_bridge.h"
 #include "host/core_host.h"
 #include "host/diag_server.h"
 #include "host/key_input.h"
 #include "host/system_prefs.h"
 #include "host/audio/sdl_audio_device.h"
-#include "ui/sound.h"
+#include "sound/sound.h"
 
 namespace {
 
@@ -70,16 +70,16 @@ int main(int argc, char* argv[]) {
     ShellBridge::setInstance(&shell);
     ResultBridge::setInstance(&result);
     I18nBridge::setInstance(&i18n);
-    ThemeBridge theme(nullptr);
-    ThemeBridge::setInstance(&theme);
+    AppearanceBridge theme(nullptr);
+    AppearanceBridge::setInstance(&theme);
     KeyboardBridge keyboard(nullptr);
     FingerGuideBridge hands(nullptr);
     KeyboardBridge::setInstance(&keyboard);
     FingerGuideBridge::setInstance(&hands);
     LessonsBridge lessons(nullptr);
-    TestMenuBridge testMenu(nullptr);
+    TimedTestBridge testMenu(nullptr);
     LessonsBridge::setInstance(&lessons);
-    TestMenuBridge::setInstance(&testMenu);
+    TimedTestBridge::setInstance(&testMenu);
 
     // Declared before the host, so that it outlives every App the host makes.
     zv::Sound sound(std::make_unique<zv::SdlAudioDevice>());

@@ -18,7 +18,7 @@
 #include "core/lang.h"
 #include "core/observers.h"
 #include "core/platform.h"
-#include "engine/ports.h"
+#include "core/ports.h"
 #include "keyboard/layouts.h"
 
 namespace zv {

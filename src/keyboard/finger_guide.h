@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/observers.h"
-#include "engine/ports.h"
+#include "core/ports.h"
 
 namespace zv {
 

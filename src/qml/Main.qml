@@ -57,44 +57,25 @@ Window {
             windowHeight: window.height
         }
 
-        ScreenPage {
+        LessonsScreen {
             objectName: "screen-lessons"
-            titleKey: "lessons.title"
             visible: AppShell.screen === "lessons"
             anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
             windowWidth: window.width
-            LessonsView { windowWidth: window.width }
         }
 
-        ScreenPage {
+        ProgressScreen {
             objectName: "screen-progress"
-            titleKey: "progress.title"
             visible: AppShell.screen === "progress"
             anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
             windowWidth: window.width
         }
 
-        // Dims the window under the settings panel; a press on it closes the panel. It takes
-        // presses and wheel turns only while open.
-        Rectangle {
+        // Dims the window under the settings panel; a press on it closes the panel.
+        Overlay {
             objectName: "overlay"
             anchors.fill: parent
             z: 40
-            color: "black"
-            readonly property bool open: AppShell.uiLocked
-            opacity: open ? 0.45 : 0
-            visible: opacity > 0
-            Behavior on opacity {
-                enabled: !Motion.reduced
-                NumberAnimation { duration: Motion.layerMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-            }
-            MouseArea {
-                anchors.fill: parent
-                enabled: parent.open
-                acceptedButtons: Qt.AllButtons
-                onClicked: AppShell.pressOverlay()
-                onWheel: function (wheel) { wheel.accepted = true }
-            }
         }
 
         SettingsPanel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/generators.h"
-#include "core/app.h"
+#include "app/app.h"
 #include "fakes.h"
 
 namespace zv {

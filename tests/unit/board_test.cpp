@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "core/app.h"
-#include "core/diagnostics.h"
+#include "app/app.h"
+#include "app/diagnostics.h"
 #include "fakes.h"
 #include "keyboard/board.h"
 #include "text/utf.h"

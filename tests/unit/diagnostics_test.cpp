@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/app.h"
-#include "core/diagnostics.h"
+#include "app/app.h"
+#include "app/diagnostics.h"
 #include "fakes.h"
 
 namespace zv {

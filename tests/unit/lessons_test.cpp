@@ -5,8 +5,8 @@
 #include "content/drills.h"
 #include "content/lesson_runs.h"
 #include "content/lessons.h"
-#include "core/app.h"
-#include "core/diagnostics.h"
+#include "app/app.h"
+#include "app/diagnostics.h"
 #include "fakes.h"
 #include "text/utf.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/recorder.h"
+#include "progress/recorder.h"
 #include "fakes.h"
-#include "ui/strings.h"
+#include "i18n/strings.h"
 
 namespace zv {
 namespace {

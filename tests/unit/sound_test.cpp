@@ -1,7 +1,7 @@
 // The key sounds, rendered offline through a fake output that the tests pull by hand. Levels,
 // lengths and frequencies are measured on the rendered samples, not read back from the tables.
 
-#include "ui/sound.h"
+#include "sound/sound.h"
 
 #include <gtest/gtest.h>
 

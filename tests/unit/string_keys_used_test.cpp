@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "ui/strings.h"
+#include "i18n/strings.h"
 
 namespace zv {
 namespace {

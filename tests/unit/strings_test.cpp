@@ -1,4 +1,4 @@
-#include "ui/strings.h"
+#include "i18n/strings.h"
 
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>

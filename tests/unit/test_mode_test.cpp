@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/app.h"
-#include "core/diagnostics.h"
+#include "app/app.h"
+#include "app/diagnostics.h"
 #include "fakes.h"
 #include "text/utf.h"
 

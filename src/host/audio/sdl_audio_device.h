@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ui/sound_device.h"
+#include "sound/sound_device.h"
 
 namespace zv {
 

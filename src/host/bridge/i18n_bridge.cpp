@@ -1,7 +1,7 @@
 #include "host/bridge/i18n_bridge.h"
 
 #include "host/core_host.h"
-#include "ui/strings.h"
+#include "i18n/strings.h"
 
 namespace zv::host {
 void I18nBridge::setHost(CoreHost* host) {

@@ -4,7 +4,7 @@
 //   image://zv/shadow/<w>x<h>/<radius>/<blur>/<colour>   a blurred nine-patch drop shadow
 //   image://zv/glow/<colour>                            a round glow, stretched by the view
 //   image://zv/deco/<theme>/<mode>/<width>              the woven band's pattern, without base
-// <colour> is RRGGBB-AA: hex colour and opacity in hundredths, as ThemeBridge writes it.
+// <colour> is RRGGBB-AA: hex colour and opacity in hundredths, as AppearanceBridge writes it.
 
 #include <QHash>
 #include <QImage>
@@ -12,7 +12,7 @@
 #include <QQuickImageProvider>
 #include <QString>
 
-#include "ui/themes.h"
+#include "look/themes.h"
 
 namespace zv::host {
 

@@ -1,4 +1,4 @@
-#include "ui/sound_synth.h"
+#include "sound/sound_synth.h"
 
 #include <algorithm>
 #include <cmath>

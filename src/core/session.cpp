@@ -1,4 +1,4 @@
-#include "engine/session.h"
+#include "core/session.h"
 
 #include "text/utf.h"
 

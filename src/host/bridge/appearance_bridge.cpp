@@ -1,9 +1,9 @@
-#include "host/bridge/theme_bridge.h"
+#include "host/bridge/appearance_bridge.h"
 
 #include "core/shell.h"
 #include "host/bridge/shadow_image_provider.h"
 #include "host/core_host.h"
-#include "ui/themes.h"
+#include "look/themes.h"
 
 namespace zv::host {
 namespace {
@@ -34,19 +34,19 @@ const Appearance& defaults() {
 
 }  // namespace
 
-ThemeBridge::ThemeBridge(QObject* parent) : QObject(parent) { refresh(); }
+AppearanceBridge::AppearanceBridge(QObject* parent) : QObject(parent) { refresh(); }
 
-void ThemeBridge::setHost(CoreHost* host) {
+void AppearanceBridge::setHost(CoreHost* host) {
     host_ = host;
     connect(host, &CoreHost::attach, this, [this] {
         host_->app().shell.changed.add([this](Shell::Change change) {
             if (change == Shell::Change::appearance) refresh();
         });
     });
-    connect(host, &CoreHost::booted, this, &ThemeBridge::refresh);
+    connect(host, &CoreHost::booted, this, &AppearanceBridge::refresh);
 }
 
-void ThemeBridge::refresh() {
+void AppearanceBridge::refresh() {
     const Appearance& a = host_ ? host_->app().shell.appearance() : defaults();
     const ThemeBlock& block = activeThemeBlock(a);
     if (&block != block_) setBlock(block);
@@ -58,7 +58,7 @@ void ThemeBridge::refresh() {
     Q_EMIT attributesChanged();
 }
 
-void ThemeBridge::setBlock(const ThemeBlock& block) {
+void AppearanceBridge::setBlock(const ThemeBlock& block) {
     block_ = &block;
     colors_.clear();
     for (std::size_t k = 0; k < TOKEN_COUNT; ++k) {
@@ -90,52 +90,52 @@ void ThemeBridge::setBlock(const ThemeBlock& block) {
     Q_EMIT blockChanged();
 }
 
-QString ThemeBridge::theme() const { return qs(block_->theme); }
-QString ThemeBridge::mode() const { return qs(block_->mode); }
+QString AppearanceBridge::theme() const { return qs(block_->theme); }
+QString AppearanceBridge::mode() const { return qs(block_->mode); }
 
-QString ThemeBridge::decoSource() const {
+QString AppearanceBridge::decoSource() const {
     return image(QStringLiteral("deco/%1/%2").arg(qs(block_->theme), qs(block_->mode)));
 }
-QString ThemeBridge::decoImage(const QString& source, int width) const {
+QString AppearanceBridge::decoImage(const QString& source, int width) const {
     const int step = ShadowImageProvider::DECO_WIDTH_STEP;
     const int w = std::clamp((std::max(1, width) + step - 1) / step * step, step,
                              ShadowImageProvider::DECO_MAX_WIDTH);
     return source + QLatin1Char('/') + QString::number(w);
 }
 
-QString ThemeBridge::fontsize() const {
+QString AppearanceBridge::fontsize() const {
     return qs((host_ ? host_->app().shell.appearance() : defaults()).fontsize);
 }
-double ThemeBridge::textScale() const {
+double AppearanceBridge::textScale() const {
     return zv::textScale((host_ ? host_->app().shell.appearance() : defaults()).fontsize);
 }
-bool ThemeBridge::showKeyboard() const {
+bool AppearanceBridge::showKeyboard() const {
     return (host_ ? host_->app().shell.appearance() : defaults()).kb;
 }
-bool ThemeBridge::showLatinHints() const {
+bool AppearanceBridge::showLatinHints() const {
     return (host_ ? host_->app().shell.appearance() : defaults()).latin;
 }
-bool ThemeBridge::showFingers() const {
+bool AppearanceBridge::showFingers() const {
     return (host_ ? host_->app().shell.appearance() : defaults()).fingers;
 }
-QString ThemeBridge::lang() const {
+QString AppearanceBridge::lang() const {
     return qs((host_ ? host_->app().shell.appearance() : defaults()).lang);
 }
-bool ThemeBridge::rtl() const { return (host_ ? host_->app().shell.appearance() : defaults()).rtl; }
+bool AppearanceBridge::rtl() const { return (host_ ? host_->app().shell.appearance() : defaults()).rtl; }
 
-QStringList ThemeBridge::themes() const {
+QStringList AppearanceBridge::themes() const {
     QStringList out;
     for (auto t : THEMES) out << qs(t);
     return out;
 }
 
-QVariantList ThemeBridge::swatch(const QString& theme) const {
+QVariantList AppearanceBridge::swatch(const QString& theme) const {
     const auto s = swatchFor(theme.toStdString());
     if (!s) return {};
     return {qcolor(s->a), qcolor(s->b)};
 }
 
-QVariantMap ThemeBridge::shadowPatch(int width, int height, int radius, int blur,
+QVariantMap AppearanceBridge::shadowPatch(int width, int height, int radius, int blur,
                                      const QString& key) const {
     width = std::max(1, width);
     height = std::max(1, height);

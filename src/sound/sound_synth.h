@@ -13,8 +13,8 @@
 #include <span>
 #include <vector>
 
-#include "ui/sound_biquad.h"
-#include "ui/sound_queue.h"
+#include "sound/sound_biquad.h"
+#include "sound/sound_queue.h"
 
 namespace zv {
 

@@ -1,10 +1,10 @@
-#include "host/bridge/test_menu_bridge.h"
+#include "host/bridge/timed_test_bridge.h"
 
 #include "host/core_host.h"
 
 namespace zv::host {
 
-void TestMenuBridge::setHost(CoreHost* host) {
+void TimedTestBridge::setHost(CoreHost* host) {
     host_ = host;
     const auto sync = [this] {
         const bool shown = host_->app().testMode.menuShown();
@@ -21,17 +21,17 @@ void TestMenuBridge::setHost(CoreHost* host) {
     connect(host, &CoreHost::booted, this, sync);
 }
 
-bool TestMenuBridge::menuShown() const { return shown_; }
+bool TimedTestBridge::menuShown() const { return shown_; }
 
-void TestMenuBridge::toggleMenu() {
+void TimedTestBridge::toggleMenu() {
     if (host_) host_->app().testMode.toggleMenu();
 }
 
-void TestMenuBridge::pressOutside() {
+void TimedTestBridge::pressOutside() {
     if (host_) host_->app().testMode.pressOutside();
 }
 
-void TestMenuBridge::choose(int minutes) {
+void TimedTestBridge::choose(int minutes) {
     if (host_) host_->app().testMode.choose(minutes);
 }
 

@@ -21,7 +21,7 @@ namespace zv::host {
 
 class CoreHost;
 
-class ThemeBridge final : public QObject, public SingletonInstance<ThemeBridge> {
+class AppearanceBridge final : public QObject, public SingletonInstance<AppearanceBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Appearance)
     QML_SINGLETON
@@ -54,7 +54,7 @@ class ThemeBridge final : public QObject, public SingletonInstance<ThemeBridge> 
 
 public:
     // Not default-constructible, so QML takes the instance from create().
-    explicit ThemeBridge(QObject* parent);
+    explicit AppearanceBridge(QObject* parent);
     void setHost(CoreHost* host);
 
     QString theme() const;

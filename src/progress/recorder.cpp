@@ -1,10 +1,10 @@
-#include "core/recorder.h"
+#include "progress/recorder.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "text/utf.h"
-#include "ui/strings.h"
+#include "i18n/strings.h"
 
 namespace zv {
 namespace {

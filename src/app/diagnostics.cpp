@@ -1,8 +1,8 @@
-#include "core/diagnostics.h"
+#include "app/diagnostics.h"
 
 #include <stdexcept>
 
-#include "core/app.h"
+#include "app/app.h"
 #include "keyboard/layouts.h"
 #include "text/utf.h"
 

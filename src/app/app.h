@@ -7,7 +7,7 @@
 
 #include "core/bus.h"
 #include "core/platform.h"
-#include "core/recorder.h"
+#include "progress/recorder.h"
 #include "core/shell.h"
 #include "core/store.h"
 #include "content/lesson_runs.h"

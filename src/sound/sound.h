@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "core/store.h"
-#include "engine/ports.h"
-#include "ui/sound_device.h"
-#include "ui/sound_synth.h"
+#include "core/ports.h"
+#include "sound/sound_device.h"
+#include "sound/sound_synth.h"
 
 namespace zv {
 

@@ -1,4 +1,4 @@
-#include "ui/sound_biquad.h"
+#include "sound/sound_biquad.h"
 
 #include <cmath>
 #include <numbers>

@@ -11,7 +11,7 @@ namespace zv::host {
 
 class CoreHost;
 
-class TestMenuBridge final : public QObject, public SingletonInstance<TestMenuBridge> {
+class TimedTestBridge final : public QObject, public SingletonInstance<TimedTestBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(TimedTest)
     QML_SINGLETON
@@ -19,7 +19,7 @@ class TestMenuBridge final : public QObject, public SingletonInstance<TestMenuBr
 
 public:
     // Not default-constructible, so QML takes the instance from create().
-    explicit TestMenuBridge(QObject* parent) : QObject(parent) {}
+    explicit TimedTestBridge(QObject* parent) : QObject(parent) {}
     void setHost(CoreHost* host);
 
     bool menuShown() const;

@@ -1,4 +1,4 @@
-#include "ui/themes.h"
+#include "look/themes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,31 @@
+# The rooms of src/, from the floor up. A file may include headers of its own room and of the
+# rooms below it, never of a room above: the order is written here once, and both the configure
+# step and the `layers` test check every file against it.
+set(ZV_ROOMS text core i18n look sound keyboard engine content progress app host)
+
+# Fails with the list of offending lines when a file under `dir` includes a header of a higher room.
+function(zv_check_layers dir)
+  file(GLOB_RECURSE files RELATIVE ${dir} ${dir}/*.h ${dir}/*.cpp)
+  set(faults "")
+  foreach(file IN LISTS files)
+    string(REGEX MATCH "^[^/]+" room "${file}")
+    list(FIND ZV_ROOMS "${room}" rank)
+    if(rank EQUAL -1)
+      list(APPEND faults "${file}: not in any room (add its folder to ZV_ROOMS)")
+      continue()
+    endif()
+    file(STRINGS ${dir}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"/]+)/.*" "\\1" used "${line}")
+      list(FIND ZV_ROOMS "${used}" usedRank)
+      if(usedRank GREATER rank)
+        string(STRIP "${line}" line)
+        list(APPEND faults "${file}: ${line} points up (${room} may use only rooms below it)")
+      endif()
+    endforeach()
+  endforeach()
+  if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "Includes that point up a room:\n  ${text}")
+  endif()
+endfunction()

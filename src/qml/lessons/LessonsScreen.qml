@@ -1,0 +1,9 @@
+import QtQuick
+import Zentavo
+
+// The lessons screen: the course's stages under the screen header.
+ScreenPage {
+    id: screen
+    titleKey: "lessons.title"
+    LessonsView { windowWidth: screen.windowWidth }
+}

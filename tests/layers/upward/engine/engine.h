@@ -1,0 +1,3 @@
+#pragma once
+#include "core/bus.h"
+#include "keyboard/layouts.h"
