@@ -6,15 +6,17 @@ set(CPACK_PACKAGE_NAME zentavo)
 set(CPACK_PACKAGE_VENDOR Orvanta)
 set(CPACK_PACKAGE_CONTACT "Orvanta <zentavo@orvanta.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "typing tutor for Uyghur, Arabic, Turkish and English")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Practise touch typing on random sentences, on a graded course of 27 lessons per language, \
-on timed tests of one, three or five minutes, on texts of your own and on drills of the letters \
-you miss most. Every keystroke is checked; the next key and the finger that should press it are \
-lit on an on-screen keyboard, with live speed, accuracy and synthesised key sounds.
+# Debian shows the description as it stands: lines of at most 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Practise touch typing on random sentences, on a graded course of 27 lessons
+per language, on timed tests of one, three or five minutes, on texts of your
+own and on drills of the letters you miss most. Every keystroke is checked;
+the next key and the finger that should press it are lit on an on-screen
+keyboard, with live speed, accuracy and synthesised key sounds.
 
-Keys are read by their position, so Uyghur (Arabic script), Arabic, Turkish Q and English US \
-can each be practised on any system keyboard layout. Progress stays on the computer; the \
-program works offline.")
+Keys are read by their position, so Uyghur (Arabic script), Arabic, Turkish Q
+and English US can each be practised on any system keyboard layout. Progress
+stays on the computer; the program works offline.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

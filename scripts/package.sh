@@ -7,7 +7,9 @@ cd "$root"
 
 bash scripts/setup.sh >&2
 out="build-package"
-# Debian's flags: fortified calls, stack protector, read-only relocations, bound at start.
+# Debian's flags, all hardening on: fortified calls, stack protector, PIE, read-only
+# relocations bound at start.
+export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags="$(dpkg-buildflags --get LDFLAGS)"
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF \

@@ -4,8 +4,8 @@ ordinary end-to-end run it is skipped.
 
 The desktop entry starts the installed executable and names an icon that the hicolor theme has;
 the window carries the entry's title, class and icon (the same mark as the packaged icon); a
-short text is typed to the end; and the program reads nothing from the source tree and loads
-only QML modules and Qt plugins from packages it depends on."""
+short text is typed to the end; the program maps QML modules and Qt plugins only from packages it
+depends on, and reads nothing from the source tree."""
 
 import json
 import os
@@ -67,7 +67,8 @@ def over_black(argb):
 def dependency_closure(package):
     """The installed packages that `package` needs, directly or through others, itself included;
     every alternative of an `a | b` counts, and a virtual name stands for its providers."""
-    out = h.run("dpkg-query", "-W", "-f", "${Package}\x1f${Depends}, ${Pre-Depends}\x1f${Provides}\n").stdout
+    fields = "${Package}\x1f${Depends}, ${Pre-Depends}\x1f${Provides}\n"
+    out = h.run("dpkg-query", "-W", "-f", fields).stdout
     depends, providers = {}, {}
     for line in out.splitlines():
         name, deps, provides = line.split("\x1f")
@@ -85,6 +86,17 @@ def dependency_closure(package):
         for dep in depends.get(name, []):
             todo += [dep] + providers.get(dep, [])
     return seen
+
+
+def outside_dependencies(paths):
+    """The files among `paths` that come from no package, or from one that the installed package
+    does not need, as "package: path"."""
+    owners = h.run("dpkg", "-S", *paths, check=False).stdout
+    owner = {line.split(": ", 1)[1]: line.split(":")[0] for line in owners.splitlines()
+             if ": /" in line}
+    needed = dependency_closure("zentavo")
+    return sorted(f"{owner.get(p, '(no package)')}: {p}" for p in paths
+                  if owner.get(p) not in needed)
 
 
 @unittest.skipUnless(INSTALLED, "only against the installed package (tests/package/check.sh)")
@@ -137,8 +149,8 @@ class InstalledProgram(unittest.TestCase):
                  for a, b in zip(over_black(p), over_black(q))]
         mean = sum(diffs) / len(diffs)
         far = sum(d > 64 for d in diffs) / len(diffs)
-        self.assertLess(mean, 6, f"mean channel difference {mean:.1f}")
-        self.assertLess(far, 0.03, f"{far:.1%} of the channels differ by more than 64")
+        self.assertLess(mean, 2, f"mean channel difference {mean:.1f}")
+        self.assertLess(far, 0.005, f"{far:.1%} of the channels differ by more than 64")
 
     def test_types_a_short_text_to_the_end(self):
         self.app.start_practice(TEXT, "en")
@@ -151,10 +163,21 @@ class InstalledProgram(unittest.TestCase):
         self.assertEqual(json.loads(self.app.data_file.read_text("utf-8"))["history"][-1]["chars"],
                          len(TEXT))
 
+    def test_maps_qml_modules_and_plugins_only_from_packages_it_depends_on(self):
+        # What the running process has mapped: Qt opens every plugin of a folder to read its
+        # metadata, but maps only those it loads.
+        maps = Path(f"/proc/{self.app.proc.pid}/maps").read_text()
+        loaded = sorted(set(re.findall(r"(/usr/lib/[^/\s]+/qt6/(?:qml|plugins)/\S+\.so)$", maps,
+                                       re.M)))
+        self.assertTrue(any("/qml/QtQuick/Controls/" in p for p in loaded), loaded)
+        self.assertEqual(outside_dependencies(loaded), [],
+                         "mapped at run time, but not among the package's dependencies")
+
 
 @unittest.skipUnless(INSTALLED, "only against the installed package (tests/package/check.sh)")
-class InstalledProgramsFiles(unittest.TestCase):
-    """One start under strace, from an empty folder, until the practice text is on screen."""
+class InstalledProgramTraced(unittest.TestCase):
+    """One start under strace, from an empty folder, until the practice text is on screen: every
+    path the program names, whether it exists or not."""
 
     @classmethod
     def setUpClass(cls):
@@ -168,8 +191,8 @@ class InstalledProgramsFiles(unittest.TestCase):
                    XDG_CONFIG_HOME=str(cls.home / "config"), XDG_CACHE_HOME=str(cls.home / "cache"),
                    XDG_RUNTIME_DIR=str(cls.home / "runtime"), ZENTAVO_DIAG_SOCKET=str(sock),
                    QT_QPA_PLATFORM="xcb")
-        proc = subprocess.Popen(["strace", "-f", "-qq", "-s", "4096", "-e", "trace=%file", "-o", str(log),
-                                 os.environ["ZV_APP"]], env=env, cwd=cls.home,
+        proc = subprocess.Popen(["strace", "-f", "-qq", "-s", "4096", "-e", "trace=%file",
+                                 "-o", str(log), os.environ["ZV_APP"]], env=env, cwd=cls.home,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                 start_new_session=True)
         try:
@@ -181,13 +204,13 @@ class InstalledProgramsFiles(unittest.TestCase):
                 h.wait_until(shown, 30, "the practice text on screen", interval=0.2)
         finally:
             h._end_group(proc)
-        # "pid call(AT_FDCWD, "path", …) = result"; a call that another thread interrupts ends in
-        # "<unfinished ...>" and has its result on a later line, so it counts as tried only.
-        cls.tried, cls.opened = set(), set()
-        for m in re.finditer(r'^\d+\s+\w+\((?:AT_FDCWD, |\d+, )?"([^"]*)"(.*)$', log.read_text(), re.M):
-            cls.tried.add(m.group(1))
-            if re.search(r"\) = \d+", m.group(2)):
-                cls.opened.add(m.group(1))
+        # "pid call(AT_FDCWD, "path", …) = result", or "… <unfinished ...>" when another thread
+        # interrupts it.
+        calls = re.findall(r'^\d+\s+(\w+)\((?:AT_FDCWD, |\d+, )?"([^"]*)"(.*)$',
+                           log.read_text(), re.M)
+        cls.tried = {path for _, path, _ in calls}
+        cls.opened = {path for call, path, rest in calls
+                      if call in ("open", "openat") and re.search(r"\) = \d+$", rest)}
 
     @classmethod
     def tearDownClass(cls):
@@ -199,17 +222,13 @@ class InstalledProgramsFiles(unittest.TestCase):
         touched = sorted(p for p in self.tried if p == root or p.startswith(root + "/"))
         self.assertEqual(touched, [], "paths in the source tree")
 
-    def test_loads_qml_modules_and_plugins_only_from_packages_it_depends_on(self):
-        loaded = sorted(p for p in self.opened
-                        if re.match(r"/usr/lib/[^/]+/qt6/(qml|plugins)/.+\.so$", p))
-        self.assertTrue(any("/qml/QtQuick/Controls/" in p for p in loaded), loaded)
-        owners = h.run("dpkg", "-S", *loaded, check=False).stdout
-        owned = {line.split(": ", 1)[1]: line.split(":")[0] for line in owners.splitlines()
-                 if ": /" in line}
-        self.assertEqual([p for p in loaded if p not in owned], [], "loaded, but from no package")
-        packages = set(owned.values())
-        missing = sorted(packages - dependency_closure("zentavo"))
-        self.assertEqual(missing, [], "loaded at run time, but not among the package's Depends")
+    def test_reads_qml_modules_only_from_packages_it_depends_on(self):
+        # qmldir and type files; the plugins are checked by what the process maps.
+        read = sorted(p for p in self.opened
+                      if re.match(r"/usr/lib/[^/]+/qt6/qml/", p) and not p.endswith(".so"))
+        self.assertTrue(any(p.endswith("/QtQuick/Controls/Basic/qmldir") for p in read), read)
+        self.assertEqual(outside_dependencies(read), [],
+                         "read at run time, but not among the package's dependencies")
 
 
 def _connect(path, proc):
