@@ -18,6 +18,8 @@ packages=(
   # end-to-end tests and outside measurements
   xvfb openbox xdotool x11-xkb-utils x11-utils imagemagick pulseaudio pulseaudio-utils python3
   libx11-dev libxext-dev libxtst-dev libxdamage-dev libxfixes-dev
+  # the Debian package: its dependencies, icons, checks, and a trace of the installed program
+  dpkg-dev librsvg2-bin lintian desktop-file-utils appstream strace
 )
 # npm fetches the Space Grotesk package; a machine with its own Node.js already has it
 command -v npm >/dev/null 2>&1 || packages+=(npm)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test suite: the unit tests in an optimised
 # build, then again under AddressSanitizer and UndefinedBehaviorSanitizer, then the end-to-end
-# tests: the real program under Xvfb, driven by X key events (tests/e2e).
+# tests: the real program under Xvfb, driven by X key events (tests/e2e), then the Debian package:
+# built, validated, installed, started, typed in and removed (tests/package/check.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -22,3 +23,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 echo "== end-to-end tests"
 bash tests/e2e/run.sh build/src/host/zentavo
+
+echo "== Debian package"
+bash tests/package/check.sh
