@@ -26,7 +26,9 @@ App::App(Platform p, ViewPorts views)
                          views.display ? *views.display : nullDisplay_, resultDialog},
              [this](SessionResult result) { return recordSession(std::move(result)); }),
       lessons(store, shell, bus, engine, defaultRng()),
-      testMode(shell, bus, engine, defaultRng()) {}
+      testMode(shell, bus, engine, defaultRng()),
+      heatmap(store, shell, bus, engine),
+      achievements(store, shell, bus, views.sounds ? *views.sounds : nullSounds_) {}
 
 App::~App() = default;
 
@@ -44,6 +46,8 @@ void App::boot() {
     engine.init();
     lessons.init();
     testMode.init();
+    heatmap.init();
+    achievements.init();
 
     engine.ports().keyboard.renderKeyboard(shell.uiLang());
     recorder.updateStreakChip();

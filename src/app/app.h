@@ -7,7 +7,6 @@
 
 #include "core/bus.h"
 #include "core/platform.h"
-#include "progress/recorder.h"
 #include "core/shell.h"
 #include "core/store.h"
 #include "content/lesson_runs.h"
@@ -17,6 +16,9 @@
 #include "engine/result_dialog_state.h"
 #include "keyboard/board.h"
 #include "keyboard/finger_guide.h"
+#include "progress/achievements.h"
+#include "progress/heatmap.h"
+#include "progress/recorder.h"
 
 namespace zv {
 
@@ -74,6 +76,8 @@ public:
     Engine engine;
     LessonRuns lessons;
     TestMode testMode;
+    Heatmap heatmap;
+    Achievements achievements;
 
 private:
     std::vector<std::function<bool(const KeyPress&)>> keyHandlers_;

@@ -102,6 +102,19 @@ Json diagState(const App& app) {
                   {"pressed", std::move(pressed)},
                   {"flashErr", std::move(flash)},
                   {"finger", app.fingers.lit().empty() ? Json(nullptr) : Json(app.fingers.lit())}};
+    Json tags = Json::object(), dimmed = Json::array(), weak = Json::array();
+    for (const KeyView& key : app.heatmap.board()) {
+        if (!key.heatTag.empty()) tags[key.code] = key.heatTag;
+        if (key.has(KEY_HEAT_NA)) dimmed.push_back(key.code);
+    }
+    for (char32_t c : app.heatmap.weak()) weak.push_back(text::toUtf8(c));
+    Json heatmap{{"empty", app.heatmap.empty()}, {"weak", std::move(weak)}, {"tags", std::move(tags)},
+                 {"dimmed", std::move(dimmed)}, {"buttonEnabled", app.heatmap.buttonEnabled()}};
+    const GoalBox goal = app.achievements.goal();
+    Json awards{{"unlocked", app.achievements.unlockedIds()},
+                {"goal", {{"minutes", goal.figure}, {"goal", goal.goal}, {"ratio", goal.ratio},
+                          {"done", goal.done}}},
+                {"streak", {{"shown", goal.streakShown}, {"best", goal.streakBest}}}};
     return {{"screen", screenId(app.shell.screen())},
             {"dialogOpen", app.shell.resultOpen()},
             {"panelOpen", app.shell.panelOpen()},
@@ -114,7 +127,9 @@ Json diagState(const App& app) {
                                   {"next", app.resultDialog.nextShown()}}
                            : Json(nullptr)},
             {"testMenu", app.testMode.menuShown()},
-            {"keyboard", std::move(keyboard)}};
+            {"keyboard", std::move(keyboard)},
+            {"heatmap", std::move(heatmap)},
+            {"awards", std::move(awards)}};
 }
 
 std::string handleDiagRequest(App& app, std::string_view line) {

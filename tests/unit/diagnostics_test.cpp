@@ -57,6 +57,30 @@ TEST(Diagnostics, StateAndCommands) {
     EXPECT_FALSE(rig.storage.values.contains("zv-data"));
 }
 
+TEST(Diagnostics, HeatBoardAndAwardsFollowTheDocument) {
+    DiagRig rig;
+    Json state = rig.ask(R"({"cmd":"state"})");
+    EXPECT_EQ(state["heatmap"]["empty"], true);
+    EXPECT_EQ(state["awards"]["unlocked"], Json::array());
+    EXPECT_EQ(state["awards"]["goal"]["minutes"], "0");
+
+    // An English interface, a run in English with one letter missed often enough to rate.
+    rig.app.store.data["settings"]["lang"] = "en";
+    rig.ask(R"({"cmd":"recordSession","result":{"lang":"en","mode":"free","wpm":45,"acc":97,)"
+            R"("errors":3,"chars":40,"seconds":90,"errorMap":{"q":{"hit":1,"miss":4},"w":{"hit":2}}}})");
+    rig.ask(R"({"cmd":"showScreen","id":"progress"})");
+    state = rig.ask(R"({"cmd":"state"})");
+    EXPECT_EQ(state["heatmap"]["empty"], false);
+    EXPECT_EQ(state["heatmap"]["weak"], Json::array({"q"}));
+    EXPECT_EQ(state["heatmap"]["tags"]["KeyQ"], "80%");
+    EXPECT_EQ(state["heatmap"]["buttonEnabled"], true);
+    EXPECT_NE(std::find(state["heatmap"]["dimmed"].begin(), state["heatmap"]["dimmed"].end(), "KeyW"),
+              state["heatmap"]["dimmed"].end());
+    EXPECT_EQ(state["awards"]["unlocked"], Json::array({"first_step", "lightning"}));
+    EXPECT_EQ(state["awards"]["goal"]["minutes"], "1.5");
+    EXPECT_EQ(state["awards"]["streak"]["shown"], 1);
+}
+
 // A malformed request gets an error answer and changes nothing.
 TEST(Diagnostics, MalformedRequestsChangeNothing) {
     const char* requests[] = {

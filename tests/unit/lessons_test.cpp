@@ -238,7 +238,8 @@ TEST(LessonRuns, AFinishedLessonStoresItsStarsAndOffersTheNextLesson) {
     rig.typeRun(500);  // 127 characters in about a minute: well over 12 WPM
     ASSERT_TRUE(rig.app->shell.resultOpen());
     EXPECT_EQ(rig.stored("en", "1-1"), 3);
-    EXPECT_EQ(rig.storage.writes, writesBefore + 2) << "the recording, then the rating";
+    EXPECT_EQ(rig.storage.writes, writesBefore + 3)
+        << "the recording, the rating, then the first achievement";
     EXPECT_EQ(seenByLaterHandler, std::vector<int>{3});
     EXPECT_TRUE(isUnlocked(rig.app->store.data, Lang::en, "1-2"));
 
@@ -276,8 +277,23 @@ TEST(LessonRuns, NextButtonHiddenAfterTheLastLessonAndWhileTheNextStaysLocked) {
     EXPECT_FALSE(low.app->store.data["progress"]["en"]["lessons"].contains("1-1"));
 }
 
+TEST(LessonRuns, TheRunThatEarnsTheLastThirdStarGraduates) {
+    Json doc{{"settings", {{"lang", "en"}}}};
+    const auto& lessons = LESSONS(Lang::en);
+    for (const Lesson& lesson : lessons) doc["progress"]["en"]["lessons"][lesson.id] = 3;
+    doc["progress"]["en"]["lessons"][lessons.back().id] = 2;
+    LessonRig rig(doc.dump());
+    ASSERT_TRUE(rig.app->lessons.startLesson("en", lessons.back().id));
+    rig.typeRun(100);
+    EXPECT_EQ(rig.stored("en", lessons.back().id.c_str()), 3);
+    EXPECT_TRUE(rig.app->achievements.isUnlocked("graduate"));
+}
+
 TEST(LessonRuns, RatingOnlyRisesAndUsesTheRunsOwnLanguage) {
-    LessonRig rig(R"({"settings":{"lang":"en"},"progress":{"tr":{"lessons":{"1-1":2}}}})");
+    // Every achievement already unlocked, so the only saves counted are the ratings'.
+    LessonRig rig(R"({"settings":{"lang":"en"},"progress":{"tr":{"lessons":{"1-1":2}}},
+                     "achievements":["first_step","lightning","sniper","week_fire","linguist",
+                                     "graduate","hardworker","wind60"]})");
     Bus& bus = rig.app->bus;
     struct Case {
         SessionResult result;
