@@ -28,7 +28,8 @@ App::App(Platform p, ViewPorts views)
       lessons(store, shell, bus, engine, defaultRng()),
       testMode(shell, bus, engine, defaultRng()),
       heatmap(store, shell, bus, engine),
-      achievements(store, shell, bus, views.sounds ? *views.sounds : nullSounds_) {}
+      achievements(store, shell, bus, views.sounds ? *views.sounds : nullSounds_),
+      customTexts(store, shell, bus, engine) {}
 
 App::~App() = default;
 
@@ -48,6 +49,7 @@ void App::boot() {
     testMode.init();
     heatmap.init();
     achievements.init();
+    customTexts.init();
 
     engine.ports().keyboard.renderKeyboard(shell.uiLang());
     recorder.updateStreakChip();

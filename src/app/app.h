@@ -9,6 +9,7 @@
 #include "core/platform.h"
 #include "core/shell.h"
 #include "core/store.h"
+#include "content/custom_texts.h"
 #include "content/lesson_runs.h"
 #include "content/test_mode.h"
 #include "engine/engine.h"
@@ -78,6 +79,7 @@ public:
     TestMode testMode;
     Heatmap heatmap;
     Achievements achievements;
+    CustomTexts customTexts;
 
 private:
     std::vector<std::function<bool(const KeyPress&)>> keyHandlers_;

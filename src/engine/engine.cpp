@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "keyboard/equivalents.h"
 #include "text/utf.h"
 
 namespace zv {
@@ -10,6 +11,13 @@ namespace {
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 bool isVowel(char32_t c) { return VOWELS.find(c) != std::u32string_view::npos; }
+
+// The character whose key types `c` in this run: a learner's own text may hold characters the
+// layout lacks, which take an equivalent's key or (0) none. Built-in texts, and whatever the
+// system layout produces, go by the characters themselves.
+char32_t typedIn(const Run& run, char32_t c) {
+    return run.mode == "custom" ? typedAs(run.lang, c) : c;
+}
 
 std::string wholeNumber(double x) {
     return std::to_string(static_cast<std::int64_t>(roundHalfUp(x)));
@@ -43,10 +51,11 @@ void Engine::startPractice(PracticeOptions opts) {
     run.durationSec = opts.durationSec > 0 ? opts.durationSec : 0;
     run.chars = text::toU32(opts.text);
     run.cells.assign(run.chars.size(), 0);
-    if (!run.cells.empty()) run.cells[0] = CELL_CURRENT;
     run.opts = std::move(opts);
     run_ = std::move(run);
     nextAction_ = nullptr;
+    passOver();
+    if (run_->i < run_->cells.size()) run_->cells[run_->i] |= CELL_CURRENT;
 
     if (ports_.keyboard.currentLang() != run_->lang) ports_.keyboard.renderKeyboard(run_->lang);
     ports_.display.layOut(*run_);
@@ -55,6 +64,18 @@ void Engine::startPractice(PracticeOptions opts) {
     refreshStats();
     setNextKeyHints();
     bus_.practiceStarted.emit(run_->opts);
+    // Nothing in a learner's text can be typed: the run is over as soon as it starts.
+    if (run_ && run_->i >= run_->chars.size() && !run_->chars.empty() && !run_->timed()) finish();
+}
+
+std::size_t Engine::passOver() {
+    Run& run = *run_;
+    const std::size_t from = run.i;
+    while (run.i < run.chars.size() && typedIn(run, run.chars[run.i]) == 0) {
+        run.cells[run.i] = static_cast<std::uint8_t>((run.cells[run.i] & ~CELL_CURRENT) | CELL_DONE);
+        ++run.i;
+    }
+    return run.i - from;
 }
 
 void Engine::restart() {
@@ -135,7 +156,10 @@ std::size_t Engine::matchLength(std::u32string_view c) const {
         if (run.i + c.size() > run.chars.size()) return 0;
         return std::u32string_view(run.chars).substr(run.i, c.size()) == c ? c.size() : 0;
     }
-    return c[0] == expected ? 1 : 0;
+    if (c[0] == expected) return 1;
+    // A character the layout does not type takes the key of its equivalent.
+    const char32_t equivalent = typedIn(run, expected);
+    return equivalent != expected && equivalent != 0 && c[0] == equivalent ? 1 : 0;
 }
 
 void Engine::accept(std::size_t n) {
@@ -147,7 +171,6 @@ void Engine::accept(std::size_t n) {
     }
     run.i += n;
     run.hits += static_cast<std::int64_t>(n);
-    ports_.display.cellsChanged(run, from, n);
     ports_.sounds.key(true);
 
     if (run.opts.stream && run.chars.size() - run.i < TOP_UP_BELOW) {
@@ -157,6 +180,8 @@ void Engine::accept(std::size_t n) {
         run.cells.resize(run.chars.size(), 0);
         ports_.display.appendCells(run, oldSize);
     }
+    const std::size_t skipped = passOver();
+    ports_.display.cellsChanged(run, from, n + skipped);
     if (run.i >= run.chars.size() && !run.timed()) {
         finish();
         return;
@@ -185,6 +210,10 @@ void Engine::setNextKeyHints() {
         // The learner types the vowel and lets the hamza come by itself.
         if (hint[0] == HAMZA && run.i + 1 < run.chars.size() && isVowel(run.chars[run.i + 1])) {
             hint = std::u32string_view(run.chars).substr(run.i + 1, 1);
+        } else if (const char32_t equivalent = typedIn(run, hint[0]);
+                   equivalent != 0 && equivalent != hint[0]) {
+            equivalentHint_ = equivalent;
+            hint = std::u32string_view(&equivalentHint_, 1);
         }
     }
     const KeyLookup* key = ports_.keyboard.setNextKey(hint);

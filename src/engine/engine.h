@@ -109,6 +109,9 @@ private:
     void feed(const std::u32string_view* candidates, std::size_t count, std::string_view code);
     std::size_t matchLength(std::u32string_view candidate) const;
     void accept(std::size_t n);
+    // In a custom run, marks done and uncounted the characters from the position on that no
+    // key types, even through an equivalent; returns how many.
+    std::size_t passOver();
     void fail(std::string_view code);
     void setNextKeyHints();
     void startClock();
@@ -125,6 +128,7 @@ private:
     std::optional<Run> run_;
     LiveStats stats_;
     std::function<void()> nextAction_;
+    char32_t equivalentHint_ = 0;  // the lit key's character when it stands in for another
 };
 
 }  // namespace zv

@@ -453,7 +453,8 @@ Lang detectLang(std::u32string_view text) {
     bool turkish = false;
     for (char32_t c : text) {
         if (isUyghurLetter(c)) return Lang::ug;
-        if (c >= 0x0600 && c <= 0x06FF) {
+        // The Arabic block and the Arabic Supplement.
+        if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F)) {
             arabic = true;
         } else if (isTurkishLetter(c)) {
             turkish = true;

@@ -331,6 +331,8 @@ TEST(LayoutsTest, DetectLang) {
         {U"\u0600", Lang::ar},
         {U"\u06FF", Lang::ar},
         {U"\u05FF\u0700", Lang::en},  // just outside the block
+        {U"\u0750\u077F", Lang::ar},  // the Arabic Supplement counts as Arabic
+        {U"\u074F\u0780", Lang::en},  // its neighbours do not
         {U"G\u00F6r\u00FCr\u00FCz", Lang::tr},
         {U"Gr\u00FC\u00DFe aus M\u00FCnchen", Lang::tr},  // German with ü still counts
         {U"gar\u00E7on", Lang::tr},
