@@ -170,11 +170,11 @@ class RunFlow(h.SharedApp):
                 self.assertEqual(state["run"]["text"], TEXT)
 
     def test_narrow_window_packs_the_result_grid(self):
-        # (window width, gap between result cells)
-        cases = [(1100, 10), (761, 10), (760, 7)]
+        # (window width, gap between result cells, height of a cell's number line: 1.3 × size)
+        cases = [(1100, 10, round(19 * 1.3)), (761, 10, round(19 * 1.3)), (760, 7, round(17 * 1.3))]
         wid = str(self.app.wid)
         try:
-            for width, gap in cases:
+            for width, gap, line in cases:
                 with self.subTest(width=width):
                     h.run("xdotool", "windowsize", wid, str(width), "760")
                     h.wait_until(lambda: (self.app.rect("topbar") or {}).get("w") == width, 3,
@@ -188,6 +188,7 @@ class RunFlow(h.SharedApp):
                     grid = self.app.rect("result-grid")
                     # Four equal cells and three gaps fill the grid.
                     self.assertAlmostEqual(grid["w"] - 4 * cells["w"], 3 * gap, delta=0.5)
+                    self.assertEqual(self.app.rect("r-value")["h"], line)
                     h.press([("Escape", False)])
                     self.app.wait_state(lambda s: not s["dialogOpen"], "Escape")
         finally:

@@ -145,6 +145,8 @@ Item {
                 width: parent.width
                 columns: 4
                 spacing: layer.compactWidth ? 7 : 10
+                // Read here, not in the delegate: there `layer` names the item's own layer.
+                readonly property int numberSize: layer.compactWidth ? 17 : 19
                 readonly property real cellWidth: (width - 3 * spacing) / 4
                 Repeater {
                     model: [
@@ -167,16 +169,15 @@ Item {
                             width: parent.width
                             Text {
                                 objectName: "r-value"
-                                readonly property int numberSize: layer.compactWidth ? 17 : 19
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: modelData.value
                                 textFormat: Text.PlainText
                                 font.family: Theme.fontFigures
                                 font.bold: true
-                                font.pixelSize: numberSize
+                                font.pixelSize: grid.numberSize
                                 lineHeightMode: Text.FixedHeight
-                                lineHeight: Math.round(numberSize * 1.3)
+                                lineHeight: Math.round(grid.numberSize * 1.3)
                                 color: Theme.text
                             }
                             Text {
