@@ -15,6 +15,8 @@ packages=(
   libicu-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev
   # built-in fonts
   fonts-noto-core fonts-ukij-uyghur fonts-noto-color-emoji
+  # derives the built-in faces from them at build time (scripts/derive_fonts.py)
+  python3-fonttools
   # end-to-end tests and outside measurements
   xvfb openbox xdotool x11-xkb-utils x11-utils imagemagick pulseaudio pulseaudio-utils python3
   libx11-dev libxext-dev libxtst-dev libxdamage-dev libxfixes-dev

@@ -57,11 +57,11 @@ constexpr std::string_view UG_SENTENCES[] = {
     "ئوقۇغۇچىلار مۇئەللىمنىڭ سۆزىنى دىققەت بىلەن ئاڭلاۋاتىدۇ.",
     "قىش كېچىلىرى بىز ئوچاق بېشىدا ئولتۇرۇپ مومامنىڭ چۆچەكلىرىنى ئاڭلايمىز.",
     "ئۇيغۇر خانلىقى 744-يىلى ئورخۇن دەرياسىنىڭ بويىدا قۇرۇلغان.",
-    "يۈسۈپ خاس ھاجىپ «قۇتادغۇ بىلىك» داستانىنى 1069-يىلى يېزىپ تاماملىغان.",
-    "مەھمۇد كاشغەرى «تۈركىي تىللار دىۋانى» ناملىق ئەسىرىنى 1072-يىلدىن 1074-يىلغىچە يېزىپ تاماملىغان.",
+    "بوۋىمىز ھەر ھەپتە شەھەردە ئوقۇۋاتقان نەۋرىلىرىگە تېلېفون قىلىپ، ئۇلارنىڭ ئەھۋالىنى سوراپ تۇرىدۇ.",
+    "مەھمۇد كاشغەرى «تۈركىي تىللار دىۋانى» ناملىق ئەسىرىنى 1072-يىلدىن 1074-يىلغىچە يازغان.",
     "ئەلىشىر نەۋائى 1441-يىلى ھىرات شەھىرىدە تۇغۇلغان ئۇلۇغ شائىردۇر.",
     "يەكەن خانلىقى 1514-يىلى قۇرۇلۇپ، ئۇنىڭ پايتەختى يەكەن شەھىرى بولغان.",
-    "ئامانىساخان ئون ئىككى مۇقامنى رەتلەش ئىشىغا زور تۆھپە قوشقان.",
+    "ئاماننىساخان ئون ئىككى مۇقامنى رەتلەش ئىشىغا زور تۆھپە قوشقان.",
     "مەھمۇد كاشغەرىنىڭ مازىرى قەشقەرگە يېقىن ئوپال يېزىسىدا.",
     "ئۇيغۇرلارنىڭ بىر قىسمى 840-يىلدىن كېيىن تۇرپان ۋە بەشبالىق تەرەپلەرگە كۆچكەن.",
     "ئەلىشىر نەۋائىنىڭ «خەمسە» ناملىق ئەسىرى بەش داستاندىن تۈزۈلگەن.",
@@ -72,7 +72,7 @@ constexpr std::string_view UG_SENTENCES[] = {
     "ئالدىرىغان ئادەم يولدا قالىدۇ، سەۋرچان ئادەم مەنزىلگە يېتىدۇ.",
     "ئۇكام مەكتەپتىن قايتىپ، ئەڭ ئاۋۋال تاپشۇرۇقلىرىنى ئىشلەيدۇ.",
     "يازدا ھويلىمىزدىكى ئۈزۈم بارىڭىنىڭ سايىسىدە چاي ئىچىمىز.",
-    "كۈزدە دېھقانلار بۇغداي ۋە قوناق ھوسۇلىنى خۇشاللىق بىلەن يىغىدۇ.",
+    "ياز بېشىدا دېھقانلار پىشقان بۇغداينى خۇشاللىق بىلەن ئورىدۇ.",
     "بازارغا بارغاندا ئاپام مېۋە-چېۋە ۋە كۆكتاتلارنى ئۆزى تاللايدۇ.",
     "تاغ ئېتىكىدىكى يايلاقتا قويلار ئوتلاپ، بالىلار ئويناپ يۈرىدۇ.",
     "دوستلۇق ئەينەككە ئوخشايدۇ، سۇنسا ئۇلاش تەس.",
@@ -96,10 +96,10 @@ constexpr std::string_view UG_PARAGRAPHS[] = {
     "مەن ئۇنىڭغا ياردەملىشىپ، قۇرۇق يوپۇرماقلارنى يىغىمەن. "
     "بوۋام: «باغنى سۆيگەن ئادەمنىڭ كۆڭلى يېشىل بولىدۇ» دەيدۇ.",
     // the market
-    "يەكشەنبە كۈنى يېزىمىزدا بازار بولىدۇ. "
+    "ھەر يەكشەنبە كۈنى يېزىمىزدا بازار بولىدۇ. "
     "بازاردا ئالما، ئانار ۋە ئۈزۈم دۆۋە-دۆۋە تىزىلغان. "
     "ساتقۇچىلار خېرىدارلارنى چاقىرىدۇ. "
-    "ئاتام ماڭا يېڭى قەلەم ۋە دەپتەر سېتىۋالدى.",
+    "ئاتام ماڭا قەلەم ۋە دەپتەر سېتىۋالىدۇ.",
     // the library or reading
     "مەكتىپىمىزنىڭ كۇتۇپخانىسى كەڭ ۋە يورۇق. "
     "ئۇ يەردە تارىخ، تەبىئەت ۋە ئەدەبىياتقا ئائىت مىڭلىغان كىتاب بار. "
@@ -132,7 +132,7 @@ constexpr std::string_view UG_PARAGRAPHS[] = {
     "ئاندىن ئەتىكى ئىشلىرىمنى ئويلاپ، ۋاقتىدا ئۇخلايمەن.",
     // the harvest
     "كۈز كەلگەندە ئېتىزلار ئالتۇندەك سارغىيىپ، ھوسۇل ۋاقتى يېتىپ كېلىدۇ. "
-    "دېھقانلار بۇغداي ئورۇپ، قوناق ۋە پاختىنى يىغىدۇ. "
+    "دېھقانلار قوناق ۋە پاختىنى يىغىدۇ. "
     "باغلاردا ئالما، ئانار ۋە ئۈزۈم پىشىپ، ھەممە ياق خۇش پۇراققا تولىدۇ. "
     "ئەمگەكنىڭ مېۋىسىنى كۆرگەن كىشىلەرنىڭ يۈزىدە خۇشاللىق نۇرى چاقنايدۇ.",
     // scholars of the region
@@ -175,7 +175,7 @@ constexpr std::string_view AR_SENTENCES[] = {
     "تجلس جدتي في الحديقة وتسقي الورود.",
     "يذهب الأطفال إلى المدرسة في الصباح الباكر.",
     "اشترى أبي الخبز والحليب من السوق.",
-    "وخير جليس في الزمان كتاب.",
+    "خير جليس في الزمان كتاب.",
     "يهطل المطر في الشتاء فتخضر الأرض.",
     "تطير الحمامة البيضاء فوق سطح البيت.",
     "يقرأ أخي قصة جميلة قبل النوم.",
@@ -194,9 +194,9 @@ constexpr std::string_view AR_SENTENCES[] = {
     "تشرب الأسرة الشاي معا بعد الظهر.",
     "يغطي الثلج قمم الجبال في فصل الشتاء.",
     "زارنا ضيف كريم فاستقبلناه بالترحاب.",
-    "قالوا إن القناعة كنز لا يفنى.",
+    "لا تخجل من السؤال، فالسؤال مفتاح العلم.",
     "يلعب الأطفال في ساحة القرية حتى الغروب.",
-    "تعلمت أختي الخياطة من أمي الصبورة.",
+    "تعلمت أختي الخياطة من أمي الصبور.",
     "الطريق إلى المدينة طويل، لكنه جميل.",
     "في الخريف تتساقط أوراق الأشجار الصفراء.",
     "يستيقظ الفلاح قبل الفجر ليسقي أرضه.",
@@ -216,7 +216,7 @@ constexpr std::string_view AR_PARAGRAPHS[] = {
     // the market
     "في يوم الجمعة يمتلئ سوق المدينة بالناس. "
     "يعرض الباعة الخضار والفواكه والتوابل بألوانها الزاهية. "
-    "اشترت أمي التمر والعسل، واشترى أبي لي كتابا جديدا من بائع الكتب القديم.",
+    "اشترت أمي التمر والعسل، واشترى لي أبي كتابا من بائع الكتب المستعملة.",
     // the library or reading
     "مكتبة المدرسة مكان هادئ وجميل. "
     "فيها رفوف طويلة مليئة بكتب التاريخ والعلوم والقصص. "
@@ -242,8 +242,8 @@ constexpr std::string_view AR_PARAGRAPHS[] = {
     "أرتب سريري ثم أتناول الفطور مع أسرتي. "
     "بعد المدرسة أنجز واجباتي، وأتدرب على الكتابة عشر دقائق، ثم أنام في وقت مناسب.",
     // the harvest
-    "في الخريف يحين موسم الحصاد في قريتنا. "
-    "يجمع الفلاحون القمح الذهبي، ويقطفون الزيتون والرمان. "
+    "في أول الصيف يحين موسم الحصاد في قريتنا. "
+    "يجمع الفلاحون القمح الذهبي، ويقطفون المشمش والتوت. "
     "يساعد الأطفال آباءهم في العمل، وفي المساء يحتفل الجميع بخير الأرض وبركتها.",
 };
 // clang-format on
@@ -274,7 +274,7 @@ constexpr std::string_view TR_WORDS[] = {
 constexpr std::string_view TR_SENTENCES[] = {
     "Bahçedeki kiraz ağacı bu yıl bol meyve verdi.",
     "Güneş dağların ardından yavaşça yükseliyor.",
-    "Atalarımız damlaya damlaya göl olur der.",
+    "Atalarımız, damlaya damlaya göl olur, der.",
     "Ağaç yaşken eğilir, bu yüzden erken öğrenmek önemlidir.",
     "Bilgi, insanın en değerli hazinesidir.",
     "Annem sabahları sıcak ekmek ve çay hazırlar.",
@@ -285,17 +285,17 @@ constexpr std::string_view TR_SENTENCES[] = {
     "Öğretmen derse başlamadan önce bizi selamladı.",
     "Kitap okumak insanın dünyasını genişletir.",
     "Sonbaharda yapraklar sararır ve rüzgarla uçuşur.",
-    "Akşam yemeğinde bütün aile bir sofrada toplanır.",
+    "Akşam yemeğinde bütün aile aynı sofrada toplanır.",
     "Tatlı dil yılanı deliğinden çıkarır.",
     "İşleyen demir ışıldar, çalışan insan başarır.",
     "Küçük kardeşim resim yapmayı ve şarkı söylemeyi çok sever.",
     "Pazarda renkli sebzeler ve taze meyveler satılıyor.",
     "Kırlangıçlar ilkbaharda sıcak ülkelerden geri döner.",
-    "Yavaş ama doğru yazmak, hızlı ve hatalı yazmaktan iyidir.",
+    "Yavaş ama doğru yazmak hızlı ve hatalı yazmaktan daha iyidir.",
     "Bir elin nesi var, iki elin sesi var.",
     "Sakla samanı gelir zamanı, derdi rahmetli dedem.",
     "Çocuklar okul bahçesinde neşeyle top oynuyor.",
-    "Nehrin kıyısında yaşlı bir çınar ağacı vardır.",
+    "Nehrin kıyısında yaşlı bir çınar ağacı var.",
     "Ninem kış için reçel ve turşu hazırlamayı çok sever.",
     "Arılar çiçekten çiçeğe konarak bal yapar.",
     "Kütüphanede sessizce oturup kitap okuduk.",
@@ -355,8 +355,8 @@ constexpr std::string_view TR_PARAGRAPHS[] = {
     "Akşam ödevlerimi bitirir, on dakika klavye çalışması yaparım. "
     "Sonra kitap okur ve vaktinde uyurum.",
     // the harvest
-    "Sonbaharda tarlalar altın sarısına bürünür ve hasat zamanı gelir. "
-    "Köylüler buğdayı biçer, bağlarda üzümler toplanır. "
+    "Yaz başında tarlalar altın sarısına bürünür ve hasat zamanı gelir. "
+    "Köylüler buğdayı biçer, bahçelerde kirazlar toplanır. "
     "Herkes birbirine yardım eder. "
     "Akşam olunca emeğin meyvesini gören yüzler mutlulukla parlar.",
 };
@@ -409,7 +409,7 @@ constexpr std::string_view EN_SENTENCES[] = {
     "The stars shine brightly over the quiet desert.",
     "My sister plants tulips along the garden wall.",
     "Knowledge grows when it is shared with others.",
-    "The farmers gather in the wheat before the autumn rains.",
+    "In early summer, the farmers gather in the golden wheat.",
     "Type slowly at first, and speed will come with time.",
     "An apple a day keeps the doctor away.",
     "The old stone bridge crosses the river near the mill.",
@@ -469,8 +469,8 @@ constexpr std::string_view EN_PARAGRAPHS[] = {
     "In the evening I finish my homework and practice typing for fifteen minutes. "
     "Then I read a few pages and go to bed on time.",
     // the harvest
-    "In autumn the fields turn golden and the harvest begins. "
-    "Farmers cut the wheat and gather the corn, while children pick apples in the orchard. "
+    "In early summer the fields turn golden and the harvest begins. "
+    "Farmers cut the wheat and bind the sheaves, while children pick cherries in the orchard. "
     "Everyone helps a neighbor. "
     "In the evening the whole village shares bread and fruit.",
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "i18n/numbers.h"
 #include "keyboard/equivalents.h"
 #include "text/utf.h"
 
@@ -263,9 +264,9 @@ void Engine::refreshStats() {
     const Run& run = *run_;
     stats_.wpm = wholeNumber(liveWpm());
     const std::int64_t strokes = run.hits + run.misses;
-    stats_.acc = (strokes == 0 ? std::string("100")
-                               : wholeNumber(static_cast<double>(run.hits) / strokes * 100)) +
-                 "%";
+    stats_.acc = percentText(shell_.uiLang(),
+                             strokes == 0 ? std::string("100")
+                                          : wholeNumber(static_cast<double>(run.hits) / strokes * 100));
     stats_.err = std::to_string(run.misses);
     ports_.display.setStats(stats_);
 }

@@ -30,8 +30,10 @@ namespace {
 
 void loadFonts() {
     for (const char* file : {":/fonts/SpaceGrotesk_400Regular.ttf", ":/fonts/SpaceGrotesk_500Medium.ttf",
-                             ":/fonts/SpaceGrotesk_700Bold.ttf", ":/fonts/NotoNaskhArabic-Regular.ttf",
-                             ":/fonts/NotoNaskhArabic-Bold.ttf", ":/fonts/UKIJEkran.ttf"}) {
+                             ":/fonts/SpaceGrotesk_700Bold.ttf", ":/fonts/ZentavoFigures-Regular.ttf",
+                             ":/fonts/ZentavoFigures-Medium.ttf", ":/fonts/ZentavoFigures-Bold.ttf",
+                             ":/fonts/ZentavoNaskh-Regular.ttf", ":/fonts/ZentavoNaskh-Bold.ttf",
+                             ":/fonts/ZentavoEkran-Regular.ttf"}) {
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
             std::fprintf(stderr, "fonts: cannot load %s\n", file);
         }

@@ -289,18 +289,23 @@ double textScale(std::string_view fontsize) {
 
 FaceStacks faceStacks(Lang uiLang) {
     FaceStacks f;
-    f.latin = {"Space Grotesk"};
-    f.arabic = uiLang == Lang::ug ? std::vector<std::string_view>{"UKIJ Ekran", "Noto Naskh Arabic"}
-                                  : std::vector<std::string_view>{"Noto Naskh Arabic"};
+    f.latin = {"Space Grotesk", "sans-serif"};
+    f.arabic = uiLang == Lang::ug ? std::vector<std::string_view>{"Zentavo Ekran", "Zentavo Naskh"}
+                                  : std::vector<std::string_view>{"Zentavo Naskh"};
     // Arabic-script interfaces take the Arabic face first, so its metrics and baseline lead.
-    const auto& first = isRtl(uiLang) ? f.arabic : f.latin;
-    const auto& second = isRtl(uiLang) ? f.latin : f.arabic;
+    const std::vector<std::string_view> latin{"Space Grotesk"};
+    const auto& first = isRtl(uiLang) ? f.arabic : latin;
+    const auto& second = isRtl(uiLang) ? latin : f.arabic;
     f.ui = first;
     f.ui.insert(f.ui.end(), second.begin(), second.end());
     f.ui.push_back("sans-serif");
     f.practice = f.arabic;
-    f.practice.insert(f.practice.end(), f.latin.begin(), f.latin.end());
+    f.practice.insert(f.practice.end(), latin.begin(), latin.end());
     f.practice.push_back("sans-serif");
+    // The percent sign of Arabic script (U+066A) comes from the Arabic-script face.
+    f.figures = {"Zentavo Figures"};
+    f.figures.insert(f.figures.end(), f.arabic.begin(), f.arabic.end());
+    f.figures.push_back("sans-serif");
     return f;
 }
 

@@ -110,12 +110,16 @@ std::optional<Swatch> swatchFor(std::string_view theme);
 // The text scale of the font-size setting: .72, .80 or .88; anything unknown reads as normal.
 double textScale(std::string_view fontsize);
 
-// Face stacks, first choice first.
+// Face stacks, first choice first; a character takes the first face that has it. The built-in
+// Arabic-script faces hold only Arabic-script characters (Latin letters, digits and the space
+// fall through to the Latin face), and "Zentavo Figures" is the Latin face with digits of equal
+// width; both are derived from the installed fonts at build time.
 struct FaceStacks {
     std::vector<std::string_view> latin;
     std::vector<std::string_view> arabic;
     std::vector<std::string_view> ui;        // general interface text
     std::vector<std::string_view> practice;  // the practice text and the custom-text field
+    std::vector<std::string_view> figures;   // numbers shown as values
 };
 FaceStacks faceStacks(Lang uiLang);
 

@@ -83,7 +83,10 @@ SessionResult SessionRecorder::recordSession(SessionResult result) {
 
     const Lang ui = shell_.uiLang();
     const double goal = numberOr(recordAt(data, "settings")["dailyGoalMin"], 10);
-    if (numberOr(minutes[today], 0) >= goal && data.value("goalToastDay", std::string()) != today) {
+    // A lookup that inserts nothing: today may have just been pruned (a clock set back).
+    const auto todayMinutes = minutes.find(today);
+    const double minutesToday = todayMinutes != minutes.end() ? numberOr(*todayMinutes, 0) : 0;
+    if (minutesToday >= goal && data.value("goalToastDay", std::string()) != today) {
         data["goalToastDay"] = today;
         shell_.toast(t(ui, "toast.goalDone"), "\U0001F3AF");  // 🎯
     }

@@ -12,8 +12,11 @@ Window {
     height: 760
     minimumWidth: 720
     minimumHeight: 560
+    // Centred at start only: the first assignment below ends the binding, so a moved window
+    // stays where the learner put it when it is resized.
     x: Math.round((Screen.width - width) / 2)
     y: Math.round((Screen.height - height) / 2)
+    Component.onCompleted: { x = x; y = y }
     visible: true
     title: "Zentavo — Orvanta"
     color: Theme.bg

@@ -144,6 +144,57 @@ class RunFlow(h.SharedApp):
                 self.assertEqual(after["streak"]["lastDay"], entry["date"])
                 self.assertEqual(state["streak"], 1, "the streak chip shows the new day")
 
+    def finish_run(self):
+        self.app.type_text("en", TEXT)
+        return self.app.wait_state(lambda s: s["dialogOpen"], "the result dialog")
+
+    def click(self, rect):
+        gx, gy, _, _ = h.window_geometry(self.app.wid)
+        h.run("xdotool", "mousemove", str(gx + int(rect["x"] + rect["w"] / 2)),
+              str(gy + int(rect["y"] + rect["h"] / 2)), "click", "1", "mousemove", "0", "0")
+
+    def test_a_closing_dialog_takes_no_clicks(self):
+        for button in ("btn-result-again", "btn-result-next"):
+            with self.subTest(button=button):
+                self.app.start_practice(TEXT, "en")
+                self.finish_run()
+                rect = self.app.rect(button)
+                self.assertIsNotNone(rect, f"{button} is not shown")
+                # Escape starts the .25 s fade; the click lands well inside it.
+                h.press([("Escape", False)])
+                self.click(rect)
+                time.sleep(0.5)
+                state = self.app.state()
+                self.assertFalse(state["dialogOpen"])
+                self.assertTrue(state["run"]["finished"], f"the click ran {button}")
+                self.assertEqual(state["run"]["text"], TEXT)
+
+    def test_narrow_window_packs_the_result_grid(self):
+        # (window width, gap between result cells, height of a cell's number line: 1.3 × size)
+        cases = [(1100, 10, round(19 * 1.3)), (761, 10, round(19 * 1.3)), (760, 7, round(17 * 1.3))]
+        wid = str(self.app.wid)
+        try:
+            for width, gap, line in cases:
+                with self.subTest(width=width):
+                    h.run("xdotool", "windowsize", wid, str(width), "760")
+                    h.wait_until(lambda: (self.app.rect("topbar") or {}).get("w") == width, 3,
+                                 f"{width} wide")
+                    self.app.start_practice(TEXT, "en")
+                    self.app.focus()
+                    self.finish_run()
+                    h.wait_until(lambda: self.app.rect("r-value") is not None, 3, "the cells")
+                    time.sleep(0.4)  # the card has grown to its full size
+                    cells = self.app.rect("r-cell")
+                    grid = self.app.rect("result-grid")
+                    # Four equal cells and three gaps fill the grid.
+                    self.assertAlmostEqual(grid["w"] - 4 * cells["w"], 3 * gap, delta=0.5)
+                    self.assertEqual(self.app.rect("r-value")["h"], line)
+                    h.press([("Escape", False)])
+                    self.app.wait_state(lambda s: not s["dialogOpen"], "Escape")
+        finally:
+            h.run("xdotool", "windowsize", wid, "1100", "760")
+            h.wait_until(lambda: (self.app.rect("topbar") or {}).get("w") == 1100, 3, "1100 wide")
+
 
 if __name__ == "__main__":
     unittest.main()

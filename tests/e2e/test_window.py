@@ -277,6 +277,24 @@ class WindowWithoutWindowManager(unittest.TestCase):
         finally:
             h.remove_home(home)
 
+    def test_a_moved_window_stays_put_when_resized(self):
+        home = h.temp_home()
+        try:
+            with h.App(home, "moved-window") as app:
+                app.start()
+                wid = str(app.wid)
+                h.run("xdotool", "windowmove", wid, "37", "41")
+                h.wait_until(lambda: h.window_geometry(app.wid)[:2] == (37, 41), 3, "the move")
+                for size in ((900, 640), (1000, 700), (720, 560)):
+                    h.run("xdotool", "windowsize", wid, *map(str, size))
+                    h.wait_until(lambda: h.window_geometry(app.wid)[2:] == size, 3, f"{size}")
+                    h.wait_until(lambda: (app.rect("topbar") or {}).get("w") == size[0], 3,
+                                 "the views to follow")
+                    time.sleep(0.2)
+                    self.assertEqual(h.window_geometry(app.wid)[:2], (37, 41), f"after {size}")
+        finally:
+            h.remove_home(home)
+
 
 if __name__ == "__main__":
     unittest.main()

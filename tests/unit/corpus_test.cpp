@@ -324,5 +324,74 @@ TEST(CorpusTexts, OnlyUyghurTextsHoldDigits) {
     EXPECT_GT(ugWithDigits, 0u);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Wording. Corrections a reader of each language asked for; a slip back shows here.
+
+bool anyEntryHas(Lang lang, std::string_view part) {
+    bool found = false;
+    forEachEntry([&](Lang l, std::string_view, std::string_view entry) {
+        found = found || (l == lang && entry.find(part) != std::string_view::npos);
+    });
+    return found;
+}
+
+TEST(Corpus, Wording) {
+    struct Case {
+        Lang lang;
+        std::string_view part;
+        bool present;
+    };
+    const Case cases[] = {
+        {Lang::ug, "ئاماننىساخان", true},
+        {Lang::ug, "ئامانىساخان", false},
+        {Lang::ug, "1074-يىلغىچە يازغان.", true},
+        {Lang::ug, "يېزىپ تاماملىغان", false},
+        {Lang::ug, "دەپتەر سېتىۋالىدۇ.", true},
+        {Lang::ug, "تېلېفون", true},
+        {Lang::ar, "وخير جليس", false},
+        {Lang::ar, "خير جليس في الزمان كتاب.", true},
+        {Lang::ar, "أمي الصبور.", true},
+        {Lang::ar, "واشترى لي أبي", true},
+        {Lang::ar, "من بائع الكتب المستعملة.", true},
+        {Lang::ar, "بائع الكتب القديم", false},
+        {Lang::ar, "سؤال", true},
+        {Lang::tr, "Atalarımız, damlaya damlaya göl olur, der.", true},
+        {Lang::tr, "aynı sofrada", true},
+        {Lang::tr, "yazmaktan daha iyidir.", true},
+        {Lang::tr, "çınar ağacı var.", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(anyEntryHas(c.lang, c.part), c.present) << langCode(c.lang) << ": " << c.part;
+    }
+}
+
+TEST(Corpus, EachFactOnce) {
+    // The date of the classical poem is told once, in the paragraph on the region's scholars.
+    int told = 0;
+    forEachEntry([&](Lang lang, std::string_view, std::string_view entry) {
+        if (lang == Lang::ug && entry.find("1069-يىلى") != std::string_view::npos) ++told;
+    });
+    EXPECT_EQ(told, 1);
+}
+
+TEST(Corpus, WheatIsHarvestedInEarlySummer) {
+    struct Words {
+        Lang lang;
+        std::string_view wheat, autumn;
+    };
+    const Words words[] = {{Lang::ug, "بۇغداي", "كۈز"},
+                           {Lang::ar, "القمح", "الخريف"},
+                           {Lang::tr, "buğday", "onbahar"},
+                           {Lang::en, "wheat", "autumn"}};
+    forEachEntry([&](Lang lang, std::string_view, std::string_view entry) {
+        for (const Words& w : words) {
+            if (w.lang != lang) continue;
+            EXPECT_FALSE(entry.find(w.wheat) != std::string_view::npos &&
+                         entry.find(w.autumn) != std::string_view::npos)
+                << "wheat in autumn: " << entry;
+        }
+    });
+}
+
 }  // namespace
 }  // namespace zv

@@ -14,6 +14,7 @@ constexpr std::string_view QAF_U8 = "\u0642";    // ق
 
 TEST(Engine, StartLaysOutTheTextWithTheFirstCellCurrentAndEmitsTheOptions) {
     EngineRig rig;
+    rig.store.data["settings"]["lang"] = "en";  // figures as English writes them
     std::vector<std::string> started;
     rig.bus.practiceStarted.on([&](const PracticeOptions& o) { started.push_back(o.text); });
     rig.start("ab", "en");
@@ -33,6 +34,21 @@ TEST(Engine, StartLaysOutTheTextWithTheFirstCellCurrentAndEmitsTheOptions) {
     EXPECT_EQ(rig.keyboard.renders, 2);
 }
 
+TEST(Engine, AccuracyWithThePercentSignOfTheInterfaceLanguage) {
+    struct Case {
+        std::string ui, acc;
+    };
+    for (const Case& c : {Case{"ug", "100٪"}, Case{"ar", "100٪"}, Case{"tr", "%100"},
+                          Case{"en", "100%"}}) {
+        EngineRig rig;
+        rig.store.data["settings"]["lang"] = c.ui;
+        rig.start("abc", "en");
+        EXPECT_EQ(rig.display.stats.acc, c.acc) << c.ui;
+        rig.press("KeyQ", "q");
+        EXPECT_EQ(rig.display.stats.acc, c.ui == "tr" ? "%0" : c.ui == "en" ? "0%" : "0٪") << c.ui;
+    }
+}
+
 TEST(Engine, AbsentLanguageMeansTheInterfaceLanguageAndAbsentModeMeansFree) {
     EngineRig rig;
     rig.store.data["settings"]["lang"] = "tr";
@@ -43,6 +59,7 @@ TEST(Engine, AbsentLanguageMeansTheInterfaceLanguageAndAbsentModeMeansFree) {
 
 TEST(Engine, FirstKeystrokeWrongStartsTheClockAndCountsOneMiss) {
     EngineRig rig;
+    rig.store.data["settings"]["lang"] = "en";  // figures as English writes them
     rig.start("abc", "en");
     rig.scheduler.advance(5000);
     EXPECT_TRUE(rig.press("KeyX", "x"));
@@ -262,6 +279,7 @@ TEST(Engine, FinishSoundFollowsAccuracyNinety) {
 
 TEST(Engine, LiveStatistics) {
     EngineRig rig;
+    rig.store.data["settings"]["lang"] = "en";  // figures as English writes them
     rig.start("abcdefghijklmnop", "en");
     rig.press("KeyA", "a");
     rig.scheduler.advance(900);

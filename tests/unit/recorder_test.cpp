@@ -104,6 +104,23 @@ TEST(Recorder, DailyMinutesKeepFourHundredDays) {
     EXPECT_TRUE(minutes.contains("2026-02-10"));
 }
 
+TEST(Recorder, ClockSetBackPrunesTodayWithoutWritingANullDay) {
+    // 400 later days are stored, so the day just added is the oldest and goes at once.
+    RecorderRig rig;
+    Json& minutes = rig.store.data["dailyMinutes"];
+    rig.clock.setToday({2027, 1, 1});
+    for (int k = 0; k < 400; ++k) minutes[rig.shell.todayStr(k)] = 1;
+    rig.clock.setToday({2026, 3, 7});
+    rig.run(20, 40, 3600);
+    EXPECT_EQ(minutes.size(), 400u);
+    EXPECT_FALSE(minutes.contains("2026-03-07"));
+    for (auto it = minutes.begin(); it != minutes.end(); ++it) {
+        EXPECT_TRUE(it->is_number()) << it.key();
+    }
+    const Json saved = Json::parse(rig.storage.values["zv-data"])["dailyMinutes"];
+    EXPECT_FALSE(saved.contains("2026-03-07")) << "no null day in the saved document";
+}
+
 TEST(Recorder, Streak) {
     struct Case {
         const char* name;

@@ -1,5 +1,7 @@
 #include "host/bridge/appearance_bridge.h"
 
+#include <QFont>
+
 #include "core/shell.h"
 #include "host/bridge/shadow_image_provider.h"
 #include "host/core_host.h"
@@ -20,6 +22,14 @@ QStringList list(const std::vector<std::string_view>& names) {
     QStringList out;
     for (auto n : names) out << qs(n);
     return out;
+}
+
+// The family name that stands for one face stack of one interface language. Substitutes are
+// registered once per name and never change, so no cached font goes stale.
+QString stackFace(const char* role, Lang lang, const QStringList& stack) {
+    const QString name = QStringLiteral("zv-%1-%2").arg(QLatin1String(role), qs(langCode(lang)));
+    if (QFont::substitutes(name).isEmpty()) QFont::insertSubstitutions(name, stack);
+    return name;
 }
 
 QString image(const QString& path) {
@@ -50,11 +60,18 @@ void AppearanceBridge::refresh() {
     const Appearance& a = host_ ? host_->app().shell.appearance() : defaults();
     const ThemeBlock& block = activeThemeBlock(a);
     if (&block != block_) setBlock(block);
-    const FaceStacks faces = faceStacks(parseLang(a.lang).value_or(Lang::ug));
+    const Lang lang = parseLang(a.lang).value_or(Lang::ug);
+    const FaceStacks faces = faceStacks(lang);
     latin_ = list(faces.latin);
     arabic_ = list(faces.arabic);
     ui_ = list(faces.ui);
     practice_ = list(faces.practice);
+    figures_ = list(faces.figures);
+    latinFace_ = stackFace("latin", lang, latin_);
+    arabicFace_ = stackFace("arabic", lang, arabic_);
+    uiFace_ = stackFace("ui", lang, ui_);
+    practiceFace_ = stackFace("practice", lang, practice_);
+    figuresFace_ = stackFace("figures", lang, figures_);
     Q_EMIT attributesChanged();
 }
 

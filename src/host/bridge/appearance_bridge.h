@@ -49,6 +49,15 @@ class AppearanceBridge final : public QObject, public SingletonInstance<Appearan
     Q_PROPERTY(QStringList arabicFamilies READ arabicFamilies NOTIFY attributesChanged)
     Q_PROPERTY(QStringList uiFamilies READ uiFamilies NOTIFY attributesChanged)
     Q_PROPERTY(QStringList practiceFamilies READ practiceFamilies NOTIFY attributesChanged)
+    Q_PROPERTY(QStringList figuresFamilies READ figuresFamilies NOTIFY attributesChanged)
+    // One family name per face stack, for a view's font.family (which takes a single name): Qt
+    // resolves a name it does not know through its substitutes, which hold the whole stack in
+    // order, so each character is drawn in the first face of the stack that has it.
+    Q_PROPERTY(QString latinFace READ latinFace NOTIFY attributesChanged)
+    Q_PROPERTY(QString arabicFace READ arabicFace NOTIFY attributesChanged)
+    Q_PROPERTY(QString uiFace READ uiFace NOTIFY attributesChanged)
+    Q_PROPERTY(QString practiceFace READ practiceFace NOTIFY attributesChanged)
+    Q_PROPERTY(QString figuresFace READ figuresFace NOTIFY attributesChanged)
 
     Q_PROPERTY(QStringList themes READ themes CONSTANT)
 
@@ -79,6 +88,12 @@ public:
     QStringList arabicFamilies() const { return arabic_; }
     QStringList uiFamilies() const { return ui_; }
     QStringList practiceFamilies() const { return practice_; }
+    QStringList figuresFamilies() const { return figures_; }
+    QString latinFace() const { return latinFace_; }
+    QString arabicFace() const { return arabicFace_; }
+    QString uiFace() const { return uiFace_; }
+    QString practiceFace() const { return practiceFace_; }
+    QString figuresFace() const { return figuresFace_; }
 
     QStringList themes() const;
     // A theme's swatch colours [sw-a, sw-b], the same in both modes; empty for unknown themes.
@@ -102,7 +117,8 @@ private:
     QVariantList glows_;
     QVariantList shadows_;
     QColor decoBase_;
-    QStringList latin_, arabic_, ui_, practice_;
+    QStringList latin_, arabic_, ui_, practice_, figures_;
+    QString latinFace_, arabicFace_, uiFace_, practiceFace_, figuresFace_;
 };
 
 }  // namespace zv::host

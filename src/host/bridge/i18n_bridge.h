@@ -27,6 +27,10 @@ public:
     QVariantMap strings() const { return strings_; }
     // Bindings pass `s` in, so that they are evaluated again when the language changes.
     Q_INVOKABLE QString lookup(const QVariantMap& strings, const QString& key) const;
+    // A unit after a count, in the grammatical number the count asks for ("10 دقائق").
+    Q_INVOKABLE QString unit(const QVariantMap& strings, const QString& key, double n) const;
+    // A percentage as the interface language writes it ("%95", "95٪", "95%").
+    Q_INVOKABLE QString percent(const QVariantMap& strings, const QString& number) const;
 
 Q_SIGNALS:
     void stringsChanged();

@@ -22,7 +22,12 @@ PracticeTextItem::PracticeTextItem(QQuickItem* parent) : QQuickPaintedItem(paren
     practice_ = PracticeBridge::create(nullptr, nullptr);
     if (!practice_) return;
     connect(practice_, &PracticeBridge::layoutChanged, this, [this] {
+        jumping_ = true;
+        Q_EMIT jumpingChanged();
         relayout();
+        setScrollY(scrollTarget_);
+        jumping_ = false;
+        Q_EMIT jumpingChanged();
         update();
     });
     connect(practice_, &PracticeBridge::cellsAppended, this, [this] {
@@ -33,6 +38,7 @@ PracticeTextItem::PracticeTextItem(QQuickItem* parent) : QQuickPaintedItem(paren
     connect(practice_, &PracticeBridge::currentMoved, this, [this](int index) {
         current_ = index;
         updateScrollTarget();
+        Q_EMIT currentRectChanged();
     });
 }
 
@@ -129,6 +135,7 @@ void PracticeTextItem::relayout() {
     }
     current_ = static_cast<int>(std::min(run->i, run->chars.size()));
     updateScrollTarget();
+    Q_EMIT currentRectChanged();
 }
 
 int PracticeTextItem::lineOf(int index) const {

@@ -32,6 +32,11 @@ class PracticeTextItem : public QQuickPaintedItem {
     // Where it is drawn now; the view animates this towards scrollTarget.
     Q_PROPERTY(qreal scrollY READ scrollY WRITE setScrollY NOTIFY scrollYChanged)
     Q_PROPERTY(qreal contentHeight READ contentHeight NOTIFY contentHeightChanged)
+    // True while a new run's text is laid out: the view then moves scrollY at once, so a new run
+    // starts at the top instead of gliding there from the old run's place.
+    Q_PROPERTY(bool jumping READ jumping NOTIFY jumpingChanged)
+    // The current cell in content coordinates (line box high), empty when the text ran out.
+    Q_PROPERTY(QRectF currentRect READ currentRect NOTIFY currentRectChanged)
 
 public:
     explicit PracticeTextItem(QQuickItem* parent = nullptr);
@@ -43,6 +48,8 @@ public:
     qreal scrollY() const { return scrollY_; }
     void setScrollY(qreal y);
     qreal contentHeight() const { return contentHeight_; }
+    bool jumping() const { return jumping_; }
+    QRectF currentRect() const { return cellRect(current_); }
 
     void setFontPixelSize(qreal v);
     void setLineHeight(qreal v);
@@ -62,6 +69,8 @@ Q_SIGNALS:
     void scrollTargetChanged();
     void scrollYChanged();
     void contentHeightChanged();
+    void jumpingChanged();
+    void currentRectChanged();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -86,6 +95,7 @@ private:
     qreal scrollTarget_ = 0;
     qreal scrollY_ = 0;
     qreal contentHeight_ = 0;
+    bool jumping_ = false;
 };
 
 }  // namespace zv::host

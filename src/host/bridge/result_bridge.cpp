@@ -1,6 +1,7 @@
 #include "host/bridge/result_bridge.h"
 
 #include "host/core_host.h"
+#include "i18n/numbers.h"
 
 namespace zv::host {
 namespace {
@@ -26,7 +27,7 @@ void ResultBridge::refresh() {
     starCount_ = dialog.starCount();
     starsLit_ = dialog.starsLit();
     wpm_ = whole(result->wpm);
-    acc_ = whole(result->acc) + QStringLiteral("%");
+    acc_ = QString::fromStdString(percentText(app.shell.uiLang(), whole(result->acc).toStdString()));
     errors_ = QString::number(result->errors);
     time_ = QString::fromStdString(fmtTime(result->seconds));
     record_ = result->isRecord.value_or(false);

@@ -13,9 +13,10 @@ AbstractButton {
     implicitHeight: 38
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
-    ToolTip.visible: hovered && titleKey !== ""
-    ToolTip.text: I18n.lookup(I18n.s, titleKey)
-    ToolTip.delay: 500
+    ZvToolTip {
+        visible: button.hovered && button.titleKey !== ""
+        text: I18n.lookup(I18n.s, button.titleKey)
+    }
     Accessible.name: I18n.lookup(I18n.s, titleKey)
 
     background: Rectangle {

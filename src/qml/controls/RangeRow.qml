@@ -31,7 +31,7 @@ Item {
             anchors.baseline: caption.baseline
             text: row.valueText
             textFormat: Text.PlainText
-            font.family: Theme.fontLatin
+            font.family: Theme.fontFigures
             font.bold: true
             font.pixelSize: 14
             color: Theme.accent

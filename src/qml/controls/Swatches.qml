@@ -31,9 +31,10 @@ Row {
             focusPolicy: Qt.TabFocus
             hoverEnabled: true
             onClicked: swatches.chosen(value)
-            ToolTip.visible: hovered && (modelData.titleKey || "") !== ""
-            ToolTip.text: I18n.lookup(I18n.s, modelData.titleKey || "")
-            ToolTip.delay: 500
+            ZvToolTip {
+                visible: swatch.hovered && (swatch.modelData.titleKey || "") !== ""
+                text: I18n.lookup(I18n.s, swatch.modelData.titleKey || "")
+            }
             Accessible.role: Accessible.RadioButton
             Accessible.checked: active
             Accessible.name: I18n.lookup(I18n.s, modelData.titleKey || "")

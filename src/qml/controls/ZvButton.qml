@@ -29,9 +29,10 @@ AbstractButton {
     implicitHeight: row.implicitHeight + topPadding + bottomPadding + 2
     width: fullWidth && parent ? parent.width : implicitWidth
     Layout.fillWidth: fullWidth
-    ToolTip.visible: hovered && titleKey !== ""
-    ToolTip.text: I18n.lookup(I18n.s, titleKey)
-    ToolTip.delay: 500
+    ZvToolTip {
+        visible: button.hovered && button.titleKey !== ""
+        text: I18n.lookup(I18n.s, button.titleKey)
+    }
     Accessible.name: text !== "" ? text : I18n.lookup(I18n.s, titleKey)
 
     // CSS-like brightness: every channel times the factor.

@@ -111,16 +111,17 @@ Item {
                         objectName: "streak-num"
                         anchors.verticalCenter: parent.verticalCenter
                         text: AppShell.streak
-                        font.family: Theme.fontLatin
+                        font.family: Theme.fontFigures
                         font.bold: true
                         font.pixelSize: 13
                         color: Theme.text
                     }
                 }
                 HoverHandler { id: chipHover }
-                ToolTip.visible: chipHover.hovered
-                ToolTip.text: I18n.lookup(I18n.s, "awards.streak")
-                ToolTip.delay: 500
+                ZvToolTip {
+                    visible: chipHover.hovered
+                    text: I18n.lookup(I18n.s, "awards.streak")
+                }
             }
         }
         IconButton {

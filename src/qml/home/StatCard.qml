@@ -30,7 +30,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: card.value
             textFormat: Text.PlainText
-            font.family: Theme.fontLatin
+            font.family: Theme.fontFigures
             font.bold: true
             font.pixelSize: Math.min(26, Math.max(20, card.windowHeight * 0.03)) * Theme.textScale
             lineHeight: 1.25

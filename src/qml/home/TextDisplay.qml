@@ -40,18 +40,36 @@ Rectangle {
             height: box.wholeLines * box.lineBox
             fontPixelSize: box.fontSize
             lineHeight: box.lineHeight
-            fontFamilies: Theme.practiceFamilies
             textColor: Theme.text
             faintColor: Theme.textFaint
             errorColor: Theme.error
             accentColor: Theme.accent
             currentBg: Theme.currentBg
             errorBg: Theme.errorBg
+            fontFamilies: Theme.practiceFamilies
             scrollY: scrollTarget
             Behavior on scrollY {
-                enabled: !AppShell.reducedMotion
+                enabled: !AppShell.reducedMotion && !text.jumping
                 NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
             }
+        }
+
+        // Empty views that follow the scrolled content and the current cell as drawn, for the
+        // window's tests (found by name through the diagnostic socket).
+        Item {
+            objectName: "practice-scroll"
+            x: text.x
+            y: text.y - text.scrollY
+            width: 1
+            height: Math.max(1, text.contentHeight)
+        }
+        Item {
+            objectName: "practice-current"
+            visible: text.currentRect.height > 0
+            x: text.x + text.currentRect.x
+            y: text.y + text.currentRect.y - text.scrollY
+            width: Math.max(1, text.currentRect.width)
+            height: text.currentRect.height
         }
     }
 }

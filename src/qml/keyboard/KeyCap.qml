@@ -184,6 +184,7 @@ Item {
             anchors.leftMargin: 4
             text: "\u21E7"
             textFormat: Text.PlainText
+            font.family: Theme.fontUi
             font.pixelSize: 10
             lineHeight: 1.3
             color: cap.ink

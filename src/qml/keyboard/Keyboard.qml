@@ -34,7 +34,7 @@ Item {
     readonly property var ease: [0.25, 0.1, 0.25, 1, 1, 1]
     readonly property var easeInOut: [0.42, 0, 0.58, 1, 1, 1]
     readonly property bool showLatin: AppShell.latin
-    readonly property string arabicFace: Theme.arabicFamilies[0]
+    readonly property string arabicFace: Theme.fontArabic
 
     // Theme tokens the keys use, read live so a theme change recolours every key in place.
     readonly property color keyBg: Theme.keyBg ?? Theme.surface2

@@ -96,7 +96,7 @@ AbstractButton {
             // even when they are all neutral (the comma and the full stop).
             text: (card.rtlKeys ? "\u200F" : "\u200E") + card.keys
             textFormat: Text.PlainText
-            font.family: card.rtlKeys ? Theme.arabicFamilies[0] : Theme.fontLatin
+            font.family: card.rtlKeys ? Theme.fontArabic : Theme.fontLatin
             font.pixelSize: 19
             lineHeightMode: Text.FixedHeight
             lineHeight: Math.round(19 * 1.6)

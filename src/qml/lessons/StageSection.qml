@@ -38,7 +38,7 @@ Column {
             // In a right-to-left page the count reads from the right, as the page does.
             text: (AppShell.rtl ? "\u200F" : "") + section.count
             textFormat: Text.PlainText
-            font.family: Theme.fontLatin
+            font.family: Theme.fontFigures
             font.pixelSize: Math.round(12.5)
             color: Theme.textFaint
         }

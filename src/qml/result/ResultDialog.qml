@@ -10,9 +10,13 @@ Item {
     id: layer
     readonly property bool open: AppShell.resultOpen
     readonly property bool compact: height <= 660
+    readonly property bool compactWidth: width <= 760
     z: 60
     opacity: open ? 1 : 0
     visible: opacity > 0
+    // From the moment it starts closing the layer takes no pointer input: a click during the
+    // fade-out reaches neither "again" nor "next".
+    enabled: open
     Behavior on opacity {
         enabled: !AppShell.reducedMotion
         NumberAnimation { duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
@@ -140,7 +144,9 @@ Item {
                 objectName: "result-grid"
                 width: parent.width
                 columns: 4
-                spacing: 10
+                spacing: layer.compactWidth ? 7 : 10
+                // Read here, not in the delegate: there `layer` names the item's own layer.
+                readonly property int numberSize: layer.compactWidth ? 17 : 19
                 readonly property real cellWidth: (width - 3 * spacing) / 4
                 Repeater {
                     model: [
@@ -162,15 +168,16 @@ Item {
                             y: 10
                             width: parent.width
                             Text {
+                                objectName: "r-value"
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: modelData.value
                                 textFormat: Text.PlainText
-                                font.family: Theme.fontLatin
+                                font.family: Theme.fontFigures
                                 font.bold: true
-                                font.pixelSize: 19
+                                font.pixelSize: grid.numberSize
                                 lineHeightMode: Text.FixedHeight
-                                lineHeight: Math.round(19 * 1.3)
+                                lineHeight: Math.round(grid.numberSize * 1.3)
                                 color: Theme.text
                             }
                             Text {

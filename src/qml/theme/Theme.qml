@@ -72,8 +72,12 @@ QtObject {
     readonly property var arabicFamilies: Appearance.arabicFamilies
     readonly property var uiFamilies: Appearance.uiFamilies
     readonly property var practiceFamilies: Appearance.practiceFamilies
-    readonly property string fontLatin: "Space Grotesk"
-    readonly property string fontArabic: Appearance.arabicFamilies[0]
+    // The same stacks as one family name each, for font.family: fontUi for general text,
+    // fontLatin for Latin-only text, fontFigures for numbers shown as values (digits of equal
+    // width, so live figures do not jitter).
+    readonly property string fontLatin: Appearance.latinFace
+    readonly property string fontArabic: Appearance.arabicFace
+    readonly property string fontFigures: Appearance.figuresFace
     readonly property string fontEmoji: "Noto Color Emoji"
-    readonly property string fontUi: Appearance.uiFamilies[0]
+    readonly property string fontUi: Appearance.uiFace
 }

@@ -5,4 +5,6 @@ import QtQuick
 QtObject {
     property var s: ({})
     function lookup(table, key) { return key }
+    function unit(table, key, n) { return key }
+    function percent(table, number) { return number + "%" }
 }

@@ -26,4 +26,6 @@ QtObject {
     property string fontLatin: "Space Grotesk"
     property string fontEmoji: "Noto Color Emoji"
     property string fontUi: "Space Grotesk"
+    property string fontFigures: "Space Grotesk"
+    property string fontArabic: "Noto Naskh Arabic"
 }
