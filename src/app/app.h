@@ -8,6 +8,7 @@
 #include "core/bus.h"
 #include "core/platform.h"
 #include "progress/recorder.h"
+#include "progress/stats.h"
 #include "core/shell.h"
 #include "core/store.h"
 #include "content/lesson_runs.h"
@@ -73,6 +74,7 @@ public:
     ResultDialogState resultDialog;
     Engine engine;
     LessonRuns lessons;
+    Stats stats;
     TestMode testMode;
 
 private:

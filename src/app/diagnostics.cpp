@@ -102,6 +102,19 @@ Json diagState(const App& app) {
                   {"pressed", std::move(pressed)},
                   {"flashErr", std::move(flash)},
                   {"finger", app.fingers.lit().empty() ? Json(nullptr) : Json(app.fingers.lit())}};
+    // The progress screen as last rendered: the totals as shown, the chart's parts counted.
+    const ProgressView& shown = app.stats.view();
+    Json totals = Json::array();
+    for (const TotalCard& card : shown.totals) totals.push_back(card.value);
+    Json progress{{"filter", app.stats.filter()},
+                  {"tab", tabId(app.stats.tab())},
+                  {"totals", std::move(totals)},
+                  {"chartEmpty", shown.chart.empty},
+                  {"speedRuns", shown.chart.speedRuns.size()},
+                  {"accRuns", shown.chart.accRuns.size()},
+                  {"dots", shown.chart.speedDots.size()},
+                  {"rings", shown.chart.rings.size()},
+                  {"historyRows", shown.history.size()}};
     return {{"screen", screenId(app.shell.screen())},
             {"dialogOpen", app.shell.resultOpen()},
             {"panelOpen", app.shell.panelOpen()},
@@ -114,7 +127,8 @@ Json diagState(const App& app) {
                                   {"next", app.resultDialog.nextShown()}}
                            : Json(nullptr)},
             {"testMenu", app.testMode.menuShown()},
-            {"keyboard", std::move(keyboard)}};
+            {"keyboard", std::move(keyboard)},
+            {"progress", std::move(progress)}};
 }
 
 std::string handleDiagRequest(App& app, std::string_view line) {
