@@ -94,6 +94,11 @@ Column {
                     color: Theme.textDim
                     Layout.alignment: Qt.AlignVCenter
                 }
+                // With the mode hidden the items keep together at the inline start.
+                Item {
+                    visible: list.narrow
+                    Layout.fillWidth: true
+                }
             }
             Rectangle {
                 anchors.left: parent.left
