@@ -53,6 +53,7 @@ Rectangle {
         Repeater {
             model: Stats.accRuns
             Shape {
+                id: accRun
                 required property string modelData
                 objectName: "chart-acc-run"
                 anchors.fill: parent
@@ -65,7 +66,7 @@ Rectangle {
                     dashPattern: [5 / 1.8, 5 / 1.8]  // in stroke widths: 5 on, 5 off
                     joinStyle: ShapePath.RoundJoin
                     capStyle: ShapePath.RoundCap
-                    PathSvg { path: modelData }
+                    PathSvg { path: accRun.modelData }
                 }
             }
         }
@@ -83,6 +84,7 @@ Rectangle {
         Repeater {
             model: Stats.speedRuns
             Shape {
+                id: speedRun
                 required property string modelData
                 objectName: "chart-speed-run"
                 anchors.fill: parent
@@ -93,7 +95,7 @@ Rectangle {
                     fillColor: "transparent"
                     joinStyle: ShapePath.RoundJoin
                     capStyle: ShapePath.RoundCap
-                    PathSvg { path: modelData }
+                    PathSvg { path: speedRun.modelData }
                 }
             }
         }
