@@ -26,6 +26,7 @@ App::App(Platform p, ViewPorts views)
                          views.display ? *views.display : nullDisplay_, resultDialog},
              [this](SessionResult result) { return recordSession(std::move(result)); }),
       lessons(store, shell, bus, engine, defaultRng()),
+      stats(store, shell, bus),
       testMode(shell, bus, engine, defaultRng()),
       heatmap(store, shell, bus, engine),
       achievements(store, shell, bus, views.sounds ? *views.sounds : nullSounds_),
@@ -46,6 +47,7 @@ void App::boot() {
     fingers.init();
     engine.init();
     lessons.init();
+    stats.init();
     testMode.init();
     heatmap.init();
     achievements.init();

@@ -20,6 +20,7 @@
 #include "progress/achievements.h"
 #include "progress/heatmap.h"
 #include "progress/recorder.h"
+#include "progress/stats.h"
 
 namespace zv {
 
@@ -76,6 +77,7 @@ public:
     ResultDialogState resultDialog;
     Engine engine;
     LessonRuns lessons;
+    Stats stats;
     TestMode testMode;
     Heatmap heatmap;
     Achievements achievements;

@@ -115,6 +115,19 @@ Json diagState(const App& app) {
                 {"goal", {{"minutes", goal.figure}, {"goal", goal.goal}, {"ratio", goal.ratio},
                           {"done", goal.done}}},
                 {"streak", {{"shown", goal.streakShown}, {"best", goal.streakBest}}}};
+    // The progress screen as last rendered: the totals as shown, the chart's parts counted.
+    const ProgressView& shown = app.stats.view();
+    Json totals = Json::array();
+    for (const TotalCard& card : shown.totals) totals.push_back(card.value);
+    Json progress{{"filter", app.stats.filter()},
+                  {"tab", tabId(app.stats.tab())},
+                  {"totals", std::move(totals)},
+                  {"chartEmpty", shown.chart.empty},
+                  {"speedRuns", shown.chart.speedRuns.size()},
+                  {"accRuns", shown.chart.accRuns.size()},
+                  {"dots", shown.chart.speedDots.size()},
+                  {"rings", shown.chart.rings.size()},
+                  {"historyRows", shown.history.size()}};
     return {{"screen", screenId(app.shell.screen())},
             {"dialogOpen", app.shell.resultOpen()},
             {"panelOpen", app.shell.panelOpen()},
@@ -128,6 +141,7 @@ Json diagState(const App& app) {
                            : Json(nullptr)},
             {"testMenu", app.testMode.menuShown()},
             {"keyboard", std::move(keyboard)},
+            {"progress", std::move(progress)},
             {"heatmap", std::move(heatmap)},
             {"awards", std::move(awards)}};
 }

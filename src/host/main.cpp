@@ -14,6 +14,7 @@
 #include "host/bridge/keyboard_bridge.h"
 #include "host/bridge/lessons_bridge.h"
 #include "host/bridge/practice_bridge.h"
+#include "host/bridge/progress_bridge.h"
 #include "host/bridge/result_bridge.h"
 #include "host/bridge/shadow_image_provider.h"
 #include "host/bridge/shell_bridge.h"
@@ -82,6 +83,8 @@ int main(int argc, char* argv[]) {
     TimedTestBridge testMenu(nullptr);
     LessonsBridge::setInstance(&lessons);
     TimedTestBridge::setInstance(&testMenu);
+    ProgressBridge progress(nullptr);
+    ProgressBridge::setInstance(&progress);
 
     // Declared before the host, so that it outlives every App the host makes.
     zv::Sound sound(std::make_unique<zv::SdlAudioDevice>());
@@ -96,6 +99,7 @@ int main(int argc, char* argv[]) {
     hands.setHost(&host);
     lessons.setHost(&host);
     testMenu.setHost(&host);
+    progress.setHost(&host);
 
     SystemPrefs prefs;
     shell.setReducedMotion(prefs.reducedMotion());

@@ -11,6 +11,9 @@ ScrollPane {
     property real windowWidth: Window.width
     default property alias body: bodyColumn.data
     property alias headerEnd: headEnd.data
+    // The width left beside the back button and the title, for views at the header's end that
+    // wrap (the progress filter).
+    readonly property real headerEndRoom: Math.max(0, width - 2 * inlinePadding - headStart.implicitWidth - 16)
     inlinePadding: Math.min(48, Math.max(16, windowWidth * 0.04))
 
     Item {
@@ -19,6 +22,7 @@ ScrollPane {
         implicitHeight: 14 + Math.max(back.implicitHeight, title.implicitHeight, headEnd.implicitHeight) + 10
         height: implicitHeight
         Row {
+            id: headStart
             anchors.left: parent.left
             anchors.top: parent.top
             anchors.topMargin: 14

@@ -19,6 +19,9 @@ QtObject {
     property color errorBg: Qt.rgba(0xE1 / 255, 0x5A / 255, 0x5A / 255, 0.14)
     property color chipBg: Qt.rgba(0x7A / 255, 0x8C / 255, 0xBE / 255, 0.12)
     property color focus: "#3FC9B0"
+    property color chartLine: "#E8B44D"
+    property color chartLine2: "#3FC9B1"
+    property color chartGrid: Qt.rgba(0x9A / 255, 0xA5 / 255, 0xC2 / 255, 0.14)
     property color shadow: Qt.rgba(0, 0, 0, 0.35)
     property real radius: 14
     property real radiusS: 8

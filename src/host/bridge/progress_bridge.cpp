@@ -1,0 +1,182 @@
+#include "host/bridge/progress_bridge.h"
+
+#include "host/core_host.h"
+
+namespace zv::host {
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QString num(double v) { return QString::number(v, 'g', 10); }
+
+// "M x y L x y …": a polyline in SVG path syntax.
+QString polyline(const std::vector<ChartPoint>& points) {
+    QString path;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        path += (k == 0 ? QStringLiteral("M") : QStringLiteral(" L")) + num(points[k].x) + u' ' +
+                num(points[k].y);
+    }
+    return path;
+}
+
+// Circles of radius r around the points, as two half arcs each.
+QString circles(const std::vector<ChartPoint>& points, double r) {
+    QString path;
+    for (const ChartPoint& p : points) {
+        if (!path.isEmpty()) path += u' ';
+        const QString rr = num(r) + u' ' + num(r);
+        path += QStringLiteral("M") + num(p.x - r) + u' ' + num(p.y) + QStringLiteral(" A") + rr +
+                QStringLiteral(" 0 1 0 ") + num(p.x + r) + u' ' + num(p.y) + QStringLiteral(" A") + rr +
+                QStringLiteral(" 0 1 0 ") + num(p.x - r) + u' ' + num(p.y) + QStringLiteral(" Z");
+    }
+    return path;
+}
+
+QString inkName(ChartInk ink) {
+    switch (ink) {
+        case ChartInk::speed: return QStringLiteral("speed");
+        case ChartInk::accuracy: return QStringLiteral("accuracy");
+        case ChartInk::faint: break;
+    }
+    return QStringLiteral("faint");
+}
+
+QString alignName(ChartAlign align) {
+    switch (align) {
+        case ChartAlign::right: return QStringLiteral("right");
+        case ChartAlign::left: return QStringLiteral("left");
+        case ChartAlign::centre: break;
+    }
+    return QStringLiteral("centre");
+}
+
+}  // namespace
+
+int StatTotalsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(cards_.size());
+}
+
+QVariant StatTotalsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(cards_.size())) return {};
+    const TotalCard& card = cards_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case ValueRole: return qs(card.value);
+        case LabelKeyRole: return qs(card.labelKey);
+        default: return {};
+    }
+}
+
+QHash<int, QByteArray> StatTotalsModel::roleNames() const {
+    return {{ValueRole, "value"}, {LabelKeyRole, "labelKey"}};
+}
+
+void StatTotalsModel::show(const std::array<TotalCard, 4>& cards) {
+    if (cards_.size() != cards.size()) {
+        beginResetModel();
+        cards_.assign(cards.begin(), cards.end());
+        endResetModel();
+        return;
+    }
+    // Four cards always: their values change in place.
+    cards_.assign(cards.begin(), cards.end());
+    Q_EMIT dataChanged(index(0), index(static_cast<int>(cards_.size()) - 1), {ValueRole, LabelKeyRole});
+}
+
+int HistoryRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
+    const HistoryRow& row = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case DateRole: return qs(row.date);
+        case LangRole: return qs(row.lang);
+        case LangTextRole: return qs(row.langText);
+        case ModeTextRole: return qs(row.modeText);
+        case WpmRole: return qs(row.wpm);
+        case AccRole: return qs(row.acc);
+        default: return {};
+    }
+}
+
+QHash<int, QByteArray> HistoryRowsModel::roleNames() const {
+    return {{DateRole, "date"},         {LangRole, "lang"}, {LangTextRole, "langText"},
+            {ModeTextRole, "modeText"}, {WpmRole, "wpm"},   {AccRole, "acc"}};
+}
+
+void HistoryRowsModel::show(const std::vector<HistoryRow>& rows) {
+    // Rebuilt from scratch: a new run shifts every row down by one.
+    beginResetModel();
+    rows_ = rows;
+    endResetModel();
+}
+
+void ProgressBridge::setHost(CoreHost* host) {
+    host_ = host;
+    connect(host, &CoreHost::attach, this, [this] {
+        Stats& stats = host_->app().stats;
+        stats.rendered.add([this] { show(); });
+        stats.filterChanged.add([this] { readState(); });
+        stats.tabChanged.add([this](ProgressTab) { readState(); });
+        // A fresh App after a reset starts from "all" and the chart tab.
+        readState();
+    });
+}
+
+void ProgressBridge::readState() {
+    const Stats& stats = host_->app().stats;
+    const QString filter = qs(stats.filter());
+    const QString tab = QString::fromUtf8(tabId(stats.tab()).data());
+    if (filter != filter_) {
+        filter_ = filter;
+        Q_EMIT filterChanged();
+    }
+    if (tab != tab_) {
+        tab_ = tab;
+        Q_EMIT tabChanged();
+    }
+}
+
+void ProgressBridge::show() {
+    const ProgressView& view = host_->app().stats.view();
+    totals_.show(view.totals);
+    history_.show(view.history);
+
+    const ChartDrawing& chart = view.chart;
+    chartEmpty_ = chart.empty;
+    gridPath_.clear();
+    for (const auto* segments : {&chart.grid, &chart.ticks}) {
+        for (const ChartSegment& s : *segments) {
+            if (!gridPath_.isEmpty()) gridPath_ += u' ';
+            gridPath_ += polyline({s.from, s.to});
+        }
+    }
+    accRuns_.clear();
+    for (const auto& run : chart.accRuns) accRuns_.append(polyline(run));
+    speedRuns_.clear();
+    for (const auto& run : chart.speedRuns) speedRuns_.append(polyline(run));
+    accDots_ = circles(chart.accDots, 2.2);
+    speedDots_ = circles(chart.speedDots, 2.8);
+    rings_ = circles(chart.rings, 3.4);
+    labels_.clear();
+    for (const ChartLabel& label : chart.labels) {
+        labels_.append(QVariantMap{{"x", label.at.x},
+                                   {"y", label.at.y},
+                                   {"text", qs(label.text)},
+                                   {"ink", inkName(label.ink)},
+                                   {"align", alignName(label.align)}});
+    }
+    Q_EMIT rendered();
+}
+
+void ProgressBridge::setFilter(const QString& filter) {
+    if (host_) host_->app().stats.setFilter(filter.toStdString());
+}
+
+void ProgressBridge::setTab(const QString& tab) {
+    if (!host_) return;
+    if (auto parsed = parseTab(tab.toStdString())) host_->app().stats.setTab(*parsed);
+}
+
+}  // namespace zv::host

@@ -1,0 +1,23 @@
+import QtQuick
+import Zentavo
+
+// The message of a view that has nothing to show: centred, with `gap` of space above and below.
+Item {
+    id: message
+    objectName: "empty-msg"
+    property real gap: 48
+    implicitHeight: label.implicitHeight + 2 * gap
+    Text {
+        id: label
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        text: I18n.lookup(I18n.s, "progress.empty")
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        font.family: Theme.fontUi
+        font.pixelSize: 14
+        color: Theme.textDim
+    }
+}
