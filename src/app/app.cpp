@@ -52,6 +52,11 @@ void App::boot() {
     heatmap.init();
     achievements.init();
     customTexts.init();
+    // A press on the heat-map or awards tab draws that tab afresh.
+    stats.tabChanged.add([this](ProgressTab tab) {
+        if (tab == ProgressTab::heatmap) heatmap.tabPressed();
+        if (tab == ProgressTab::awards) achievements.changed.notify();
+    });
 
     engine.ports().keyboard.renderKeyboard(shell.uiLang());
     recorder.updateStreakChip();

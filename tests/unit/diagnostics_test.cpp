@@ -79,6 +79,11 @@ TEST(Diagnostics, HeatBoardAndAwardsFollowTheDocument) {
     EXPECT_EQ(state["awards"]["unlocked"], Json::array({"first_step", "lightning"}));
     EXPECT_EQ(state["awards"]["goal"]["minutes"], "1.5");
     EXPECT_EQ(state["awards"]["streak"]["shown"], 1);
+
+    // The tab button redraws the board: a new miss shows without leaving the screen.
+    rig.app.store.data["errorMap"]["en"]["w"] = {{"hit", 0}, {"miss", 5}};
+    rig.app.stats.setTab(ProgressTab::heatmap);
+    EXPECT_EQ(rig.ask(R"({"cmd":"state"})")["heatmap"]["tags"]["KeyW"], "100%");
 }
 
 // A malformed request gets an error answer and changes nothing.
