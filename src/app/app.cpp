@@ -26,7 +26,8 @@ App::App(Platform p, ViewPorts views)
                          views.display ? *views.display : nullDisplay_, resultDialog},
              [this](SessionResult result) { return recordSession(std::move(result)); }),
       lessons(store, shell, bus, engine, defaultRng()),
-      testMode(shell, bus, engine, defaultRng()) {}
+      testMode(shell, bus, engine, defaultRng()),
+      saveNotice(store, shell, p.scheduler) {}
 
 App::~App() = default;
 

@@ -10,6 +10,7 @@
 #include "progress/recorder.h"
 #include "core/shell.h"
 #include "core/store.h"
+#include "app/save_notice.h"
 #include "content/lesson_runs.h"
 #include "content/test_mode.h"
 #include "engine/engine.h"
@@ -74,6 +75,7 @@ public:
     Engine engine;
     LessonRuns lessons;
     TestMode testMode;
+    SaveFailureNotice saveNotice;
 
 private:
     std::vector<std::function<bool(const KeyPress&)>> keyHandlers_;
