@@ -173,7 +173,10 @@ std::optional<Json> conform(const Json& saved, const Shape& shape) {
 // MAX_DEPTH are dropped together with everything inside them.
 class DocumentBuilder {
 public:
-    std::optional<Json> result() { return failed_ || !done_ ? std::nullopt : std::optional<Json>(std::move(root_)); }
+    std::optional<Json> result() {
+        if (failed_ || !done_) return std::nullopt;
+        return std::move(root_);
+    }
 
     bool null() { return put(Json(nullptr)); }
     bool boolean(bool value) { return put(Json(value)); }
