@@ -235,11 +235,10 @@ class FullDisk(unittest.TestCase):
         with self.start() as app:
             before = app.data_file.read_bytes()
             junk = app.data_dir / "junk"
-            with open(junk, "wb") as out:
+            with open(junk, "wb", buffering=0) as out:
                 try:
                     while True:
                         out.write(b"\0" * 4096)
-                        out.flush()
                 except OSError:
                     pass
             # Room for part of the document only.
@@ -257,12 +256,16 @@ class FullDisk(unittest.TestCase):
     def test_a_read_only_folder_leaves_the_document_as_it_was(self):
         with self.start() as app:
             before = app.data_file.read_bytes()
-            h.run("mount", "-o", "remount,ro", str(self.mount))
+            # A read-only view of the folder over it (the running copy holds its lock file open
+            # for writing, so the tmpfs itself cannot be remounted read-only).
+            folder = str(app.data_dir)
+            h.run("mount", "--bind", folder, folder)
             try:
+                h.run("mount", "-o", "remount,bind,ro", folder)
                 save_run(app)
                 self.assert_save_failed_safely(app, before)
             finally:
-                h.run("mount", "-o", "remount,rw", str(self.mount))
+                h.run("umount", folder)
             save_run(app)
             self.assertEqual(len(read_json(app.data_file)["history"]), 202)
 
