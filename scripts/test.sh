@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test suite: the unit tests in an optimised
-# build, then again under AddressSanitizer and UndefinedBehaviorSanitizer, then the end-to-end
-# tests: the real program under Xvfb, driven by X key events (tests/e2e), then the Debian package:
-# built, validated, installed, started, typed in and removed (tests/package/check.sh).
+# build, then again under AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# fuzz targets for a bounded time (tests/fuzz), then the end-to-end tests: the real program under
+# Xvfb, driven by X key events (tests/e2e), then the Debian package: built, validated, installed,
+# started, typed in and removed (tests/package/check.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -20,6 +21,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZV_BUILD_TESTS=ON -
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzz targets (document loader, diagnostic requests), 60 s each"
+bash tests/fuzz/run.sh 60
 
 echo "== end-to-end tests"
 bash tests/e2e/run.sh build/src/host/zentavo

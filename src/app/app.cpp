@@ -30,7 +30,8 @@ App::App(Platform p, ViewPorts views)
       testMode(shell, bus, engine, defaultRng()),
       heatmap(store, shell, bus, engine),
       achievements(store, shell, bus, views.sounds ? *views.sounds : nullSounds_),
-      customTexts(store, shell, bus, engine) {}
+      customTexts(store, shell, bus, engine),
+      saveNotice(store, shell, p.scheduler) {}
 
 App::~App() = default;
 

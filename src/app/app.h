@@ -10,6 +10,7 @@
 #include "core/shell.h"
 #include "core/store.h"
 #include "content/custom_texts.h"
+#include "app/save_notice.h"
 #include "content/lesson_runs.h"
 #include "content/test_mode.h"
 #include "engine/engine.h"
@@ -82,6 +83,7 @@ public:
     Heatmap heatmap;
     Achievements achievements;
     CustomTexts customTexts;
+    SaveFailureNotice saveNotice;
 
 private:
     std::vector<std::function<bool(const KeyPress&)>> keyHandlers_;

@@ -1,5 +1,8 @@
 #include "app/diagnostics.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "app/app.h"
@@ -46,23 +49,46 @@ PracticeOptions optionsFrom(const Json& opts) {
     return o;
 }
 
+// A figure of a result: a finite number, not below zero (and not above `most`).
+double figure(const Json& record, const char* name, double most = HUGE_VAL) {
+    const double value = member(record, name, Json::value_t::number_float).get<double>();
+    if (!std::isfinite(value) || value < 0 || value > most) {
+        throw BadRequest(std::string(name) + " out of range");
+    }
+    return value;
+}
+
+// A count of a result: a whole number, not below zero.
+std::int64_t tally(const Json& record, const char* name) {
+    const Json& value = member(record, name, Json::value_t::number_integer);
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
+        throw BadRequest(std::string(name) + " out of range");
+    }
+    const auto n = value.get<std::int64_t>();
+    if (n < 0) throw BadRequest(std::string(name) + " out of range");
+    return n;
+}
+
+// What is recorded must be something a run could have produced: the document keeps it for ever.
 SessionResult resultFrom(const Json& r) {
     SessionResult s;
     s.lang = member(r, "lang", Json::value_t::string).get<std::string>();
+    if (!parseLang(s.lang)) throw BadRequest("unknown language " + s.lang);
     s.mode = member(r, "mode", Json::value_t::string).get<std::string>();
-    s.wpm = member(r, "wpm", Json::value_t::number_float).get<double>();
-    s.acc = member(r, "acc", Json::value_t::number_float).get<double>();
-    s.errors = member(r, "errors", Json::value_t::number_integer).get<std::int64_t>();
-    s.chars = member(r, "chars", Json::value_t::number_integer).get<std::int64_t>();
-    s.seconds = member(r, "seconds", Json::value_t::number_float).get<double>();
+    s.wpm = figure(r, "wpm");
+    s.acc = figure(r, "acc", 100);
+    s.errors = tally(r, "errors");
+    s.chars = tally(r, "chars");
+    s.seconds = figure(r, "seconds");
     if (auto it = r.find("errorMap"); it != r.end()) {
         if (!it->is_object()) throw BadRequest("wrong type for errorMap");
         for (auto slot = it->begin(); slot != it->end(); ++slot) {
             const std::u32string ch = text::toU32(slot.key());
             if (ch.size() != 1 || !slot->is_object()) throw BadRequest("bad errorMap entry");
             ErrorSlot& counts = s.errorMap[ch[0]];
-            counts.hit = slot->value("hit", std::int64_t{0});
-            counts.miss = slot->value("miss", std::int64_t{0});
+            counts.hit = slot->contains("hit") ? tally(*slot, "hit") : 0;
+            counts.miss = slot->contains("miss") ? tally(*slot, "miss") : 0;
         }
     }
     if (const std::string id = optionalText(r, "lessonId"); !id.empty()) s.lessonId = id;

@@ -82,10 +82,11 @@ CivilDate ManualClock::localDate(std::int64_t epochMs) const {
     return civilFromDays(floorDiv(epochMs, 86'400'000));
 }
 
-std::optional<std::string> MemoryStorage::read(std::string_view key) {
+StoredText MemoryStorage::read(std::string_view key) {
     auto it = values.find(key);
-    if (it == values.end()) return std::nullopt;
-    return it->second;
+    if (it == values.end()) return {};
+    if (failReads) return {std::nullopt, true};
+    return {it->second, false};
 }
 
 bool MemoryStorage::write(std::string_view key, std::string_view text) {
@@ -103,6 +104,7 @@ void MemoryStorage::remove(std::string_view key) {
 bool MemoryStorage::preserve(std::string_view key) {
     auto it = values.find(key);
     if (it == values.end()) return true;
+    if (failPreserve) return false;
     values[std::string(key) + ".unreadable"] = it->second;
     values.erase(std::string(key));
     return true;

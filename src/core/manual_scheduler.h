@@ -50,13 +50,15 @@ private:
 
 class MemoryStorage final : public Storage {
 public:
-    std::optional<std::string> read(std::string_view key) override;
+    StoredText read(std::string_view key) override;
     bool write(std::string_view key, std::string_view text) override;
     void remove(std::string_view key) override;
     bool preserve(std::string_view key) override;  // to key + ".unreadable"
 
     std::map<std::string, std::string, std::less<>> values;
     bool failWrites = false;
+    bool failReads = false;  // a stored value exists but cannot be read
+    bool failPreserve = false;
     int writes = 0;
 };
 

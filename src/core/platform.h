@@ -37,11 +37,18 @@ public:
     virtual CivilDate localDate(std::int64_t epochMs) const = 0;
 };
 
+// What a read found. A value that exists but cannot be read (no permission, locked by another
+// program) is not the same as no value: the program must not write over it unseen.
+struct StoredText {
+    std::optional<std::string> text;  // the stored value, when there is one and it was read
+    bool failed = false;              // a value exists but could not be read
+};
+
 // One text value per key, kept across runs of the program.
 class Storage {
 public:
     virtual ~Storage() = default;
-    virtual std::optional<std::string> read(std::string_view key) = 0;
+    virtual StoredText read(std::string_view key) = 0;
     virtual bool write(std::string_view key, std::string_view text) = 0;
     virtual void remove(std::string_view key) = 0;
     // Moves the stored value aside under a new name, so that the next write cannot destroy it.

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -134,26 +137,167 @@ std::optional<Json> conform(const Json& saved, const Shape& shape) {
         }
         case Shape::Kind::record: {
             if (!saved.is_object()) return std::nullopt;
+            // The fixed members come first, in the default's order, at known places; every
+            // other member is appended. The parser gives each name once, so nothing is searched
+            // in the growing record and a record of any size conforms in linear time.
             Json out = shape.def;
+            auto& members = out.get_ref<Json::object_t&>();
             for (auto it = saved.begin(); it != saved.end(); ++it) {
                 const std::string& name = it.key();
-                const Shape* member = nullptr;
-                for (const auto& [fixedName, fixedShape] : shape.members) {
-                    if (fixedName == name) member = fixedShape.get();
+                std::ptrdiff_t fixed = -1;
+                for (std::size_t k = 0; k < shape.members.size(); ++k) {
+                    if (shape.members[k].first == name) fixed = static_cast<std::ptrdiff_t>(k);
                 }
-                if (member) {
-                    auto merged = conform(it.value(), *member);
-                    out[name] = merged ? std::move(*merged) : member->def;
+                if (fixed >= 0) {
+                    const Shape& member = *shape.members[static_cast<std::size_t>(fixed)].second;
+                    auto merged = conform(it.value(), member);
+                    (members.begin() + fixed)->second = merged ? std::move(*merged) : member.def;
                 } else if (shape.each) {
-                    if (auto merged = conform(it.value(), *shape.each)) out[name] = std::move(*merged);
+                    if (auto merged = conform(it.value(), *shape.each)) {
+                        members.emplace_back(name, std::move(*merged));
+                    }
                 } else {
-                    out[name] = it.value();  // written by a later version: keep it
+                    members.emplace_back(name, it.value());  // written by a later version: keep it
                 }
             }
             return out;
         }
     }
     return std::nullopt;
+}
+
+// Builds the document from the parser's events in one pass. nlohmann's own builder finds each
+// member's name in the record so far, which costs the square of a record's size; here a record
+// appends, and looks names up in a hash index only once it is large. A name met twice keeps its
+// first place and its last value, as the library's builder does. Values nested deeper than
+// MAX_DEPTH are dropped together with everything inside them.
+class DocumentBuilder {
+public:
+    std::optional<Json> result() {
+        if (failed_ || !done_) return std::nullopt;
+        return std::move(root_);
+    }
+
+    bool null() { return put(Json(nullptr)); }
+    bool boolean(bool value) { return put(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return put(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return put(Json(value)); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return put(Json(value)); }
+    bool string(Json::string_t& value) { return put(Json(std::move(value))); }
+    bool binary(Json::binary_t&) { return fail(); }
+    bool key(Json::string_t& name) {
+        if (skipping_ == 0) key_ = std::move(name);
+        return true;
+    }
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        return fail();
+    }
+
+private:
+    static constexpr std::size_t INDEX_FROM = 16;  // below this a scan is cheaper than a hash
+
+    struct Frame {
+        Json* value;
+        std::unordered_map<std::string, std::size_t> index;  // filled from INDEX_FROM members
+    };
+
+    bool fail() {
+        failed_ = true;
+        return false;
+    }
+
+    bool open(Json container) {
+        if (skipping_ > 0 || stack_.size() > static_cast<std::size_t>(MAX_DEPTH)) {
+            ++skipping_;
+            return true;
+        }
+        Json* placed = place(std::move(container));
+        stack_.push_back(Frame{placed, {}});
+        return true;
+    }
+
+    bool close() {
+        if (skipping_ > 0) {
+            --skipping_;
+            return true;
+        }
+        stack_.pop_back();
+        if (stack_.empty()) done_ = true;
+        return true;
+    }
+
+    bool put(Json value) {
+        if (skipping_ > 0) return true;
+        place(std::move(value));
+        if (stack_.empty()) done_ = true;
+        return true;
+    }
+
+    // Puts a value where the parser is: the root, the end of a list, or under the last name.
+    Json* place(Json value) {
+        if (stack_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Frame& frame = stack_.back();
+        if (frame.value->is_array()) {
+            auto& items = frame.value->get_ref<Json::array_t&>();
+            items.push_back(std::move(value));
+            return &items.back();
+        }
+        auto& members = frame.value->get_ref<Json::object_t&>();
+        if (const auto at = find(frame, members, key_)) {
+            Json& slot = (members.begin() + static_cast<std::ptrdiff_t>(*at))->second;
+            slot = std::move(value);
+            return &slot;
+        }
+        if (!frame.index.empty()) frame.index.emplace(key_, members.size());
+        members.emplace_back(std::move(key_), std::move(value));
+        if (members.size() == INDEX_FROM) {
+            for (std::size_t k = 0; k < members.size(); ++k) {
+                frame.index.emplace((members.begin() + static_cast<std::ptrdiff_t>(k))->first, k);
+            }
+        }
+        return &members.back().second;
+    }
+
+    static std::optional<std::size_t> find(const Frame& frame, const Json::object_t& members,
+                                           const std::string& name) {
+        if (!frame.index.empty()) {
+            const auto it = frame.index.find(name);
+            if (it == frame.index.end()) return std::nullopt;
+            return it->second;
+        }
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            if ((members.begin() + static_cast<std::ptrdiff_t>(k))->first == name) return k;
+        }
+        return std::nullopt;
+    }
+
+    Json root_;
+    std::vector<Frame> stack_;
+    std::string key_;
+    std::size_t skipping_ = 0;  // nesting inside a dropped value
+    bool failed_ = false;
+    bool done_ = false;
+};
+
+// The JSON value that is the whole text, or nothing. The library's reader stops at a NUL byte as
+// if the text ended there; a NUL is never valid in JSON text, so a text holding one is refused
+// before it is read.
+std::optional<Json> parseDocument(const std::string& text) {
+    if (text.find('\0') != std::string::npos) return std::nullopt;
+    DocumentBuilder builder;
+    try {
+        if (!Json::sax_parse(text, &builder, Json::input_format_t::json, true)) return std::nullopt;
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+    return builder.result();
 }
 
 bool isEmptyDocument(const Json& value) {
@@ -170,38 +314,39 @@ Json loadDocument(const std::optional<std::string>& text, bool* unreadable) {
     if (unreadable) *unreadable = false;
     if (!text) return DEFAULTS();
     if (unreadable) *unreadable = true;
-    Json parsed;
-    try {
-        // Too-deep values are dropped while parsing, so nothing later recurses without bound.
-        parsed = Json::parse(
-            *text,
-            [](int depth, Json::parse_event_t event, Json&) {
-                return !((event == Json::parse_event_t::object_start ||
-                          event == Json::parse_event_t::array_start) &&
-                         depth > MAX_DEPTH);
-            },
-            true);
-    } catch (const Json::exception&) {
-        return DEFAULTS();
-    }
-    if (isEmptyDocument(parsed) || !parsed.is_object()) return DEFAULTS();
+    std::optional<Json> parsed = parseDocument(*text);
+    if (!parsed || isEmptyDocument(*parsed) || !parsed->is_object()) return DEFAULTS();
     if (unreadable) *unreadable = false;
-    return conform(parsed, rootShape()).value_or(DEFAULTS());
+    return conform(*parsed, rootShape()).value_or(DEFAULTS());
 }
 
-void Store::load() { data = loadDocument(storage_.read(KEY), &keepAsideBeforeSave_); }
+void Store::load() {
+    const StoredText stored = storage_.read(KEY);
+    data = loadDocument(stored.text, &keepAsideBeforeSave_);
+    if (stored.failed) {
+        // There is a document, but it could not be read: it is kept aside like an unreadable one.
+        log_.write("store:", "the stored document exists but could not be read; starting afresh");
+        keepAsideBeforeSave_ = true;
+    }
+}
 
-void Store::save() {
+bool Store::save() {
     // Replacement characters instead of an exception: a save must never fail on content.
     const std::string text = data.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (keepAsideBeforeSave_) {
         if (!storage_.preserve(KEY)) {
             log_.write("store:", "could not keep the unreadable document aside; not saving");
-            return;
+            saveFailed.notify();
+            return false;
         }
         keepAsideBeforeSave_ = false;
     }
-    if (!storage_.write(KEY, text)) log_.write("store:", "save failed; the document stays in memory");
+    if (!storage_.write(KEY, text)) {
+        log_.write("store:", "save failed; the document stays in memory");
+        saveFailed.notify();
+        return false;
+    }
+    return true;
 }
 
 void Store::reset() {

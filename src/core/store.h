@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/observers.h"
 #include "core/platform.h"
 
 namespace zv {
@@ -29,6 +30,9 @@ const Json& DEFAULTS();
 //  - members unknown to the defaults are kept as they are and written back on the next save;
 //  - values nested deeper than MAX_DEPTH are dropped (nothing we write comes near it).
 // So every member the program knows has its documented type, whatever wrote the file.
+// A text that is not one JSON value from its first to its last byte (white space aside) is
+// unreadable: a NUL byte, or anything else after the value, means the file is not ours as written.
+// Loading takes time in proportion to the text's length, however many members a record holds.
 Json loadDocument(const std::optional<std::string>& text, bool* unreadable = nullptr);
 
 inline constexpr int MAX_DEPTH = 32;
@@ -41,15 +45,19 @@ public:
 
     Json data;
 
-    // A stored text that could not be used at all is moved aside before the first save replaces
-    // it, so nothing the learner had is destroyed by the program.
+    // A stored text that could not be used at all, or that exists but could not be read, is
+    // moved aside before the first save replaces it, so nothing the learner had is destroyed by
+    // the program.
     void load();
-    // Writes the whole document. A failed write is logged and otherwise ignored: the document in
-    // memory stays authoritative and the next successful save writes all of it.
-    void save();
+    // Writes the whole document. A failed write is logged and reported to `saveFailed`: the
+    // document in memory stays authoritative and the next successful save writes all of it.
+    // Returns whether the document reached storage.
+    bool save();
     // Removes the stored document and asks the host to boot the interface afresh.
     void reset();
     std::function<void()> onReset;
+    // Told after every save that did not reach storage.
+    Observers<> saveFailed;
 
 private:
     Storage& storage_;

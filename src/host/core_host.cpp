@@ -1,11 +1,16 @@
 #include "host/core_host.h"
 
+#include <QDateTime>
 #include <QTimer>
 
 namespace zv::host {
 
 CoreHost::CoreHost(const QString& dataFolder, ViewPorts views, QObject* parent)
-    : QObject(parent), storage_(dataFolder), views_(views) {}
+    : QObject(parent), storage_(dataFolder), views_(views) {
+    // Temporary files left by a copy killed between writing and renaming; this process has
+    // written none yet, and no other copy runs on this folder.
+    storage_.removeStaleTemporaries(QDateTime::currentDateTime());
+}
 
 CoreHost::~CoreHost() = default;
 

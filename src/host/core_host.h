@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "host/file_storage.h"
 #include "host/qt_platform.h"
 
 namespace zv::host {

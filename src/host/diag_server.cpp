@@ -50,40 +50,43 @@ bool isRectRequest(const QByteArray& line, QString* name) {
 }  // namespace
 
 DiagServer::DiagServer(CoreHost& host, QObject* parent) : QObject(parent), host_(host) {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, &DiagServer::accept);
+    connect(&listener_, &LocalListener::connected, this, &DiagServer::serve);
 }
 
 bool DiagServer::listen(const QString& path) {
-    QLocalServer::removeServer(path);  // a stale socket file from a crashed run
-    if (!server_.listen(path)) {
+    if (!listener_.listen(path)) {
         std::fprintf(stderr, "diag: cannot listen on %s: %s\n", qPrintable(path),
-                     qPrintable(server_.errorString()));
+                     qPrintable(listener_.errorString()));
         return false;
     }
     return true;
 }
 
-void DiagServer::accept() {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            while (socket->canReadLine()) {
-                const QByteArray line = socket->readLine().trimmed();
-                if (line.isEmpty()) continue;
-                if (QString name; isRectRequest(line, &name)) {
-                    const QJsonObject answer{{"ok", true}, {"rect", viewRect(name)}};
-                    socket->write(QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n');
-                    continue;
-                }
-                const std::string answer = handleDiagRequest(
-                    host_.app(), std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
-                socket->write(answer.data(), static_cast<qint64>(answer.size()));
-                socket->write("\n", 1);
+void DiagServer::serve(QLocalSocket* socket) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        while (socket->canReadLine()) {
+            if (socket->bytesToWrite() > MAX_UNSENT) {
+                std::fprintf(stderr, "diag: dropping a client that does not read its answers\n");
+                socket->abort();
+                return;
             }
-            if (socket->bytesAvailable() > MAX_REQUEST) socket->abort();
-        });
-    }
+            const QByteArray line = socket->readLine().trimmed();
+            if (line.isEmpty()) continue;
+            if (QString name; isRectRequest(line, &name)) {
+                const QJsonObject answer{{"ok", true}, {"rect", viewRect(name)}};
+                socket->write(QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n');
+                continue;
+            }
+            const std::string answer = handleDiagRequest(
+                host_.app(), std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+            socket->write(answer.data(), static_cast<qint64>(answer.size()));
+            socket->write("\n", 1);
+        }
+        if (socket->bytesAvailable() > MAX_REQUEST) socket->abort();
+    });
+    // Lines that were already waiting when the client was handed over.
+    if (socket->bytesAvailable() > 0) QMetaObject::invokeMethod(socket, "readyRead", Qt::QueuedConnection);
 }
 
 }  // namespace zv::host

@@ -3,8 +3,10 @@
 // open, serving one JSON request per line with one JSON answer per line. It exists only when the
 // process is started with ZENTAVO_DIAG_SOCKET=<path>; it is a test hook, not a setting.
 
-#include <QLocalServer>
+#include <QLocalSocket>
 #include <QObject>
+
+#include "host/local_listener.h"
 
 namespace zv::host {
 
@@ -16,10 +18,14 @@ public:
     DiagServer(CoreHost& host, QObject* parent = nullptr);
     bool listen(const QString& path);
 
+    // A client that has this much of our answers still unsent is not reading them: it is dropped
+    // rather than let the queue grow without bound.
+    static constexpr qint64 MAX_UNSENT = 4 << 20;
+
 private:
-    void accept();
+    void serve(QLocalSocket* socket);
     CoreHost& host_;
-    QLocalServer server_;
+    LocalListener listener_;
 };
 
 }  // namespace zv::host

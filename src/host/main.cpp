@@ -23,6 +23,7 @@
 #include "host/core_host.h"
 #include "host/diag_server.h"
 #include "host/key_input.h"
+#include "host/single_instance.h"
 #include "host/system_prefs.h"
 #include "host/audio/sdl_audio_device.h"
 #include "sound/sound.h"
@@ -64,6 +65,9 @@ int main(int argc, char* argv[]) {
     using namespace zv::host;
     // Per-user data folder, from the application identifier: ~/.local/share/example.orvanta.zentavo
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // One copy per data folder: a second one shows the first and leaves the document alone.
+    SingleInstance instance(dataFolder);
+    if (!instance.claim()) return instance.handOver();
 
     PracticeBridge practice(nullptr);
     ShellBridge shell(nullptr);
@@ -123,6 +127,7 @@ int main(int argc, char* argv[]) {
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window) return 1;
+    instance.setWindow(window);
     KeyInput keys(host, [&sound] { sound.userGesture(); });
     window->installEventFilter(&keys);
     return QGuiApplication::exec();

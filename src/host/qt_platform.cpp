@@ -3,8 +3,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 #include <cstdio>
 
@@ -49,48 +47,6 @@ std::int64_t QtCalendarClock::epochMs() const { return QDateTime::currentMSecsSi
 CivilDate QtCalendarClock::localDate(std::int64_t epochMs) const {
     const QDate d = QDateTime::fromMSecsSinceEpoch(epochMs).toLocalTime().date();
     return {d.year(), d.month(), d.day()};
-}
-
-FileStorage::FileStorage(QString folder) : folder_(std::move(folder)) {}
-
-QString FileStorage::pathFor(std::string_view key) const {
-    return folder_.filePath(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())) +
-                            QStringLiteral(".json"));
-}
-
-std::optional<std::string> FileStorage::read(std::string_view key) {
-    QFile file(pathFor(key));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-bool FileStorage::write(std::string_view key, std::string_view text) {
-    if (!folder_.exists() && !folder_.mkpath(QStringLiteral("."))) return false;
-    QSaveFile file(pathFor(key));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-        static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();  // flush and rename over the old file
-}
-
-void FileStorage::remove(std::string_view key) { QFile::remove(pathFor(key)); }
-
-bool FileStorage::preserve(std::string_view key) {
-    const QString path = pathFor(key);
-    if (!QFile::exists(path)) return true;
-    // zv-data.unreadable-20260307-101502.json, beside the document, never overwritten.
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString base = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())) +
-                         QStringLiteral(".unreadable-") + stamp;
-    QString target = folder_.filePath(base + QStringLiteral(".json"));
-    for (int n = 2; QFile::exists(target); ++n) {
-        target = folder_.filePath(base + QStringLiteral("-%1.json").arg(n));
-    }
-    return QFile::rename(path, target);
 }
 
 void StderrLog::write(std::string_view label, std::string_view message) {

@@ -1,7 +1,6 @@
 #pragma once
-// The core's platform interfaces on the Qt event loop and the real file system.
+// The core's platform interfaces on the Qt event loop (the file storage is in file_storage.h).
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
@@ -31,23 +30,6 @@ class QtCalendarClock final : public CalendarClock {
 public:
     std::int64_t epochMs() const override;
     CivilDate localDate(std::int64_t epochMs) const override;
-};
-
-// One file per key in the per-user data folder: "zv-data" lives in zv-data.json. Writes go to a
-// temporary file that is flushed and renamed over the old one, so a crash or a full disk never
-// leaves a broken or empty document behind.
-class FileStorage final : public Storage {
-public:
-    explicit FileStorage(QString folder);
-    std::optional<std::string> read(std::string_view key) override;
-    bool write(std::string_view key, std::string_view text) override;
-    void remove(std::string_view key) override;
-    bool preserve(std::string_view key) override;
-
-    QString pathFor(std::string_view key) const;
-
-private:
-    QDir folder_;
 };
 
 class StderrLog final : public DiagLog {

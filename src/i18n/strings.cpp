@@ -15,6 +15,7 @@ namespace {
 // Uyghur: vowel-initial syllables carry the hamza ئ; the lesson number comes first ("3-دەرس").
 constexpr StringTable UG{{
     {"app.title", "Zentavo"},
+    {"app.alreadyOpen", "Zentavo ئوچۇق تۇرۇپتۇ."},
     {"nav.progress", "ئىلگىرىلەش"},
     {"nav.lessons", "دەرسلەر"},
     {"nav.settings", "تەڭشەك"},
@@ -138,6 +139,7 @@ constexpr StringTable UG{{
     {"toast.record", "يېڭى رېكورت!"},
     {"toast.goalDone", "كۈندىلىك نىشانغا يەتتىڭىز!"},
     {"toast.saved", "ساقلاندى"},
+    {"toast.saveFailed", "ساقلاش مەغلۇپ بولدى. كېيىنكى قېتىم قايتا سىنىلىدۇ."},
     {"time.min", "مىنۇت"},
     {"time.sec", "سېكۇنت"},
     {"time.hours", "سائەت"},
@@ -158,6 +160,7 @@ constexpr StringTable UG{{
 // achievements spell the unit out, the lesson target keeps "WPM".
 constexpr StringTable AR{{
     {"app.title", "Zentavo"},
+    {"app.alreadyOpen", "Zentavo مفتوح بالفعل."},
     {"nav.progress", "التقدم"},
     {"nav.lessons", "الدروس"},
     {"nav.settings", "الإعدادات"},
@@ -281,6 +284,7 @@ constexpr StringTable AR{{
     {"toast.record", "رقم قياسي جديد!"},
     {"toast.goalDone", "تحقق الهدف اليومي!"},
     {"toast.saved", "تم الحفظ"},
+    {"toast.saveFailed", "تعذر الحفظ. ستعاد المحاولة عند الحفظ التالي."},
     {"time.min", "دقيقة"},
     {"time.sec", "ثانية"},
     {"time.hours", "ساعة"},
@@ -298,6 +302,7 @@ constexpr StringTable AR{{
 // Turkish: "%" before the number; short unit abbreviations ("dk", "sa", "sn").
 constexpr StringTable TR{{
     {"app.title", "Zentavo"},
+    {"app.alreadyOpen", "Zentavo zaten açık."},
     {"nav.progress", "İlerleme"},
     {"nav.lessons", "Dersler"},
     {"nav.settings", "Ayarlar"},
@@ -421,6 +426,7 @@ constexpr StringTable TR{{
     {"toast.record", "Yeni rekor!"},
     {"toast.goalDone", "Günlük hedefe ulaşıldı!"},
     {"toast.saved", "Kaydedildi"},
+    {"toast.saveFailed", "Kaydedilemedi. Bir sonraki kayıtta yeniden denenecek."},
     {"time.min", "dk"},
     {"time.sec", "sn"},
     {"time.hours", "sa"},
@@ -440,6 +446,7 @@ constexpr StringTable TR{{
 // English: the wording the other three follow.
 constexpr StringTable EN{{
     {"app.title", "Zentavo"},
+    {"app.alreadyOpen", "Zentavo is already open."},
     {"nav.progress", "Progress"},
     {"nav.lessons", "Lessons"},
     {"nav.settings", "Settings"},
@@ -563,6 +570,7 @@ constexpr StringTable EN{{
     {"toast.record", "New record!"},
     {"toast.goalDone", "Daily goal reached!"},
     {"toast.saved", "Saved"},
+    {"toast.saveFailed", "Could not save. Trying again at the next save."},
     {"time.min", "min"},
     {"time.sec", "sec"},
     {"time.hours", "hr"},

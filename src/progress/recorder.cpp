@@ -1,6 +1,8 @@
 #include "progress/recorder.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/utf.h"
@@ -22,6 +24,25 @@ double numberOr(const Json& value, double fallback) {
 
 std::int64_t countOr(const Json& value) {
     return value.is_number_integer() ? value.get<std::int64_t>() : 0;
+}
+
+// Keeps the `cap` latest day keys in their stored order. One pass: erasing a member one by one
+// shifts the rest each time, which a document with many days (one written by hand) cannot afford.
+void keepNewestDays(Json& days, std::size_t cap) {
+    auto& members = days.get_ref<Json::object_t&>();
+    std::vector<std::string_view> keys;
+    keys.reserve(members.size());
+    for (const auto& member : members) keys.push_back(member.first);
+    const auto cut = keys.begin() + static_cast<std::ptrdiff_t>(keys.size() - cap);
+    std::nth_element(keys.begin(), cut, keys.end());  // day keys sort chronologically as text
+    const std::string oldestKept(*cut);
+    Json kept = Json::object();
+    auto& out = kept.get_ref<Json::object_t&>();
+    out.reserve(cap);
+    for (auto& member : members) {
+        if (member.first >= oldestKept) out.emplace_back(member.first, std::move(member.second));
+    }
+    days = std::move(kept);
 }
 
 }  // namespace
@@ -56,12 +77,7 @@ SessionResult SessionRecorder::recordSession(SessionResult result) {
 
     Json& minutes = recordAt(data, "dailyMinutes");
     minutes[today] = numberOr(minutes[today], 0) + result.seconds / 60;
-    if (minutes.size() > DAILY_MINUTES_CAP) {
-        std::vector<std::string> days;
-        for (auto it = minutes.begin(); it != minutes.end(); ++it) days.push_back(it.key());
-        std::sort(days.begin(), days.end());  // day keys sort chronologically as text
-        for (std::size_t k = 0; k + DAILY_MINUTES_CAP < days.size(); ++k) minutes.erase(days[k]);
-    }
+    if (minutes.size() > DAILY_MINUTES_CAP) keepNewestDays(minutes, DAILY_MINUTES_CAP);
 
     Json& streak = recordAt(data, "streak");
     const std::string lastDay = streak.value("lastDay", std::string());

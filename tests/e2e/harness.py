@@ -340,6 +340,20 @@ class App:
         app = os.environ.get("ZV_APP")
         if not app or not os.access(app, os.X_OK):
             raise AppError(f"ZV_APP is not an executable: {app!r}")
+        env = self.environment(diag)
+        self.log = open(self.log_path, "ab")
+        self.proc = subprocess.Popen([app], env=env, stdout=self.log, stderr=subprocess.STDOUT,
+                                     start_new_session=True)
+        if diag:
+            self.conn = wait_until(self._connect, timeout, "the diagnostic socket")
+            self.reader = self.conn.makefile("rb")
+        self.wid = wait_until(self._find_window, timeout, "the window to be mapped")
+        wait_until(self._drawn, timeout, "the window's first frame", interval=0.1)
+        return self
+
+    def environment(self, diag=True):
+        """The program's environment: its own XDG folders under `home` (made here), and the
+        diagnostic socket unless diag=False."""
         for sub in ("data", "config", "cache", "runtime"):
             (self.home / sub).mkdir(parents=True, exist_ok=True)
         os.chmod(self.home / "runtime", 0o700)
@@ -353,15 +367,7 @@ class App:
         env.pop("WAYLAND_DISPLAY", None)
         if not diag:
             env.pop("ZENTAVO_DIAG_SOCKET")
-        self.log = open(self.log_path, "ab")
-        self.proc = subprocess.Popen([app], env=env, stdout=self.log, stderr=subprocess.STDOUT,
-                                     start_new_session=True)
-        if diag:
-            self.conn = wait_until(self._connect, timeout, "the diagnostic socket")
-            self.reader = self.conn.makefile("rb")
-        self.wid = wait_until(self._find_window, timeout, "the window to be mapped")
-        wait_until(self._drawn, timeout, "the window's first frame", interval=0.1)
-        return self
+        return env
 
     def _drawn(self):
         # The woven band along the window's top edge is the first thing a frame has: it differs
@@ -399,7 +405,8 @@ class App:
         return s
 
     def _find_window(self):
-        out = run("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid),
+        # --all: xdotool matches any one condition by default, so another copy's window would do.
+        out = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.proc.pid),
                   "--name", "^" + re.escape(TITLE), check=False).stdout.split()
         return int(out[0]) if out else None
 

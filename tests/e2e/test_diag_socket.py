@@ -1,8 +1,12 @@
 """The diagnostic socket the other tests drive the program through: only there when asked for,
 owner-only, and a malformed request answered with an error that changes nothing."""
 
+import json
 import os
+import resource
+import socket
 import stat
+import time
 import unittest
 
 import harness as h
@@ -26,8 +30,9 @@ MALFORMED = [
 ]
 
 
-def listening_unix_sockets(pid):
-    """Paths of the UNIX sockets a process listens on, from /proc."""
+def listening_unix_sockets(pid, home=None):
+    """Paths of the UNIX sockets a process listens on, from /proc; with `home`, leaving out the
+    one in its runtime folder by which a second copy finds the first."""
     inodes = set()
     for fd in os.listdir(f"/proc/{pid}/fd"):
         try:
@@ -44,6 +49,8 @@ def listening_unix_sockets(pid):
             # Flags 00010000: accepting connections.
             if len(cols) >= 8 and cols[6] in inodes and int(cols[3], 16) & 0x10000:
                 paths.append(cols[7])
+    if home is not None:
+        paths = [p for p in paths if not p.startswith(str(home / "runtime") + "/")]
     return paths
 
 
@@ -66,8 +73,9 @@ class DiagSocket(unittest.TestCase):
     def test_socket_is_owner_only(self):
         mode = stat.S_IMODE(os.stat(self.app.sock_path).st_mode)
         self.assertEqual(mode & 0o077, 0, f"socket mode {mode:o}")
-        # One listening socket (its bound name is Qt's temporary one, renamed into place).
-        self.assertEqual(len(listening_unix_sockets(self.app.proc.pid)), 1)
+        # One listening socket for the hook, bound where it was asked for.
+        self.assertEqual(listening_unix_sockets(self.app.proc.pid, self.home),
+                         [str(self.app.sock_path)])
 
     def test_malformed_request_is_answered_and_changes_nothing(self):
         app = self.app
@@ -103,13 +111,90 @@ class DiagSocket(unittest.TestCase):
         self.assertIsNone(self.app.rect("no-such-view"))
 
 
+def lowest_free_fd(pid):
+    used = {int(fd) for fd in os.listdir(f"/proc/{pid}/fd")}
+    return next(n for n in range(len(used) + 1) if n not in used)
+
+
+def store_request_answers(sock, limit):
+    """Reads answers until the program closes the connection or `limit` bytes came."""
+    got = 0
+    sock.settimeout(15)
+    try:
+        while got < limit:
+            chunk = sock.recv(1 << 16)
+            if not chunk:
+                break
+            got += len(chunk)
+    except ConnectionResetError:
+        pass
+    return got
+
+
+class HookUnderStress(unittest.TestCase):
+    """The hook outlives a process that has run out of file descriptors, and a client that
+    sends requests without reading the answers."""
+
+    def setUp(self):
+        self.home = h.temp_home()
+        self.app = h.App(self.home, "stress")
+        self.app.start()
+
+    def tearDown(self):
+        self.app.stop()
+        h.remove_home(self.home)
+
+    def test_out_of_descriptors_pauses_accepting_and_then_serves_the_waiting_client(self):
+        app = self.app
+        pid = app.proc.pid
+        soft, hard = resource.prlimit(pid, resource.RLIMIT_NOFILE)
+        waiting = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            resource.prlimit(pid, resource.RLIMIT_NOFILE, (lowest_free_fd(pid), hard))
+            waiting.connect(str(app.sock_path))  # queued by the kernel; the accept fails
+            waiting.sendall(b'{"cmd":"state"}\n')
+            time.sleep(1.0)
+            self.assertTrue(app.alive())
+            self.assertTrue(app.sock_path.exists(), "the socket file is gone")
+        finally:
+            resource.prlimit(pid, resource.RLIMIT_NOFILE, (soft, hard))
+        waiting.settimeout(10)
+        answer = json.loads(waiting.makefile("rb").readline())
+        waiting.close()
+        self.assertIs(answer["ok"], True)
+        self.assertEqual(app.call({"cmd": "state"})["screen"], "home")
+        fresh = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        fresh.settimeout(10)
+        fresh.connect(str(app.sock_path))
+        fresh.sendall(b'{"cmd":"state"}\n')
+        self.assertIs(json.loads(fresh.makefile("rb").readline())["ok"], True)
+        fresh.close()
+
+    def test_a_client_that_does_not_read_is_dropped(self):
+        app = self.app
+        one = len(json.dumps(app.call({"cmd": "store"}), separators=(",", ":")))
+        count = (64 << 20) // one  # answers far beyond what the program queues for a client
+        greedy = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        greedy.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+        greedy.connect(str(app.sock_path))
+        try:
+            greedy.sendall(b'{"cmd":"store"}\n' * count)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # dropped while still sending
+        got = store_request_answers(greedy, count * one)
+        greedy.close()
+        self.assertLess(got, count * one * 0.5, "the program kept queueing answers")
+        self.assertTrue(app.alive())
+        self.assertEqual(app.call({"cmd": "state"})["screen"], "home")
+
+
 class NoSocketUnlessAsked(unittest.TestCase):
     def test_without_the_variable_nothing_listens(self):
         home = h.temp_home()
         try:
             with h.App(home, "no-diag") as app:
                 app.start(diag=False)
-                self.assertEqual(listening_unix_sockets(app.proc.pid), [])
+                self.assertEqual(listening_unix_sockets(app.proc.pid, home), [])
                 self.assertFalse(app.sock_path.exists())
         finally:
             h.remove_home(home)

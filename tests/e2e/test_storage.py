@@ -5,6 +5,7 @@ the new document once the first save replaces it."""
 import json
 import os
 import re
+import time
 import unittest
 
 import harness as h
@@ -53,8 +54,9 @@ class Restart(unittest.TestCase):
             finish_run(app)
             first = app.store()["history"]
         self.assertEqual(len(first), 1)
-        # A save leaves the document and nothing else (no temporary files).
-        self.assertEqual(os.listdir(app.data_dir), ["zv-data.json"])
+        # A save leaves the document and nothing else (no temporary files); the lock file marks
+        # the folder as in use by a running copy.
+        self.assertEqual(sorted(os.listdir(app.data_dir)), ["zentavo.lock", "zv-data.json"])
 
         with h.App(self.home, "second") as app:
             app.start()
@@ -93,6 +95,9 @@ class BrokenDocument(unittest.TestCase):
             ("cut off after the first byte", valid[:1]),
             ("empty, as when the disk filled", b""),
             ("not UTF-8", valid.replace(b'"en"', b'"\xff\xfe"', 1)),
+            # The JSON reader would stop at the NUL as if the text ended there.
+            ("a NUL byte and junk after the document", valid + b"\0the learner's notes"),
+            ("a second value after the document", valid + b"\n{}"),
         ]
 
     def test_boots_with_defaults_and_keeps_the_bytes(self):
@@ -143,6 +148,126 @@ class BrokenDocument(unittest.TestCase):
             self.assertTrue(all(UNREADABLE.match(p) for p in kept), list(kept))
         finally:
             h.remove_home(home)
+
+
+def save_run(app, chars=40):
+    """Records a run through the hook, which saves the document."""
+    return app.call({"cmd": "recordSession", "result": {
+        "lang": "en", "mode": "free", "wpm": 30, "acc": 98, "errors": 1, "chars": chars,
+        "seconds": 20}})
+
+
+SAVE_FAILED = "Could not save. Trying again at the next save."
+
+
+class LeftBehind(unittest.TestCase):
+    def setUp(self):
+        self.home = h.temp_home()
+
+    def tearDown(self):
+        h.remove_home(self.home)
+
+    def test_stale_temporary_files_of_ours_are_removed_at_start(self):
+        app = h.App(self.home, "stale")
+        app.seed({"settings": {"lang": "en"}})
+        old = time.time() - 3600
+        names = {"zv-data.json.Ab12xY": False, "zv-data.json.bak": True, "notes.Ab12xY": True}
+        for name in names:
+            (app.data_dir / name).write_bytes(b'{"half')
+            os.utime(app.data_dir / name, (old, old))
+        with app:
+            app.start()
+            self.assertEqual(app.store()["settings"]["lang"], "en")
+            for name, kept in names.items():
+                self.assertEqual((app.data_dir / name).exists(), kept, name)
+
+    def test_a_document_that_cannot_be_opened_is_kept_aside_not_overwritten(self):
+        app = h.App(self.home, "unopenable")
+        app.data_file.mkdir(parents=True)  # there, but no file to read
+        (app.data_file / "inside").write_bytes(b"the learner's")
+        with app:
+            app.start()
+            self.assertEqual(app.store()["history"], [])
+            self.assertTrue(app.data_file.is_dir(), "touched before the first save")
+            save_run(app)
+            self.assertEqual(len(read_json(app.data_file)["history"]), 1)
+            aside = kept_aside(app)
+            self.assertEqual(len(aside), 1, aside)
+            self.assertEqual((app.data_dir / aside[0] / "inside").read_bytes(), b"the learner's")
+
+
+class FullDisk(unittest.TestCase):
+    """The data folder on a small tmpfs: filled up, and made read-only. Needs the right to
+    mount (root); skipped where that is not permitted."""
+
+    def setUp(self):
+        self.home = h.temp_home()
+        self.mount = self.home / "data"
+        self.mount.mkdir()
+        done = h.run("mount", "-t", "tmpfs", "-o", "size=256k,mode=0700", "zv-e2e-disk",
+                     str(self.mount), check=False)
+        if done.returncode != 0:
+            h.remove_home(self.home)
+            self.skipTest(f"cannot mount a tmpfs here: {done.stderr.strip()}")
+
+    def tearDown(self):
+        h.run("umount", "-l", str(self.mount), check=False)
+        h.remove_home(self.home)
+
+    def start(self):
+        app = h.App(self.home, "disk")
+        # A document of about 30 KB: a learner's history.
+        entry = {"date": "2026-03-01", "lang": "en", "mode": "free", "wpm": 31.5, "acc": 97.5,
+                 "errors": 2, "chars": 180, "seconds": 61.2}
+        app.seed({"settings": {"lang": "en"}, "history": [entry] * 200})
+        app.start()
+        return app
+
+    def assert_save_failed_safely(self, app, before):
+        self.assertEqual(app.data_file.read_bytes(), before, "the document changed")
+        temps = [p for p in os.listdir(app.data_dir) if p.startswith("zv-data.json.")]
+        self.assertEqual(temps, [], "a temporary file was left behind")
+        self.assertTrue(app.alive())
+        toasts = app.state()["toasts"]
+        self.assertIn({"icon": "\u26a0", "msg": SAVE_FAILED}, toasts)
+
+    def test_a_full_disk_leaves_the_document_as_it_was(self):
+        with self.start() as app:
+            before = app.data_file.read_bytes()
+            junk = app.data_dir / "junk"
+            with open(junk, "wb", buffering=0) as out:
+                try:
+                    while True:
+                        out.write(b"\0" * 4096)
+                except OSError:
+                    pass
+            # Room for part of the document only.
+            os.truncate(junk, max(0, junk.stat().st_size - len(before) // 2))
+            save_run(app)
+            self.assert_save_failed_safely(app, before)
+            save_run(app)
+            self.assertLessEqual([t["msg"] for t in app.state()["toasts"]].count(SAVE_FAILED), 1,
+                             "at most one notice a minute")
+            # With room again the next save writes everything, the failed runs included.
+            junk.unlink()
+            save_run(app)
+            self.assertEqual(len(read_json(app.data_file)["history"]), 203)
+
+    def test_a_read_only_folder_leaves_the_document_as_it_was(self):
+        with self.start() as app:
+            before = app.data_file.read_bytes()
+            # A read-only view of the folder over it (the running copy holds its lock file open
+            # for writing, so the tmpfs itself cannot be remounted read-only).
+            folder = str(app.data_dir)
+            h.run("mount", "--bind", folder, folder)
+            try:
+                h.run("mount", "-o", "remount,bind,ro", folder)
+                save_run(app)
+                self.assert_save_failed_safely(app, before)
+            finally:
+                h.run("umount", folder)
+            save_run(app)
+            self.assertEqual(len(read_json(app.data_file)["history"]), 202)
 
 
 if __name__ == "__main__":

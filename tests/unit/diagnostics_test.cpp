@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "app/app.h"
 #include "app/diagnostics.h"
 #include "fakes.h"
@@ -115,6 +118,53 @@ TEST(Diagnostics, MalformedRequestsChangeNothing) {
         EXPECT_EQ(answer["ok"], false);
         EXPECT_TRUE(answer["error"].is_string());
         EXPECT_EQ(diagState(rig.app), before);
+        EXPECT_EQ(rig.app.store.data, storeBefore);
+    }
+}
+
+// A result the document would keep for ever must be one a run could produce: figures finite and
+// not below zero, accuracy at most 100, a known language.
+TEST(Diagnostics, ImpossibleResultsAreRefused) {
+    const Json good = Json::parse(
+        R"({"lang":"en","mode":"free","wpm":30,"acc":97,"errors":1,"chars":40,"seconds":20,)"
+        R"("errorMap":{"a":{"hit":3,"miss":1}}})");
+    struct Case {
+        const char* name;
+        const char* pointer;
+        Json value;
+    };
+    const Case cases[] = {
+        {"negative speed", "/wpm", -1},
+        {"negative accuracy", "/acc", -0.5},
+        {"accuracy above 100", "/acc", 100.5},
+        {"negative seconds", "/seconds", -20},
+        {"negative errors", "/errors", -1},
+        {"negative characters", "/chars", -40},
+        {"unsigned beyond a count", "/chars", std::numeric_limits<std::uint64_t>::max()},
+        {"infinite speed", "/wpm", std::numeric_limits<double>::infinity()},
+        {"not a number", "/seconds", std::numeric_limits<double>::quiet_NaN()},
+        {"unknown language", "/lang", "xx"},
+        {"negative misses", "/errorMap/a/miss", -2},
+    };
+    {
+        DiagRig rig;
+        const Json answer = rig.ask(Json{{"cmd", "recordSession"}, {"result", good}}.dump());
+        ASSERT_EQ(answer["ok"], true) << answer;  // the rows below change one field of this
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiagRig rig;
+        Json result = good;
+        result[Json::json_pointer(c.pointer)] = c.value;
+        // Non-finite figures cannot be written as JSON; a program talking to the socket could
+        // still send 1e999, which reads as infinity.
+        std::string line = Json{{"cmd", "recordSession"}, {"result", result}}.dump();
+        if (!std::isfinite(result.value("wpm", 0.0)))
+            line = std::string(R"({"cmd":"recordSession","result":{"lang":"en","mode":"free",)") +
+                   R"("wpm":1e999,"acc":97,"errors":1,"chars":40,"seconds":20}})";
+        const Json storeBefore = rig.app.store.data;
+        const Json answer = rig.ask(line);
+        EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_EQ(rig.app.store.data, storeBefore);
     }
 }

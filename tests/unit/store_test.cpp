@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/manual_scheduler.h"
 #include "core/store.h"
@@ -131,11 +132,17 @@ TEST(Store, UnknownMemberSurvivesLoadAndSave) {
 
 // Documents that cannot be read at all give the defaults, and stay stored until the first save.
 TEST(Store, UnreadableDocumentsGiveTheDefaults) {
-    const char* texts[] = {"", "not json", "42", "0", "null", "false", "\"\"", "[]", "[1,2]",
-                           "{\"settings\":", "{\"x\":1e400}", "{\"x\":\"\xff\xfe\"}",
-                           "{\"x\":\"\xed\xa0\x80\"}"};
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
+    using namespace std::string_literals;
+    const std::string texts[] = {"", "not json", "42", "0", "null", "false", "\"\"", "[]", "[1,2]",
+                                 "{\"settings\":", "{\"x\":1e400}", "{\"x\":\"\xff\xfe\"}",
+                                 "{\"x\":\"\xed\xa0\x80\"}",
+                                 // the reader would stop at a NUL as if the text ended there
+                                 "{\"goalToastDay\":\"2026-01-01\"}\0junk the learner had"s,
+                                 "{}\0"s, "{\"x\":\"a\0b\"}"s,
+                                 // anything but white space after the value
+                                 "{} {}", "{\"goalToastDay\":\"2026-01-01\"} x", "{}]"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
         StoreRig rig;
         EXPECT_EQ(rig.loadText(text), DEFAULTS());
         EXPECT_EQ(rig.storage.values["zv-data"], text) << "untouched until the first save";
@@ -217,6 +224,79 @@ TEST(Store, HostileDocumentsKeepEveryKnownMemberInItsType) {
     }
 }
 
+TEST(Store, WhiteSpaceAroundTheDocumentIsReadable) {
+    StoreRig rig;
+    EXPECT_EQ(rig.loadText(" \n\t{\"goalToastDay\":\"2026-01-01\"}\r\n ")["goalToastDay"], "2026-01-01");
+}
+
+// A name given twice keeps its first place and its last value, whatever the record's size.
+TEST(Store, RepeatedNamesKeepTheirFirstPlaceAndLastValue) {
+    for (int before : {0, 40}) {
+        SCOPED_TRACE(before);
+        std::string days;
+        for (int d = 0; d < before; ++d) days += "\"1990-01-" + std::to_string(100 + d) + "\":1,";
+        StoreRig rig;
+        const Json& data = rig.loadText(R"({"goalToastDay":"a","zz":1,"dailyMinutes":{)" + days +
+                                        R"("2026-01-01":1,"2026-01-02":2,"2026-01-01":3}, "zz":2,)"
+                                        R"("goalToastDay":"b"})");
+        EXPECT_EQ(data["goalToastDay"], "b");
+        EXPECT_EQ(data["zz"], 2);
+        const Json& minutes = data["dailyMinutes"];
+        ASSERT_EQ(minutes.size(), static_cast<std::size_t>(before + 2));
+        auto last = minutes.end();
+        EXPECT_EQ((--last).key(), "2026-01-02");
+        EXPECT_EQ((--last).key(), "2026-01-01");
+        EXPECT_EQ(*last, 3);
+    }
+}
+
+// A large record keeps its members in their stored order through load and save.
+TEST(Store, LargeRecordsKeepTheirOrder) {
+    std::string stored = R"({"zz":{)";
+    std::vector<std::string> names;
+    for (int k = 0; k < 5000; ++k) {
+        names.push_back("m" + std::to_string((k * 7919) % 5000));  // not in sorted order
+        stored += (k ? "," : "") + ("\"" + names.back() + "\":" + std::to_string(k));
+    }
+    stored += R"(},"dailyMinutes":{"2026-03-02":1,"2026-01-05":2,"2026-02-01":3}})";
+    StoreRig rig;
+    rig.loadText(stored);
+    rig.store.save();
+    const Json saved = Json::parse(rig.storage.values["zv-data"]);
+    std::vector<std::string> order;
+    for (auto it = saved["zz"].begin(); it != saved["zz"].end(); ++it) order.push_back(it.key());
+    EXPECT_EQ(order, names);
+    EXPECT_EQ(saved["dailyMinutes"].dump(), R"({"2026-03-02":1,"2026-01-05":2,"2026-02-01":3})");
+}
+
+// A document that exists but cannot be read (no permission, locked by another program) is not a
+// missing one: it is kept aside before the first save, or not overwritten at all.
+TEST(Store, DocumentThatCannotBeReadIsNeverOverwritten) {
+    const std::string stored = R"({"goalToastDay":"2026-01-01","history":[]})";
+    {
+        StoreRig rig;
+        rig.storage.failReads = true;
+        EXPECT_EQ(rig.loadText(stored), DEFAULTS());
+        rig.storage.failReads = false;
+        EXPECT_TRUE(rig.store.save());
+        EXPECT_EQ(rig.storage.values["zv-data.unreadable"], stored);
+        EXPECT_EQ(Json::parse(rig.storage.values["zv-data"]), DEFAULTS());
+    }
+    {
+        StoreRig rig;
+        rig.storage.failReads = true;
+        rig.storage.failPreserve = true;  // it cannot even be moved aside
+        int failures = 0;
+        rig.store.saveFailed.add([&] { ++failures; });
+        rig.loadText(stored);
+        EXPECT_FALSE(rig.store.save());
+        EXPECT_FALSE(rig.store.save());
+        EXPECT_EQ(rig.storage.values["zv-data"], stored);
+        EXPECT_EQ(rig.storage.writes, 0);
+        EXPECT_EQ(failures, 2);
+    }
+}
+
 TEST(Store, ReadableDocumentsAreNotSetAside) {
     StoreRig rig;
     rig.loadText(R"({"settings":null})");
@@ -232,12 +312,16 @@ TEST(Store, FailedSaveIsLoggedAndTheDocumentStays) {
     StoreRig rig;
     rig.store.load();
     rig.store.data["goalToastDay"] = "2026-03-07";
+    int failures = 0;
+    rig.store.saveFailed.add([&] { ++failures; });
     rig.storage.failWrites = true;
-    rig.store.save();
+    EXPECT_FALSE(rig.store.save());
     EXPECT_EQ(rig.store.data["goalToastDay"], "2026-03-07");
     ASSERT_EQ(rig.log.lines.size(), 1u);
+    EXPECT_EQ(failures, 1);
     rig.storage.failWrites = false;
-    rig.store.save();
+    EXPECT_TRUE(rig.store.save());
+    EXPECT_EQ(failures, 1);
     EXPECT_EQ(Json::parse(rig.storage.values["zv-data"])["goalToastDay"], "2026-03-07");
 }
 
@@ -248,7 +332,7 @@ TEST(Store, ResetRemovesTheDocumentAndAsksForAFreshBoot) {
     rig.store.onReset = [&] { ++reboots; };
     rig.store.reset();
     EXPECT_EQ(reboots, 1);
-    EXPECT_FALSE(rig.storage.read("zv-data").has_value());
+    EXPECT_FALSE(rig.storage.read("zv-data").text.has_value());
     rig.store.load();
     EXPECT_EQ(rig.store.data, DEFAULTS());
 }

@@ -24,6 +24,7 @@ struct KeyText {
 };
 const std::vector<KeyText> EXPECTED{
     {"app.title", "Zentavo"},
+    {"app.alreadyOpen", "Zentavo is already open."},
     {"nav.progress", "Progress"},
     {"nav.lessons", "Lessons"},
     {"nav.settings", "Settings"},
@@ -147,6 +148,7 @@ const std::vector<KeyText> EXPECTED{
     {"toast.record", "New record!"},
     {"toast.goalDone", "Daily goal reached!"},
     {"toast.saved", "Saved"},
+    {"toast.saveFailed", "Could not save. Trying again at the next save."},
     {"time.min", "min"},
     {"time.sec", "sec"},
     {"time.hours", "hr"},
@@ -160,10 +162,10 @@ const std::vector<KeyText> EXPECTED{
 
 // Area prefixes in order, with the number of keys each holds.
 const std::vector<std::pair<std::string_view, std::size_t>> AREAS{
-    {"app", 1},    {"nav", 4},    {"stats", 4},     {"home", 3},      {"modes", 5},
+    {"app", 2},    {"nav", 4},    {"stats", 4},     {"home", 3},      {"modes", 5},
     {"test", 3},   {"result", 7}, {"lessons", 10},  {"progress", 12}, {"heatmap", 5},
     {"awards", 6}, {"ach", 17},   {"settings", 35}, {"theme", 5},     {"lang", 4},
-    {"toast", 3},  {"time", 3},   {"brand", 6}};
+    {"toast", 4},  {"time", 3},   {"brand", 6}};
 
 // Rows given word for word in all four languages: ug, ar, tr, en.
 struct Telling {

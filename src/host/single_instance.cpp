@@ -1,0 +1,183 @@
+#include "host/single_instance.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocalSocket>
+#include <QQmlApplicationEngine>
+#include <QStandardPaths>
+#include <QThread>
+#include <QVariantMap>
+#include <cstdio>
+
+#include "core/store.h"
+#include "host/file_storage.h"
+#include "i18n/strings.h"
+
+namespace zv::host {
+namespace {
+
+constexpr const char* LOCK_NAME = "zentavo.lock";
+constexpr QByteArrayView SHOW = "show\n";
+constexpr QByteArrayView SHOWN = "shown\n";
+
+// The local socket's name follows from the data folder, so copies on other folders (the tests
+// run several at once, each with its own) never meet. Inside the user's runtime folder when
+// there is one; a UNIX socket path must stay short.
+QString serverNameFor(const QString& dataFolder) {
+    const QByteArray digest = QCryptographicHash::hash(QDir(dataFolder).absolutePath().toUtf8(),
+                                                       QCryptographicHash::Sha256)
+                                  .toHex()
+                                  .left(20);
+    const QString name = QStringLiteral("zentavo-") + QString::fromLatin1(digest);
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) {
+        const QString path = QDir(runtime).filePath(name);
+        if (path.toLocal8Bit().size() < 100) return path;
+    }
+    return name;
+}
+
+// The notice a second copy shows when the first does not answer; the window's own frame closes
+// it, as do Escape and Enter.
+constexpr const char* NOTICE_QML = R"(
+import QtQuick
+import QtQuick.Window
+Window {
+    id: notice
+    required property string message
+    required property bool rtl
+    title: "Zentavo \u2014 Orvanta"
+    width: 440; height: 150
+    minimumWidth: 320; minimumHeight: 120
+    visible: true
+    color: "#0c1222"
+    Text {
+        id: label
+        anchors.fill: parent
+        anchors.margins: 24
+        text: notice.message
+        color: "#e8ecf5"
+        font.family: "Space Grotesk"
+        font.pixelSize: 17
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        LayoutMirroring.enabled: notice.rtl
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+        focus: true
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Escape || event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                notice.close()
+        }
+    }
+}
+)";
+
+}  // namespace
+
+SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
+    : QObject(parent),
+      dataFolder_(dataFolder),
+      lock_(QDir(dataFolder).filePath(QLatin1String(LOCK_NAME))),
+      serverName_(serverNameFor(dataFolder)) {
+    // Only a dead owner makes the lock stale, never its age: a copy may run for weeks.
+    lock_.setStaleLockTime(0);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server_.nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+                if (socket->bytesAvailable() > 64) return socket->abort();
+                if (!socket->canReadLine()) return;
+                if (socket->readLine() == SHOW) {
+                    raiseWindow();
+                    socket->write(SHOWN.data(), SHOWN.size());
+                }
+                socket->disconnectFromServer();
+            });
+        }
+    });
+}
+
+bool SingleInstance::claim() {
+    if (!QDir().mkpath(dataFolder_)) return true;  // nothing can be saved there; nothing to guard
+    if (!lock_.tryLock(0)) {
+        if (lock_.error() == QLockFile::LockFailedError) return false;
+        std::fprintf(stderr, "instance: cannot take the lock in %s; running without it\n",
+                     qPrintable(dataFolder_));
+        return true;
+    }
+    QLocalServer::removeServer(serverName_);  // a socket file left by a crashed copy
+    if (!server_.listen(serverName_)) {
+        std::fprintf(stderr, "instance: cannot listen on %s: %s\n", qPrintable(serverName_),
+                     qPrintable(server_.errorString()));
+    }
+    return true;
+}
+
+int SingleInstance::handOver() {
+    if (askFirstCopyToShow(4000)) return 0;
+    return showAlreadyOpen();
+}
+
+bool SingleInstance::askFirstCopyToShow(int timeoutMs) {
+    // The first copy may still be starting: it takes the lock before it listens.
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        QLocalSocket socket;
+        socket.connectToServer(serverName_);
+        if (socket.waitForConnected(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())))) {
+            socket.write(SHOW.data(), SHOW.size());
+            socket.waitForBytesWritten(1000);
+            while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState &&
+                   socket.waitForReadyRead(
+                       static_cast<int>(qMax<qint64>(1, deadline.remainingTime())))) {
+            }
+            if (socket.canReadLine() && socket.readLine() == SHOWN) return true;
+        }
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+int SingleInstance::showAlreadyOpen() {
+    // The learner's language from the stored document, read only: this copy writes nothing.
+    FileStorage storage(dataFolder_);
+    const Json document = loadDocument(storage.read(Store::KEY).text);
+    const Lang lang = stringLang(document.at("settings").value("lang", std::string("ug")));
+    const std::string message = t(lang, "app.alreadyOpen");
+    std::fprintf(stderr, "%s\n", message.c_str());
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({{QStringLiteral("message"), QString::fromStdString(message)},
+                                 {QStringLiteral("rtl"), lang == Lang::ug || lang == Lang::ar}});
+    engine.loadData(QByteArray(NOTICE_QML));
+    if (engine.rootObjects().isEmpty()) return 1;
+    return QGuiApplication::exec() == 0 ? 0 : 1;
+}
+
+void SingleInstance::setWindow(QWindow* window) {
+    window_ = window;
+    if (raiseWhenShown_) raiseWindow();
+}
+
+void SingleInstance::raiseWindow() {
+    if (!window_) {
+        raiseWhenShown_ = true;  // asked before the window exists
+        return;
+    }
+    raiseWhenShown_ = false;
+    if (window_->windowStates() & Qt::WindowMinimized) {
+        window_->setWindowStates(window_->windowStates() & ~Qt::WindowMinimized);
+    }
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+    window_->alert(0);  // where the window manager refuses to focus it, it asks for attention
+}
+
+}  // namespace zv::host
