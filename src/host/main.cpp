@@ -19,6 +19,7 @@
 #include "host/bridge/shadow_image_provider.h"
 #include "host/bridge/shell_bridge.h"
 #include "host/bridge/timed_test_bridge.h"
+#include "host/bridge/heatmap_bridge.h"
 #include "host/bridge/appearance_bridge.h"
 #include "host/core_host.h"
 #include "host/diag_server.h"
@@ -89,6 +90,8 @@ int main(int argc, char* argv[]) {
     TimedTestBridge::setInstance(&testMenu);
     ProgressBridge progress(nullptr);
     ProgressBridge::setInstance(&progress);
+    HeatmapBridge heat(nullptr);
+    HeatmapBridge::setInstance(&heat);
 
     // Declared before the host, so that it outlives every App the host makes.
     zv::Sound sound(std::make_unique<zv::SdlAudioDevice>());
@@ -104,6 +107,7 @@ int main(int argc, char* argv[]) {
     lessons.setHost(&host);
     testMenu.setHost(&host);
     progress.setHost(&host);
+    heat.setHost(&host);
 
     SystemPrefs prefs;
     shell.setReducedMotion(prefs.reducedMotion());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <set>
 
 #include "content/lessons.h"
@@ -74,15 +73,10 @@ bool holds(std::string_view id, const Json& data, const SessionResult* run) {
 
 std::string minutesFigure(double minutes) {
     if (minutes >= 10) return std::to_string(static_cast<std::int64_t>(roundHalfUp(minutes)));
-    const double tenths = roundHalfUp(minutes * 10);
+    const auto tenths = static_cast<std::int64_t>(roundHalfUp(minutes * 10));
     if (tenths >= 100) return "10";
-    char text[16];
-    const auto whole = static_cast<std::int64_t>(tenths) / 10;
-    const auto rest = static_cast<std::int64_t>(tenths) % 10;
-    if (rest == 0) std::snprintf(text, sizeof text, "%lld", static_cast<long long>(whole));
-    else std::snprintf(text, sizeof text, "%lld.%lld", static_cast<long long>(whole),
-                       static_cast<long long>(rest));
-    return text;
+    const std::string whole = std::to_string(tenths / 10);
+    return tenths % 10 == 0 ? whole : whole + "." + std::to_string(tenths % 10);
 }
 
 GoalBox goalBox(const Json& data, const std::string& today, const std::string& yesterday) {

@@ -217,6 +217,16 @@ Item {
         onPressed: OnScreenKeys.press(cap.index)
     }
 
+    // On the heat view's board, a tinted key names what its tag is.
+    HoverHandler {
+        id: heatHover
+        enabled: cap.passive && cap.heatTag !== ""
+    }
+    ZvToolTip {
+        visible: heatHover.hovered
+        text: I18n.lookup(I18n.s, "heatmap.missRate")
+    }
+
     // The `next` halo: layers of accent around the key, pulsing over 1.2 s; still under reduced
     // motion.
     component Halo: Item {

@@ -6,13 +6,14 @@ Item {
     id: message
     objectName: "empty-msg"
     property real gap: 48
+    property string textKey: "progress.empty"
     implicitHeight: label.implicitHeight + 2 * gap
     Text {
         id: label
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        text: I18n.lookup(I18n.s, "progress.empty")
+        text: I18n.lookup(I18n.s, message.textKey)
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

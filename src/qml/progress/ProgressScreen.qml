@@ -38,8 +38,15 @@ ScreenPage {
                 Item { width: 1; height: 22 }
             }
         }
-        // Filled by the error map.
-        TabPanel { id: heatmapTab; tab: "heatmap" }
+        TabPanel {
+            id: heatmapTab
+            tab: "heatmap"
+            HeatmapTab {
+                width: parent.width
+                narrow: screen.narrow
+                windowHeight: screen.Window.height
+            }
+        }
         TabPanel {
             id: historyTab
             tab: "history"

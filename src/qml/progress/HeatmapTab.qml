@@ -1,0 +1,111 @@
+import QtQuick
+import Zentavo
+
+// The heat-map tab: the interface language's board with its letter keys tinted by how often
+// they are missed, the legend from low to high and the weak-letter drill's button; the empty
+// message while no letter has enough presses.
+Column {
+    id: tab
+    property bool narrow: false
+    property real windowHeight: 760
+    width: parent ? parent.width : 0
+
+    Item { width: 1; height: 6 }
+
+    Item {
+        objectName: "heatmap-board"
+        width: Math.min(760, tab.width)
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: HeatBoard.empty ? emptyMessage.implicitHeight : board.implicitHeight
+
+        EmptyMessage {
+            id: emptyMessage
+            visible: HeatBoard.empty
+            width: parent.width
+            gap: 42
+            textKey: "heatmap.empty"
+        }
+        Keyboard {
+            id: board
+            visible: !HeatBoard.empty
+            passive: true
+            width: parent.width
+            windowWidth: tab.width
+            windowHeight: tab.windowHeight
+            keys: PassiveBoardModel { lang: HeatBoard.lang; heat: HeatBoard.heat }
+        }
+    }
+
+    Item { width: 1; height: 16 }
+
+    // The legend at the start and the button at the far end; centred as a group when narrow.
+    Item {
+        objectName: "heatmap-foot"
+        width: Math.min(760, tab.width)
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: foot.height
+
+        Flow {
+            id: foot
+            width: parent.width
+            spacing: 14
+            readonly property real rowWidth: legend.width + spacing + weakButton.width
+            leftPadding: tab.narrow ? Math.max(0, (width - rowWidth) / 2) : 0
+            rightPadding: leftPadding
+
+            Row {
+                id: legend
+                objectName: "heatmap-legend"
+                spacing: 8
+                visible: !HeatBoard.empty
+                height: weakButton.height
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: I18n.lookup(I18n.s, "heatmap.low")
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontUi
+                    font.pixelSize: 12
+                    color: Theme.textDim
+                }
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 120
+                    height: 8
+                    radius: 4
+                    border.width: 1
+                    border.color: Theme.border
+                    // Low beside the low label: the gradient runs in the reading direction.
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: AppShell.rtl ? Theme.error : Theme.keyBg }
+                        GradientStop { position: 1; color: AppShell.rtl ? Theme.keyBg : Theme.error }
+                    }
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: I18n.lookup(I18n.s, "heatmap.high")
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontUi
+                    font.pixelSize: 12
+                    color: Theme.textDim
+                }
+            }
+            // Pushes the button to the far end of a wide row.
+            Item {
+                visible: !tab.narrow
+                width: Math.max(0, foot.width - legend.width - weakButton.width - 2 * foot.spacing - 1)
+                height: 1
+            }
+            ZvButton {
+                id: weakButton
+                objectName: "btn-weak-practice"
+                primary: true
+                textKey: "heatmap.weakBtn"
+                enabled: HeatBoard.weakEnabled
+                onClicked: HeatBoard.practiseWeak()
+            }
+        }
+    }
+
+    Item { width: 1; height: 22 }
+}

@@ -1,0 +1,89 @@
+"""The heat-map tab over a seeded error map: opened by pointer from the progress screen, the
+letter keys tagged and tinted by their miss rates (read through the diagnostic state and seen in
+a screenshot), the weak letters ranked, and the drill started by its button and typed to the end
+under a system layout that is not the practice language's. Picture: docs/screenshots/heatmap-en.png."""
+
+import shutil
+import unittest
+from pathlib import Path
+
+import harness as h
+from test_progress import ProgressPointer
+
+DOCS = Path(__file__).resolve().parents[2] / "docs" / "screenshots"
+
+ERRORS = {
+    "a": {"hit": 1, "miss": 4},  # 80 %
+    "s": {"hit": 5, "miss": 5},  # 50 %
+    "f": {"hit": 9, "miss": 1},  # 10 %
+    "d": {"hit": 2, "miss": 2},  # four presses: no rate yet
+    "1": {"hit": 0, "miss": 9},  # not a letter
+}
+
+
+class HeatmapTab(ProgressPointer, unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.home = h.temp_home()
+        cls.app = h.App(cls.home, "heatmap")
+        try:
+            h.set_layout("us")
+            cls.app.seed({"settings": {"lang": "en", "mode": "dark"}, "errorMap": {"en": ERRORS}})
+            cls.app.start()
+            h.run("xdotool", "mousemove", "0", "0")
+            cls.app.focus()
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.app.stop()
+        h.set_layout("us")
+        h.remove_home(cls.home)
+
+    def test_1_the_board_shows_the_miss_rates(self):
+        self.click("btn-progress")
+        self.app.wait_state(lambda s: s["screen"] == "progress", "the progress screen")
+        self.click("tab-btn-heatmap")
+        state = self.app.wait_state(lambda s: s["progress"]["tab"] == "heatmap", "the heat-map tab")
+        heat = state["heatmap"]
+        self.assertFalse(heat["empty"])
+        self.assertEqual(heat["weak"], ["a", "s", "f"])
+        self.assertEqual({k: heat["tags"].get(k) for k in ("KeyA", "KeyS", "KeyF", "KeyD")},
+                         {"KeyA": "80%", "KeyS": "50%", "KeyF": "10%", "KeyD": None})
+        self.assertIn("KeyD", heat["dimmed"])
+        self.assertNotIn("Digit1", heat["dimmed"])
+        self.assertTrue(heat["buttonEnabled"])
+        for name in ("heatmap-board", "heatmap-legend", "btn-weak-practice"):
+            self.assertIsNotNone(self.app.rect(name), name)
+
+        path, image = self.app.shot("heatmap-en")
+        board = self.app.rect("heatmap-board")
+        region = (int(board["x"]), int(board["y"]), int(board["w"]), int(board["h"]))
+        # The 80 % key is filled mostly with the error colour: plenty of reddish pixels.
+        reddish = h.count(image, lambda r, g, b: r > 150 and r > g + 60 and r > b + 40, region)
+        self.assertGreater(reddish, 400, "no key is tinted with the error colour")
+        DOCS.mkdir(parents=True, exist_ok=True)
+        shutil.copy(path, DOCS / "heatmap-en.png")
+
+    def test_2_the_button_drills_the_weak_letters(self):
+        if self.app.state()["progress"]["tab"] != "heatmap":
+            self.test_1_the_board_shows_the_miss_rates()
+        self.click("btn-weak-practice")
+        state = self.app.wait_state(lambda s: s["screen"] == "home", "home after the button")
+        run = state["run"]
+        self.assertEqual((run["mode"], run["lang"], run["i"]), ("weak", "en", 0))
+        self.assertTrue(set(run["text"]) & set("asf"))
+
+        # Typed by position under a Turkish system layout: the practice layout decides.
+        h.set_layout("tr")
+        self.app.focus()
+        state = self.app.type_text("en", run["text"])
+        self.assertTrue(state["run"]["finished"], state["run"])
+        self.assertEqual(state["run"]["misses"], 0)
+        self.assertEqual(self.app.store()["history"][-1]["mode"], "weak")
+
+
+if __name__ == "__main__":
+    unittest.main()
