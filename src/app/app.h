@@ -17,6 +17,7 @@
 #include "engine/result_dialog_state.h"
 #include "keyboard/board.h"
 #include "keyboard/finger_guide.h"
+#include "settings/settings.h"
 
 namespace zv {
 
@@ -72,6 +73,7 @@ public:
     SessionRecorder recorder;
     ResultDialogState resultDialog;
     Engine engine;
+    Settings settings;  // the settings panel, over the engine's keyboard and sound ports
     LessonRuns lessons;
     TestMode testMode;
 

@@ -114,7 +114,10 @@ Json diagState(const App& app) {
                                   {"next", app.resultDialog.nextShown()}}
                            : Json(nullptr)},
             {"testMenu", app.testMode.menuShown()},
-            {"keyboard", std::move(keyboard)}};
+            {"keyboard", std::move(keyboard)},
+            {"settingsPanel", {{"open", app.shell.panelOpen()},
+                               {"resetArmed", app.settings.resetArmed()},
+                               {"previews", app.settings.previews()}}}};
 }
 
 std::string handleDiagRequest(App& app, std::string_view line) {

@@ -15,6 +15,7 @@
 #include "host/bridge/lessons_bridge.h"
 #include "host/bridge/practice_bridge.h"
 #include "host/bridge/result_bridge.h"
+#include "host/bridge/settings_bridge.h"
 #include "host/bridge/shadow_image_provider.h"
 #include "host/bridge/shell_bridge.h"
 #include "host/bridge/timed_test_bridge.h"
@@ -80,6 +81,8 @@ int main(int argc, char* argv[]) {
     TimedTestBridge testMenu(nullptr);
     LessonsBridge::setInstance(&lessons);
     TimedTestBridge::setInstance(&testMenu);
+    SettingsBridge settings(nullptr);
+    SettingsBridge::setInstance(&settings);
 
     // Declared before the host, so that it outlives every App the host makes.
     zv::Sound sound(std::make_unique<zv::SdlAudioDevice>());
@@ -94,6 +97,7 @@ int main(int argc, char* argv[]) {
     hands.setHost(&host);
     lessons.setHost(&host);
     testMenu.setHost(&host);
+    settings.setHost(&host);
 
     SystemPrefs prefs;
     shell.setReducedMotion(prefs.reducedMotion());
