@@ -143,6 +143,24 @@ class LookAndAids(PanelTest):
         self.assertNotEqual(before.pixel(*spot), after.pixel(*spot), "the page colour changed")
         self.assertIsNotNone(panel)
 
+    def test_the_open_panel_keeps_hover_from_the_top_bar_beneath(self):
+        # The lessons button lies under the open panel's head, beside neither title nor close.
+        gear = self.app.rect("btn-lessons")
+        panel = self.open_panel()
+        self.assertTrue(panel["x"] <= gear["x"], "the button lies under the open panel")
+        region = (int(panel["x"]), int(gear["y"]), int(panel["w"]), 120)
+        gx, gy = self.origin()
+        title = self.app.rect("panel-title")  # a resting place that shows no hover
+        h.run("xdotool", "mousemove", str(gx + int(title["x"] + 10)), str(gy + int(title["y"] + 5)))
+        time.sleep(0.4)
+        _, resting = self.app.shot("settings-hover-resting", watch=region)
+        h.run("xdotool", "mousemove", str(gx + int(gear["x"] + gear["w"] / 2)),
+              str(gy + int(gear["y"] + gear["h"] / 2)))
+        time.sleep(1.2)  # longer than a tooltip's delay
+        _, hovering = self.app.shot("settings-hover-over-gear", watch=region)
+        self.assertEqual(resting.crop(region).data, hovering.crop(region).data,
+                         "no tooltip or hover look from beneath the panel")
+
     def test_turning_the_keyboard_off_hides_it_while_the_run_goes_on(self):
         self.assertIsNotNone(self.app.rect("keyboard"))
         self.open_panel()
@@ -260,6 +278,16 @@ class Pictures(PanelTest):
                          "btn-close-settings", "about-sec"):
                 self.assertIsNotNone(self.app.rect(name), name)
             self.close_panel()
+
+        # The foot of the panel, with the erase button armed.
+        self.open_panel()
+        self.reveal("about-sec")
+        self.click_view("btn-reset-data")
+        self.app.wait_state(lambda s: s["settingsPanel"]["resetArmed"], "the button to arm")
+        h.run("xdotool", "mousemove", "0", "0")
+        path, _ = self.app.shot("settings-en-end", settle=False)
+        shutil.copyfile(path, DOCS / "settings-en-end.png")
+        self.app.wait_state(lambda s: not s["settingsPanel"]["resetArmed"], "the button to rest", 4)
 
 
 if __name__ == "__main__":

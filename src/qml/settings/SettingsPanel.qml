@@ -36,7 +36,7 @@ Item {
             returnFocus = Window.activeFocusItem
             lastFocused = null
             panel.forceActiveFocus()
-        } else if (returnFocus && (!Window.activeFocusItem || contains(Window.activeFocusItem))) {
+        } else if (returnFocus && (!Window.activeFocusItem || holds(Window.activeFocusItem))) {
             returnFocus.forceActiveFocus()
         }
     }
@@ -53,7 +53,7 @@ Item {
     Keys.onPressed: function (event) {
         if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter) return
         const item = panel.Window.activeFocusItem
-        if (!item || !panel.contains(item) || item.toggle === undefined) return
+        if (!item || !panel.holds(item) || item.toggle === undefined) return
         if (item.checkable) {
             item.toggle()
             item.toggled()
@@ -63,7 +63,7 @@ Item {
         event.accepted = true
     }
 
-    function contains(item) {
+    function holds(item) {
         for (let p = item; p; p = p.parent) {
             if (p === panel) return true
         }
@@ -72,11 +72,11 @@ Item {
     // The focusable controls of the panel in Tab order.
     function firstControl() {
         const item = panel.nextItemInFocusChain(true)
-        return item && contains(item) ? item : null
+        return item && holds(item) ? item : null
     }
     function lastControl() {
         const seen = []
-        for (let item = firstControl(); item && contains(item) && seen.indexOf(item) < 0;
+        for (let item = firstControl(); item && holds(item) && seen.indexOf(item) < 0;
              item = item.nextItemInFocusChain(true))
             seen.push(item)
         return seen.length > 0 ? seen[seen.length - 1] : null
@@ -87,8 +87,9 @@ Item {
         target: panel.Window.window
         function onActiveFocusItemChanged() {
             const item = panel.Window.activeFocusItem
-            if (!panel.open || !item) return
-            if (panel.contains(item)) {
+            // The result dialog, above the panel, keeps the focus it takes.
+            if (!panel.open || !item || AppShell.resultOpen) return
+            if (panel.holds(item)) {
                 if (item !== panel) {
                     panel.lastFocused = item
                     body.reveal(item)
