@@ -1,7 +1,7 @@
 # The rooms of src/, from the floor up. A file may include headers of its own room and of the
 # rooms below it, never of a room above: the order is written here once, and both the configure
 # step and the `layers` test check every file against it.
-set(ZV_ROOMS text core i18n look sound keyboard engine content progress app host)
+set(ZV_ROOMS text core i18n look sound keyboard settings engine content progress app host)
 
 # Fails with the list of offending lines when a file under `dir` includes a header of a higher room.
 function(zv_check_layers dir)

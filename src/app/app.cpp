@@ -25,6 +25,8 @@ App::App(Platform p, ViewPorts views)
                          views.sounds ? *views.sounds : nullSounds_,
                          views.display ? *views.display : nullDisplay_, resultDialog},
              [this](SessionResult result) { return recordSession(std::move(result)); }),
+      settings(store, shell, bus, p.scheduler, engine.ports().keyboard, engine.ports().sounds,
+               [this] { startFreePractice(); }),
       lessons(store, shell, bus, engine, defaultRng()),
       stats(store, shell, bus),
       testMode(shell, bus, engine, defaultRng()),
@@ -44,6 +46,7 @@ void App::boot() {
     // Modules in their fixed order: strings, key sounds, settings panel, on-screen keyboard,
     // finger guide, typing engine, lessons, progress, test mode, heat board, achievements,
     // custom texts. Each later module takes its place in this sequence.
+    settings.init();
     keyboard.init();
     fingers.init();
     engine.init();

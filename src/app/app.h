@@ -22,6 +22,7 @@
 #include "progress/heatmap.h"
 #include "progress/recorder.h"
 #include "progress/stats.h"
+#include "settings/settings.h"
 
 namespace zv {
 
@@ -77,6 +78,7 @@ public:
     SessionRecorder recorder;
     ResultDialogState resultDialog;
     Engine engine;
+    Settings settings;  // the settings panel, over the engine's keyboard and sound ports
     LessonRuns lessons;
     Stats stats;
     TestMode testMode;

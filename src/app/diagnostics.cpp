@@ -169,7 +169,10 @@ Json diagState(const App& app) {
             {"keyboard", std::move(keyboard)},
             {"progress", std::move(progress)},
             {"heatmap", std::move(heatmap)},
-            {"awards", std::move(awards)}};
+            {"awards", std::move(awards)},
+            {"settingsPanel", {{"open", app.shell.panelOpen()},
+                               {"resetArmed", app.settings.resetArmed()},
+                               {"previews", app.settings.previews()}}}};
 }
 
 std::string handleDiagRequest(App& app, std::string_view line) {

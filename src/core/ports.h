@@ -1,7 +1,8 @@
 #pragma once
 // What a keystroke lights and sounds besides the run itself: the on-screen keyboard's marks, the
-// finger guide and the key sounds. The typing engine drives them; the rooms below it (keyboard,
-// sound) implement them, so the interfaces live down here where both can see them.
+// finger guide and the key sounds. The typing engine drives them (the settings panel also redraws
+// the keyboard and plays the sounds' preview); the rooms below them (keyboard, sound) implement
+// them, so the interfaces live down here where all can see them.
 
 #include <optional>
 #include <string_view>
@@ -35,6 +36,8 @@ public:
     virtual ~KeySounds() = default;
     virtual void key(bool correct) = 0;
     virtual void finish(bool success) = 0;
+    // The three-hit sample the settings panel plays; silent while the sound is off.
+    virtual void preview() = 0;
 };
 
 }  // namespace zv

@@ -76,6 +76,7 @@ class NullSounds final : public KeySounds {
 public:
     void key(bool) override {}
     void finish(bool) override {}
+    void preview() override {}
 };
 
 class NullDisplay final : public PracticeDisplay {

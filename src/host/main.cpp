@@ -16,6 +16,7 @@
 #include "host/bridge/practice_bridge.h"
 #include "host/bridge/progress_bridge.h"
 #include "host/bridge/result_bridge.h"
+#include "host/bridge/settings_bridge.h"
 #include "host/bridge/shadow_image_provider.h"
 #include "host/bridge/shell_bridge.h"
 #include "host/bridge/timed_test_bridge.h"
@@ -92,6 +93,8 @@ int main(int argc, char* argv[]) {
     ProgressBridge::setInstance(&progress);
     HeatmapBridge heat(nullptr);
     HeatmapBridge::setInstance(&heat);
+    SettingsBridge settings(nullptr);
+    SettingsBridge::setInstance(&settings);
 
     // Declared before the host, so that it outlives every App the host makes.
     zv::Sound sound(std::make_unique<zv::SdlAudioDevice>());
@@ -108,6 +111,7 @@ int main(int argc, char* argv[]) {
     testMenu.setHost(&host);
     progress.setHost(&host);
     heat.setHost(&host);
+    settings.setHost(&host);
 
     SystemPrefs prefs;
     shell.setReducedMotion(prefs.reducedMotion());

@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
 
 #if defined(Q_OS_WIN)
 #include <QSettings>
+#include <QWinEventNotifier>
 #include <windows.h>
 #endif
 
@@ -28,18 +30,76 @@ bool truthy(const QString& value) {
 
 SystemPrefs::SystemPrefs(QObject* parent) : QObject(parent) {
     read();
-#if !defined(Q_OS_WIN)
-    for (const QString& file : gtkSettingsFiles()) {
-        if (QFile::exists(file)) watcher_.addPath(file);
+#if defined(Q_OS_WIN)
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER,
+                      L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize", 0,
+                      KEY_NOTIFY | KEY_READ, &key) == ERROR_SUCCESS) {
+        personalizeKey_ = key;
+        keyEvent_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+        auto* notifier = new QWinEventNotifier(static_cast<HANDLE>(keyEvent_), this);
+        connect(notifier, &QWinEventNotifier::activated, this, [this] {
+            armRegistryWatch();  // a notification is good for one change only
+            reread();
+        });
+        armRegistryWatch();
     }
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
-        // Editors replace the file; watch the new one.
-        if (!watcher_.files().contains(path) && QFile::exists(path)) watcher_.addPath(path);
-        const bool dark = dark_, reduced = reducedMotion_;
-        read();
-        if (dark != dark_ || reduced != reducedMotion_) Q_EMIT changed();
+#else
+    watch();
+    // Editors replace the file, and a desktop may create it (or its folder) only when the learner
+    // first changes a preference: any change on the way re-reads and re-watches.
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] {
+        watch();
+        reread();
+    });
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        watch();
+        reread();
     });
 #endif
+}
+
+SystemPrefs::~SystemPrefs() {
+#if defined(Q_OS_WIN)
+    if (personalizeKey_) RegCloseKey(static_cast<HKEY>(personalizeKey_));
+    if (keyEvent_) CloseHandle(static_cast<HANDLE>(keyEvent_));
+#endif
+}
+
+#if defined(Q_OS_WIN)
+void SystemPrefs::armRegistryWatch() {
+    RegNotifyChangeKeyValue(static_cast<HKEY>(personalizeKey_), FALSE, REG_NOTIFY_CHANGE_LAST_SET,
+                            static_cast<HANDLE>(keyEvent_), TRUE);
+}
+#endif
+
+void SystemPrefs::watch() {
+    QStringList paths;
+    for (const QString& file : gtkSettingsFiles()) {
+        if (QFile::exists(file)) paths << file;
+        // The folder tells of the file's creation or replacement; a missing folder, its parent.
+        QString dir = QFileInfo(file).absolutePath();
+        while (!QFileInfo(dir).isDir()) {
+            const QString up = QFileInfo(dir).absolutePath();
+            if (up == dir) break;
+            dir = up;
+        }
+        if (QFileInfo(dir).isDir()) paths << dir;
+    }
+    paths.removeDuplicates();
+    const QStringList watched = watcher_.files() + watcher_.directories();
+    for (const QString& path : paths) {
+        if (!watched.contains(path)) watcher_.addPath(path);
+    }
+    for (const QString& path : watched) {
+        if (!paths.contains(path)) watcher_.removePath(path);
+    }
+}
+
+void SystemPrefs::reread() {
+    const bool dark = dark_, reduced = reducedMotion_;
+    read();
+    if (dark != dark_ || reduced != reducedMotion_) Q_EMIT changed();
 }
 
 void SystemPrefs::read() {

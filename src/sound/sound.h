@@ -56,7 +56,7 @@ public:
     void key(bool correct) override;
     void finish(bool success) override;
     // Opens the output if need be (the panel's controls are gestures too), then plays three hits.
-    void preview();
+    void preview() override;
 
     bool hasOutput() const { return synth_ != nullptr; }
     // The running synthesiser, null before the output opened. For tests and diagnostics.

@@ -175,5 +175,26 @@ Item {
             compare(s.rightPadding, data.padH)
             compare(findChild(s, "segment-label").font.pixelSize, data.px)
         }
+
+        // Arrow keys move the choice as drawn (left is left, also right to left) and wrap at the
+        // ends; the focus goes along.
+        function test_arrow_keys_move_the_choice() {
+            segment(mode, "dark").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Right)
+            compare(chosen.signalArguments[0][0], "light")
+            verify(segment(mode, "light").activeFocus)
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Right)
+            compare(chosen.signalArguments[2][0], "dark", "past the end back to the first")
+            keyClick(Qt.Key_Left)
+            compare(chosen.signalArguments[3][0], "system")
+
+            const spy = createTemporaryObject(signalSpy, top, { target: rtlMode, signalName: "chosen" })
+            rtlMode.current = "light"
+            segment(rtlMode, "light").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Left)
+            compare(spy.signalArguments[0][0], "system", "right to left: the next segment lies to the left")
+        }
+        Component { id: signalSpy; SignalSpy {} }
     }
 }

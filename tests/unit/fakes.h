@@ -46,7 +46,8 @@ class RecordingSounds final : public KeySounds {
 public:
     void key(bool correct) override { (correct ? rights : wrongs)++; }
     void finish(bool success) override { finishes.push_back(success); }
-    int rights = 0, wrongs = 0;
+    void preview() override { ++previews; }
+    int rights = 0, wrongs = 0, previews = 0;
     std::vector<bool> finishes;
 };
 

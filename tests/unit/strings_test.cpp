@@ -102,6 +102,7 @@ const std::vector<KeyText> EXPECTED{
     {"ach.wind60.name", "Like the Wind"},
     {"ach.wind60.desc", "Pass 60 WPM"},
     {"settings.title", "Settings"},
+    {"settings.close", "Close"},
     {"settings.lang", "Language"},
     {"settings.theme", "Color Theme"},
     {"settings.mode", "Display Mode"},
@@ -164,7 +165,7 @@ const std::vector<KeyText> EXPECTED{
 const std::vector<std::pair<std::string_view, std::size_t>> AREAS{
     {"app", 2},    {"nav", 4},    {"stats", 4},     {"home", 3},      {"modes", 5},
     {"test", 3},   {"result", 7}, {"lessons", 10},  {"progress", 12}, {"heatmap", 5},
-    {"awards", 6}, {"ach", 17},   {"settings", 35}, {"theme", 5},     {"lang", 4},
+    {"awards", 6}, {"ach", 17},   {"settings", 36}, {"theme", 5},     {"lang", 4},
     {"toast", 4},  {"time", 3},   {"brand", 6}};
 
 // Rows given word for word in all four languages: ug, ar, tr, en.

@@ -124,8 +124,8 @@ void ShellBridge::setReducedMotion(bool on) {
 void ShellBridge::showScreen(const QString& id) { host_->app().shell.showScreen(id.toStdString()); }
 void ShellBridge::escape() { host_->app().shell.escape(); }
 void ShellBridge::pressOverlay() { host_->app().shell.pressOverlay(); }
-void ShellBridge::openPanel() { host_->app().shell.setPanelOpen(true); }
-void ShellBridge::closePanel() { host_->app().shell.setPanelOpen(false); }
+void ShellBridge::openPanel() { host_->app().settings.openPanel(); }
+void ShellBridge::closePanel() { host_->app().settings.closePanel(); }
 void ShellBridge::closeModal() { host_->app().shell.closeModal(); }
 bool ShellBridge::openExternal(const QString& url) {
     return host_->app().shell.openExternal(url.toStdString());

@@ -13,6 +13,9 @@ Item {
     property alias stepSize: slider.stepSize
     property alias value: slider.value
     property alias sliderName: slider.objectName
+    property alias valueName: valueLabel.objectName
+    // The slider's accessible name; the label's text unless set.
+    property string accessibleName: text
     readonly property alias control: slider
     // Every movement by the learner, not a value set from outside.
     signal moved(real value)
@@ -26,6 +29,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
         Text {
+            id: valueLabel
             objectName: "range-value"
             visible: row.valueText !== ""
             anchors.baseline: caption.baseline
@@ -51,5 +55,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, Math.min(172, row.width - label.implicitWidth - 14))
         onMoved: row.moved(value)
+        Accessible.name: row.accessibleName
     }
 }

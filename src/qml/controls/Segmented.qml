@@ -5,7 +5,8 @@ import Zentavo
 // A row of mutually exclusive choices in a sunken pill. `model` lists the segments as
 // { value, label } or { value, labelKey }, with an optional emoji `icon`; the one whose value is
 // `current` is active (none when nothing matches). Segments grow to share the row equally.
-// `wrap` lets them flow onto further lines, each line shared out on its own. `even` is the
+// `wrap` lets them flow onto further lines, each line shared out on its own. The arrow keys move
+// the choice along the row. `even` is the
 // sound-type group's form: equal widths that may shrink to nothing, tight padding and small text
 // that compact widths leave alone.
 Rectangle {
@@ -90,6 +91,16 @@ Rectangle {
     }
     function schedule() { Qt.callLater(relayout) }
 
+    // The arrow keys choose the neighbouring segment (as drawn: left is left in either direction)
+    // and take the focus along; the ends wrap around.
+    function stepFrom(index, forward) {
+        const n = repeater.count
+        if (n === 0) return
+        const item = repeater.itemAt((index + (forward ? 1 : n - 1)) % n)
+        item.forceActiveFocus(Qt.TabFocusReason)
+        chosen(item.value)
+    }
+
     onWidthChanged: schedule()
     onModelChanged: schedule()
     onEvenChanged: schedule()
@@ -105,9 +116,14 @@ Rectangle {
         delegate: AbstractButton {
             id: segment
             required property var modelData
+            required property int index
             readonly property string value: modelData.value
             readonly property bool active: value === group.current
             objectName: group.objectName + "-" + value
+            Keys.onLeftPressed: group.stepFrom(index, group.LayoutMirroring.enabled)
+            Keys.onRightPressed: group.stepFrom(index, !group.LayoutMirroring.enabled)
+            Keys.onUpPressed: group.stepFrom(index, false)
+            Keys.onDownPressed: group.stepFrom(index, true)
             focusPolicy: Qt.TabFocus
             hoverEnabled: true
             clip: group.even

@@ -15,13 +15,28 @@ Row {
     topPadding: 2
     bottomPadding: 2
 
+    // The arrow keys choose the neighbouring swatch and take the focus along; the ends wrap.
+    function stepFrom(index, forward) {
+        const n = repeater.count
+        if (n === 0) return
+        const item = repeater.itemAt((index + (forward ? 1 : n - 1)) % n)
+        item.forceActiveFocus(Qt.TabFocusReason)
+        chosen(item.value)
+    }
+
     Repeater {
+        id: repeater
         model: swatches.model
         delegate: AbstractButton {
             id: swatch
             required property var modelData
+            required property int index
             readonly property string value: modelData.value
             readonly property bool active: value === swatches.current
+            Keys.onLeftPressed: swatches.stepFrom(index, mirrored)
+            Keys.onRightPressed: swatches.stepFrom(index, !mirrored)
+            Keys.onUpPressed: swatches.stepFrom(index, false)
+            Keys.onDownPressed: swatches.stepFrom(index, true)
             // The colours at the left and the right edge, as drawn (`mirrored`: right to left).
             readonly property color leftColor: mirrored ? modelData.b : modelData.a
             readonly property color rightColor: mirrored ? modelData.a : modelData.b

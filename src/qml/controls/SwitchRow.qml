@@ -42,5 +42,6 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         onToggled: row.toggled(checked)
+        Accessible.name: row.text
     }
 }

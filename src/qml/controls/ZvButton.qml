@@ -131,6 +131,10 @@ AbstractButton {
                 objectName: "btn-label"
                 visible: button.text !== ""
                 anchors.verticalCenter: parent.verticalCenter
+                // A full-width button wraps a text longer than its width (the erase question).
+                width: button.fullWidth ? Math.min(implicitWidth, button.availableWidth - 2) : implicitWidth
+                wrapMode: button.fullWidth ? Text.Wrap : Text.NoWrap
+                horizontalAlignment: Text.AlignHCenter
                 text: button.text
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi

@@ -3,8 +3,12 @@ import Zentavo
 
 // The settings drawer against the window's inline end: 370 wide (at most 92 % of the window),
 // full height, above the dimming overlay. Closed, it waits just beyond the end edge; open, it
-// slides in over .25 s. The head stays on top while the body scrolls under it. Sections go into
-// the body as children, in order.
+// slides in over .25 s. The head stays on top while the body scrolls under it.
+//
+// Every control shows the stored setting (Preferences) and hands the learner's choice to the
+// core, which saves it and refreshes whatever the change needs. While open, the panel takes every
+// pointer event over its area, keeps the keyboard focus inside itself (Tab past the last control
+// comes back to the first) and scrolls the focused control into view.
 Item {
     id: panel
     objectName: "settings-panel"
@@ -12,7 +16,6 @@ Item {
     property real windowHeight: Window.height
     readonly property bool open: AppShell.panelOpen
     readonly property bool compactHeight: windowHeight > 0 && windowHeight <= 660
-    default property alias sections: body.content
     readonly property alias bodyPane: body
 
     width: Math.min(370, windowWidth * 0.92)
@@ -24,11 +27,82 @@ Item {
         NumberAnimation { duration: Motion.slideMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
     }
     visible: open || anchors.rightMargin > -width - 30
-    // Presses and wheel turns on the panel stay on the panel.
+
+    // Opening takes the focus into the panel, without a ring until the keyboard moves it; closing
+    // gives it back to where it was.
+    property Item returnFocus: null
+    onOpenChanged: {
+        if (open) {
+            returnFocus = Window.activeFocusItem
+            lastFocused = null
+            panel.forceActiveFocus()
+        } else if (returnFocus && (!Window.activeFocusItem || holds(Window.activeFocusItem))) {
+            returnFocus.forceActiveFocus()
+        }
+    }
+
+    // Presses, hovers and wheel turns on the panel stay on the panel.
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
         onWheel: function (wheel) { wheel.accepted = true }
+    }
+
+    // Enter and Return press the focused control, as Space does.
+    Keys.onPressed: function (event) {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter) return
+        const item = panel.Window.activeFocusItem
+        if (!item || !panel.holds(item) || item.toggle === undefined) return
+        if (item.checkable) {
+            item.toggle()
+            item.toggled()
+        } else {
+            item.clicked()
+        }
+        event.accepted = true
+    }
+
+    function holds(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === panel) return true
+        }
+        return false
+    }
+    // The focusable controls of the panel in Tab order.
+    function firstControl() {
+        const item = panel.nextItemInFocusChain(true)
+        return item && holds(item) ? item : null
+    }
+    function lastControl() {
+        const seen = []
+        for (let item = firstControl(); item && holds(item) && seen.indexOf(item) < 0;
+             item = item.nextItemInFocusChain(true))
+            seen.push(item)
+        return seen.length > 0 ? seen[seen.length - 1] : null
+    }
+
+    property Item lastFocused: null
+    Connections {
+        target: panel.Window.window
+        function onActiveFocusItemChanged() {
+            const item = panel.Window.activeFocusItem
+            // The result dialog, above the panel, keeps the focus it takes.
+            if (!panel.open || !item || AppShell.resultOpen) return
+            if (panel.holds(item)) {
+                if (item !== panel) {
+                    panel.lastFocused = item
+                    body.reveal(item)
+                }
+                return
+            }
+            // Tab left the panel: past the last control to the first, or back before the first
+            // to the last.
+            const first = panel.firstControl()
+            const last = panel.lastControl()
+            const target = panel.lastFocused === last ? first : last
+            if (target) target.forceActiveFocus(Qt.TabFocusReason)
+        }
     }
 
     Shadow { anchors.fill: parent; radius: 0 }
@@ -45,22 +119,11 @@ Item {
         color: Theme.border
     }
 
-    ScrollPane {
-        id: body
-        objectName: "panel-body"
-        anchors.top: head.bottom
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.leftMargin: 1
-        anchors.right: parent.right
-        inlinePadding: 20
-        topPadding: 2
-        bottomPadding: 28
-    }
-
+    // Declared before the body so that the close button comes first in Tab order; drawn above it.
     Rectangle {
         id: head
         objectName: "panel-head"
+        z: 1
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.leftMargin: 1
@@ -74,9 +137,12 @@ Item {
             objectName: "panel-title"
             anchors.left: parent.left
             anchors.leftMargin: 20
+            anchors.right: close.left
+            anchors.rightMargin: 12
             anchors.verticalCenter: close.verticalCenter
             text: I18n.lookup(I18n.s, "settings.title")
             textFormat: Text.PlainText
+            elide: Text.ElideRight
             font.family: Theme.fontUi
             font.pixelSize: 18
             font.bold: true
@@ -90,6 +156,7 @@ Item {
             anchors.top: parent.top
             anchors.topMargin: head.padTop
             iconName: "close"
+            titleKey: "settings.close"
             onClicked: AppShell.closePanel()
         }
         Rectangle {
@@ -97,6 +164,172 @@ Item {
             width: parent.width
             height: 1
             color: Theme.border
+        }
+    }
+
+    ScrollPane {
+        id: body
+        objectName: "panel-body"
+        anchors.top: head.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.leftMargin: 1
+        anchors.right: parent.right
+        inlinePadding: 20
+        topPadding: 2
+        bottomPadding: 28
+
+        // Scrolls just enough to show `item` (with room for its focus ring).
+        function reveal(item) {
+            const top = item.mapToItem(body.contentItem, 0, 0).y - 12
+            const bottom = top + item.height + 24
+            if (top < body.contentY) body.contentY = Math.max(0, top)
+            else if (bottom > body.contentY + body.height) body.contentY = Math.min(body.maxY, bottom - body.height)
+        }
+
+        SettingsSection {
+            first: true
+            titleKey: "settings.lang"
+            Segmented {
+                objectName: "set-lang"
+                width: parent.width
+                wrap: true
+                Accessible.name: I18n.lookup(I18n.s, "settings.lang")
+                // Each language by its own name, the same in every interface language.
+                model: [{ value: "ug", labelKey: "lang.ug" }, { value: "ar", labelKey: "lang.ar" },
+                        { value: "tr", labelKey: "lang.tr" }, { value: "en", labelKey: "lang.en" }]
+                current: Preferences.lang
+                onChosen: function (value) { Preferences.chooseLang(value) }
+            }
+        }
+
+        SettingsSection {
+            titleKey: "settings.theme"
+            Swatches {
+                objectName: "set-theme"
+                model: Preferences.themes
+                current: Preferences.theme
+                onChosen: function (value) { Preferences.chooseTheme(value) }
+            }
+        }
+
+        SettingsSection {
+            titleKey: "settings.mode"
+            Segmented {
+                objectName: "set-mode"
+                width: parent.width
+                Accessible.name: I18n.lookup(I18n.s, "settings.mode")
+                model: [{ value: "dark", icon: "🌙", labelKey: "settings.dark" },
+                        { value: "light", icon: "☀️", labelKey: "settings.light" },
+                        { value: "system", labelKey: "settings.system" }]
+                current: Preferences.mode
+                onChosen: function (value) { Preferences.chooseMode(value) }
+            }
+        }
+
+        SettingsSection {
+            titleKey: "settings.sound"
+            spacing: 6
+            SwitchRow {
+                width: parent.width
+                textKey: "settings.soundOn"
+                switchName: "set-sound-on"
+                checked: Preferences.soundOn
+                onToggled: function (on) { Preferences.setSoundOn(on) }
+            }
+            Segmented {
+                objectName: "set-sound-type"
+                width: parent.width
+                even: true
+                Accessible.name: I18n.lookup(I18n.s, "settings.sound")
+                model: ["mech", "soft", "typewriter", "thock", "click"].map(type => ({ value: type, labelKey: "settings." + type }))
+                current: Preferences.soundType
+                onChosen: function (value) { Preferences.chooseSoundType(value) }
+            }
+            RangeRow {
+                width: parent.width
+                textKey: "settings.volume"
+                sliderName: "set-sound-vol"
+                from: 0
+                to: 100
+                stepSize: 5
+                value: Preferences.volume
+                onMoved: function (value) { Preferences.setVolume(value) }
+            }
+        }
+
+        SettingsSection {
+            titleKey: "settings.fontSize"
+            Segmented {
+                objectName: "set-fontsize"
+                width: parent.width
+                Accessible.name: I18n.lookup(I18n.s, "settings.fontSize")
+                model: [{ value: "small", labelKey: "settings.small" },
+                        { value: "normal", labelKey: "settings.normal" },
+                        { value: "large", labelKey: "settings.large" }]
+                current: Preferences.fontSize
+                onChosen: function (value) { Preferences.chooseFontSize(value) }
+            }
+        }
+
+        SettingsSection {
+            titleKey: "settings.keyboard"
+            SwitchRow {
+                width: parent.width
+                textKey: "settings.showKb"
+                switchName: "set-show-kb"
+                checked: Preferences.showKeyboard
+                onToggled: function (on) { Preferences.setShowKeyboard(on) }
+            }
+            SwitchRow {
+                width: parent.width
+                textKey: "settings.showLatin"
+                switchName: "set-show-latin"
+                checked: Preferences.showLatinHints
+                onToggled: function (on) { Preferences.setShowLatinHints(on) }
+            }
+            SwitchRow {
+                width: parent.width
+                textKey: "settings.showFingers"
+                switchName: "set-show-fingers"
+                checked: Preferences.showFingers
+                onToggled: function (on) { Preferences.setShowFingers(on) }
+            }
+        }
+
+        SettingsSection {
+            titleKey: "settings.goal"
+            RangeRow {
+                width: parent.width
+                valueName: "goal-val"
+                valueText: Preferences.dailyGoalText
+                textKey: "settings.goalUnit"
+                accessibleName: I18n.lookup(I18n.s, "settings.goal")
+                sliderName: "set-daily-goal"
+                from: 5
+                to: 60
+                stepSize: 5
+                value: Preferences.dailyGoal
+                onMoved: function (value) { Preferences.setDailyGoal(value) }
+            }
+        }
+
+        // The learner's own texts (settings.custom) take their section here.
+
+        SettingsSection {
+            ZvButton {
+                objectName: "btn-reset-data"
+                kind: "danger"
+                fullWidth: true
+                armed: Preferences.resetArmed
+                textKey: Preferences.resetLabelKey
+                onClicked: Preferences.pressReset()
+            }
+        }
+
+        AboutBlock {
+            objectName: "about-sec"
+            width: parent.width
         }
     }
 }

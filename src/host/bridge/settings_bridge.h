@@ -1,0 +1,82 @@
+#pragma once
+// The settings panel for QML: the stored settings as the controls show them, the erase button's
+// state, and one operation per control that hands the learner's choice to the core's `Settings`.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include "host/bridge/singleton_instance.h"
+
+namespace zv::host {
+
+class CoreHost;
+
+class SettingsBridge final : public QObject, public SingletonInstance<SettingsBridge> {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Preferences)
+    QML_SINGLETON
+    Q_PROPERTY(QString lang READ lang NOTIFY valuesChanged)
+    Q_PROPERTY(QString theme READ theme NOTIFY valuesChanged)
+    Q_PROPERTY(QString mode READ mode NOTIFY valuesChanged)
+    Q_PROPERTY(bool soundOn READ soundOn NOTIFY valuesChanged)
+    Q_PROPERTY(QString soundType READ soundType NOTIFY valuesChanged)
+    Q_PROPERTY(double volume READ volume NOTIFY valuesChanged)
+    Q_PROPERTY(QString fontSize READ fontSize NOTIFY valuesChanged)
+    Q_PROPERTY(bool showKeyboard READ showKeyboard NOTIFY valuesChanged)
+    Q_PROPERTY(bool showLatinHints READ showLatinHints NOTIFY valuesChanged)
+    Q_PROPERTY(bool showFingers READ showFingers NOTIFY valuesChanged)
+    // The slider's position, and the stored value as goal-val writes it (unchanged).
+    Q_PROPERTY(double dailyGoal READ dailyGoal NOTIFY valuesChanged)
+    Q_PROPERTY(QString dailyGoalText READ dailyGoalText NOTIFY valuesChanged)
+    Q_PROPERTY(bool resetArmed READ resetArmed NOTIFY resetChanged)
+    Q_PROPERTY(QString resetLabelKey READ resetLabelKey NOTIFY resetChanged)
+    // The theme swatches: [{value, a, b, titleKey}], in the order of the row.
+    Q_PROPERTY(QVariantList themes READ themes CONSTANT)
+    Q_PROPERTY(QStringList soundTypes READ soundTypes CONSTANT)
+
+public:
+    explicit SettingsBridge(QObject* parent);
+    void setHost(CoreHost* host);
+
+    QString lang() const;
+    QString theme() const;
+    QString mode() const;
+    bool soundOn() const;
+    QString soundType() const;
+    double volume() const;
+    QString fontSize() const;
+    bool showKeyboard() const;
+    bool showLatinHints() const;
+    bool showFingers() const;
+    double dailyGoal() const;
+    QString dailyGoalText() const;
+    bool resetArmed() const;
+    QString resetLabelKey() const;
+    QVariantList themes() const;
+    QStringList soundTypes() const;
+
+    Q_INVOKABLE void chooseLang(const QString& code);
+    Q_INVOKABLE void chooseTheme(const QString& theme);
+    Q_INVOKABLE void chooseMode(const QString& mode);
+    Q_INVOKABLE void setSoundOn(bool on);
+    Q_INVOKABLE void chooseSoundType(const QString& type);
+    Q_INVOKABLE void setVolume(double volume);
+    Q_INVOKABLE void chooseFontSize(const QString& size);
+    Q_INVOKABLE void setShowKeyboard(bool on);
+    Q_INVOKABLE void setShowLatinHints(bool on);
+    Q_INVOKABLE void setShowFingers(bool on);
+    Q_INVOKABLE void setDailyGoal(double minutes);
+    Q_INVOKABLE void pressReset();
+
+Q_SIGNALS:
+    void valuesChanged();
+    void resetChanged();
+
+private:
+    CoreHost* host_ = nullptr;
+};
+
+}  // namespace zv::host

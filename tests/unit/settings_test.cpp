@@ -1,0 +1,330 @@
+// The settings panel's controls: what each writes, that it saves, and the refreshes, events and
+// sounds that follow, in order; the debounced volume preview and the two-step erase button.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "fakes.h"
+
+namespace zv {
+namespace {
+
+using Trail = std::vector<std::string>;
+
+// Storage that writes each save into the shared trail.
+class TrailStorage final : public Storage {
+public:
+    explicit TrailStorage(Trail& trail) : trail_(trail) {}
+    std::optional<std::string> read(std::string_view key) override { return memory.read(key); }
+    bool write(std::string_view key, std::string_view text) override {
+        trail_.push_back("save");
+        return memory.write(key, text);
+    }
+    void remove(std::string_view key) override {
+        trail_.push_back("remove");
+        memory.remove(key);
+    }
+    bool preserve(std::string_view key) override { return memory.preserve(key); }
+    MemoryStorage memory;
+
+private:
+    Trail& trail_;
+};
+
+class TrailKeyboard final : public KeyboardMarks {
+public:
+    explicit TrailKeyboard(Trail& trail) : trail_(trail) {}
+    std::optional<Lang> currentLang() const override { return inner.currentLang(); }
+    void renderKeyboard(Lang lang) override {
+        trail_.push_back("keyboard:" + std::string(langCode(lang)));
+        inner.renderKeyboard(lang);
+    }
+    void pressVisual(std::string_view code) override { inner.pressVisual(code); }
+    void flashWrong(std::string_view code) override { inner.flashWrong(code); }
+    const KeyLookup* setNextKey(std::u32string_view ch) override { return inner.setNextKey(ch); }
+    testing::RecordingKeyboard inner;
+
+private:
+    Trail& trail_;
+};
+
+class TrailSounds final : public KeySounds {
+public:
+    explicit TrailSounds(Trail& trail) : trail_(trail) {}
+    void key(bool) override {}
+    void finish(bool) override {}
+    void preview() override { trail_.push_back("preview"); }
+
+private:
+    Trail& trail_;
+};
+
+// A booted App whose saves, keyboard redraws, previews, appearance changes, control refreshes
+// and bus events all land in one trail, in the order they happen.
+struct SettingsRig {
+    Trail trail;
+    ManualScheduler scheduler;
+    ManualClock clock;
+    TrailStorage storage{trail};
+    MemoryLog log;
+    testing::NoOpener opener;
+    TrailKeyboard keyboard{trail};
+    TrailSounds sounds{trail};
+    std::unique_ptr<App> app;
+    int resets = 0;
+
+    explicit SettingsRig(std::string stored = "") {
+        if (!stored.empty()) storage.memory.values["zv-data"] = std::move(stored);
+        app = std::make_unique<App>(Platform{scheduler, clock, storage, log, opener},
+                                    ViewPorts{&keyboard, nullptr, &sounds});
+        app->store.onReset = [this] { ++resets; };
+        app->boot();
+        Bus& bus = app->bus;
+        bus.langChanged.on([this](const std::string& code) { trail.push_back("lang-changed:" + code); });
+        bus.settingsChanged.on([this](const std::string& name) { trail.push_back("settings-changed:" + name); });
+        bus.practiceStarted.on([this](const PracticeOptions& o) { trail.push_back("practice:" + o.lang); });
+        app->shell.changed.add([this](Shell::Change c) {
+            if (c == Shell::Change::appearance) trail.push_back("appearance");
+        });
+        app->settings.changed.add([this](Settings::Change c) {
+            if (c == Settings::Change::values) trail.push_back("sync");
+        });
+        trail.clear();
+    }
+
+    Settings& settings() { return app->settings; }
+    const Json& stored() { return app->store.data["settings"]; }
+    Json onDisk() { return Json::parse(storage.memory.values.at("zv-data"))["settings"]; }
+};
+
+TEST(Settings, EachControlWritesSavesAndAnnouncesInOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(Settings&)> act;
+        const char* path;  // JSON pointer into the settings
+        Json value;
+        Trail trail;
+    };
+    const std::vector<Case> cases = {
+        {"lang", [](Settings& s) { s.chooseLang("ar"); }, "/lang", "ar",
+         {"save", "appearance", "keyboard:ar", "sync", "lang-changed:ar", "settings-changed:lang",
+          "practice:ar"}},
+        {"theme", [](Settings& s) { s.chooseTheme("anar"); }, "/theme", "anar",
+         {"save", "appearance", "sync", "settings-changed:theme"}},
+        {"mode", [](Settings& s) { s.chooseMode("light"); }, "/mode", "light",
+         {"save", "appearance", "sync", "settings-changed:mode"}},
+        {"sound off", [](Settings& s) { s.setSoundOn(false); }, "/sound/on", false,
+         {"save", "sync", "settings-changed:sound"}},
+        {"sound type", [](Settings& s) { s.chooseSoundType("thock"); }, "/sound/type", "thock",
+         {"save", "sync", "preview", "settings-changed:sound"}},
+        {"font size", [](Settings& s) { s.chooseFontSize("large"); }, "/fontSize", "large",
+         {"save", "appearance", "sync", "settings-changed:fontSize"}},
+        {"keyboard", [](Settings& s) { s.setShowKeyboard(false); }, "/showKeyboard", false,
+         {"save", "appearance", "sync", "settings-changed:showKeyboard"}},
+        {"latin", [](Settings& s) { s.setShowLatinHints(false); }, "/showLatinHints", false,
+         {"save", "appearance", "sync", "settings-changed:showLatinHints"}},
+        {"fingers", [](Settings& s) { s.setShowFingers(false); }, "/showFingers", false,
+         {"save", "appearance", "sync", "settings-changed:showFingers"}},
+        {"daily goal", [](Settings& s) { s.setDailyGoal(25); }, "/dailyGoalMin", 25,
+         {"save", "sync", "settings-changed:dailyGoalMin"}},
+        {"volume", [](Settings& s) { s.setVolume(40); }, "/sound/volume", 40, {"save", "sync"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsRig rig;
+        c.act(rig.settings());
+        EXPECT_EQ(rig.trail, c.trail);
+        const Json::json_pointer at(c.path);
+        EXPECT_EQ(rig.stored()[at], c.value);
+        EXPECT_EQ(rig.onDisk()[at], c.value) << "saved at once";
+    }
+}
+
+TEST(Settings, TheCurrentLanguageDoesNothingButOtherChoicesRepeat) {
+    SettingsRig rig;  // Uyghur by default
+    const auto runBefore = rig.app->engine.run()->chars;
+    rig.settings().chooseLang("ug");
+    EXPECT_TRUE(rig.trail.empty()) << "no save, no refresh, no event";
+    EXPECT_EQ(rig.app->engine.run()->chars, runBefore) << "the run goes on";
+
+    // The theme already chosen saves and announces again.
+    rig.settings().chooseTheme("atlas");
+    EXPECT_EQ(rig.trail, (Trail{"save", "appearance", "sync", "settings-changed:theme"}));
+}
+
+TEST(Settings, UnknownChoicesChangeNothing) {
+    SettingsRig rig;
+    Settings& s = rig.settings();
+    s.chooseLang("fr");
+    s.chooseTheme("neon");
+    s.chooseMode("sepia");
+    s.chooseSoundType("bell");
+    s.chooseFontSize("huge");
+    EXPECT_TRUE(rig.trail.empty());
+    EXPECT_EQ(rig.stored(), DEFAULTS()["settings"]);
+}
+
+TEST(Settings, ALanguageChangeDropsTheRunUnrecordedAndStartsAFreeRunInTheNewLanguage) {
+    SettingsRig rig;
+    rig.app->engine.startPractice(PracticeOptions{"abcdefghijklmnop", "free", "en", {}, 0, {}});
+    rig.app->handleKeyPress(KeyPress{"KeyA", "a"});
+    rig.app->handleKeyPress(KeyPress{"KeyB", "b"});
+    rig.app->handleKeyPress(KeyPress{"KeyC", "c"});
+    ASSERT_EQ(rig.app->engine.run()->i, 3u);
+    rig.trail.clear();
+
+    rig.settings().chooseLang("ar");
+    const zv::Run* run = rig.app->engine.run();
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->lang, Lang::ar);
+    EXPECT_EQ(run->mode, "free");
+    EXPECT_EQ(run->i, 0u);
+    EXPECT_TRUE(rig.app->store.data["history"].empty()) << "the unfinished run is not recorded";
+    EXPECT_EQ(rig.keyboard.inner.lang, Lang::ar);
+    EXPECT_TRUE(rig.app->shell.appearance().rtl);
+    EXPECT_EQ(rig.app->shell.appearance().lang, "ar");
+
+    rig.settings().chooseLang("tr");
+    EXPECT_FALSE(rig.app->shell.appearance().rtl);
+}
+
+TEST(Settings, SlidersHoldTheirRangeAndStoreWholeNumbersAsIntegers) {
+    SettingsRig rig;
+    rig.settings().setVolume(135);
+    EXPECT_EQ(rig.stored()["sound"]["volume"], 100);
+    rig.settings().setVolume(-5);
+    EXPECT_EQ(rig.stored()["sound"]["volume"], 0);
+    rig.settings().setDailyGoal(2);
+    EXPECT_EQ(rig.stored()["dailyGoalMin"], 5);
+    rig.settings().setDailyGoal(45);
+    EXPECT_TRUE(rig.stored()["dailyGoalMin"].is_number_integer());
+    EXPECT_EQ(rig.settings().dailyGoal(), 45);
+}
+
+TEST(Settings, ADragOfTheVolumeSliderSavesEveryStepAndPreviewsOnceWhenItRests) {
+    SettingsRig rig;
+    for (int v = 65; v >= 30; v -= 5) {
+        rig.settings().setVolume(v);
+        rig.scheduler.advance(40);  // the next step comes before the slider rests
+    }
+    EXPECT_EQ(std::count(rig.trail.begin(), rig.trail.end(), "save"), 8);
+    EXPECT_EQ(std::count(rig.trail.begin(), rig.trail.end(), "preview"), 0);
+    EXPECT_EQ(rig.onDisk()["sound"]["volume"], 30);
+
+    rig.scheduler.advance(Settings::PREVIEW_DELAY_MS - 40 - 1);
+    EXPECT_EQ(std::count(rig.trail.begin(), rig.trail.end(), "preview"), 0);
+    rig.scheduler.advance(1);
+    EXPECT_EQ(std::count(rig.trail.begin(), rig.trail.end(), "preview"), 1);
+    EXPECT_EQ(rig.settings().previews(), 1);
+    rig.scheduler.advance(5000);
+    EXPECT_EQ(std::count(rig.trail.begin(), rig.trail.end(), "preview"), 1) << "one per drag";
+    EXPECT_EQ(std::count(rig.trail.begin(), rig.trail.end(), "settings-changed:sound"), 0)
+        << "the volume announces nothing";
+}
+
+TEST(Settings, TheSoundSwitchPreviewsWhenTurnedOnOnly) {
+    SettingsRig rig;
+    rig.settings().setSoundOn(false);
+    rig.settings().chooseSoundType("soft");  // saved silently while off
+    EXPECT_EQ(rig.settings().previews(), 0);
+    rig.settings().setSoundOn(true);
+    EXPECT_EQ(rig.trail.back(), "settings-changed:sound");
+    EXPECT_EQ(std::count(rig.trail.begin(), rig.trail.end(), "preview"), 2)
+        << "the port is asked every time (it is silent while off)";
+    EXPECT_EQ(rig.settings().previews(), 1) << "only the audible one counts";
+}
+
+TEST(Settings, OpeningThePanelLocksAndRefreshesTheControls) {
+    SettingsRig rig;
+    rig.settings().openPanel();
+    EXPECT_TRUE(rig.app->shell.uiLocked());
+    EXPECT_EQ(rig.trail, (Trail{"sync"}));
+    // Keys go to the panel's controls, not to the run.
+    EXPECT_FALSE(rig.app->handleKeyPress(KeyPress{"KeyA", "a"}));
+    EXPECT_EQ(rig.app->engine.run()->i, 0u);
+    rig.settings().closePanel();
+    EXPECT_FALSE(rig.app->shell.uiLocked());
+}
+
+TEST(Settings, TheEraseButtonArmsForThreeSecondsThenASecondPressErases) {
+    SettingsRig rig(R"({"settings":{"theme":"wadi"}})");
+    Settings& s = rig.settings();
+    EXPECT_EQ(s.resetLabelKey(), "settings.reset");
+
+    s.pressReset();
+    EXPECT_TRUE(s.resetArmed());
+    EXPECT_EQ(s.resetLabelKey(), "settings.resetConfirm");
+    rig.scheduler.advance(Settings::RESET_ARM_MS - 1);
+    EXPECT_TRUE(s.resetArmed());
+    rig.scheduler.advance(1);
+    EXPECT_FALSE(s.resetArmed());
+    EXPECT_EQ(s.resetLabelKey(), "settings.reset");
+    EXPECT_EQ(rig.resets, 0);
+    EXPECT_TRUE(rig.storage.memory.values.count("zv-data")) << "waiting erased nothing";
+
+    s.pressReset();  // arms again, it does not erase
+    EXPECT_EQ(rig.resets, 0);
+    rig.scheduler.advance(2000);
+    s.pressReset();
+    EXPECT_EQ(rig.resets, 1);
+    EXPECT_FALSE(rig.storage.memory.values.count("zv-data")) << "the stored document is gone";
+}
+
+TEST(Settings, ALanguageChangeWhileArmedKeepsTheButtonArmedOnItsFirstTimer) {
+    SettingsRig rig;
+    Settings& s = rig.settings();
+    s.pressReset();
+    rig.scheduler.advance(1000);
+    s.chooseLang("en");
+    EXPECT_TRUE(s.resetArmed());
+    // The question stays on the button, now read in the new language.
+    EXPECT_EQ(s.resetLabelKey(), "settings.resetConfirm");
+    rig.scheduler.advance(Settings::RESET_ARM_MS - 1000);
+    EXPECT_FALSE(s.resetArmed()) << "3000 ms from the first press, whatever happened since";
+
+    s.pressReset();
+    s.chooseLang("tr");
+    s.pressReset();
+    EXPECT_EQ(rig.resets, 1) << "a press while armed erases, also after a language change";
+}
+
+TEST(Settings, DroppingTheModuleCancelsItsTimers) {
+    SettingsRig rig;
+    rig.settings().setVolume(50);
+    rig.settings().pressReset();
+    ASSERT_TRUE(rig.settings().previewPending());
+    rig.app.reset();
+    EXPECT_EQ(rig.scheduler.pendingTimers(), 0u);
+    rig.scheduler.advance(10000);  // nothing fires into the dropped App
+    EXPECT_TRUE(std::none_of(rig.trail.begin(), rig.trail.end(),
+                             [](const std::string& t) { return t == "preview"; }));
+}
+
+TEST(Settings, TheControlsShowWhatIsStoredAndDefaultsForAnythingUnreadable) {
+    SettingsRig custom(R"({"settings":{"lang":"tr","theme":"wadi","mode":"system",
+        "sound":{"on":false,"type":"click","volume":35},"fontSize":"small","showKeyboard":false,
+        "showLatinHints":false,"showFingers":false,"dailyGoalMin":17}})");
+    const Settings& s = custom.settings();
+    EXPECT_EQ(s.lang(), "tr");
+    EXPECT_EQ(s.theme(), "wadi");
+    EXPECT_EQ(s.mode(), "system");
+    EXPECT_FALSE(s.soundOn());
+    EXPECT_EQ(s.soundType(), "click");
+    EXPECT_EQ(s.volume(), 35);
+    EXPECT_EQ(s.fontSize(), "small");
+    EXPECT_FALSE(s.showKeyboard());
+    EXPECT_FALSE(s.showLatinHints());
+    EXPECT_FALSE(s.showFingers());
+    EXPECT_EQ(s.dailyGoal(), 17) << "goal-val shows the stored value even off the slider's steps";
+
+    // A theme no swatch has stays as stored: the row then shows nothing selected.
+    SettingsRig odd(R"({"settings":{"theme":"neon","lang":"xx"}})");
+    EXPECT_EQ(odd.settings().theme(), "neon");
+    EXPECT_EQ(odd.settings().lang(), "ug");
+}
+
+}  // namespace
+}  // namespace zv
