@@ -119,5 +119,15 @@ int main(int argc, char* argv[]) {
     if (!window) return 1;
     KeyInput keys(host, [&sound] { sound.userGesture(); });
     window->installEventFilter(&keys);
+    // Once the first frame (the page alone) is on screen, the views are built and the sound
+    // output opens (on a thread of its own), so that neither the window nor the first keystroke
+    // waits for them.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &host,
+        [&sound, window] {
+            window->setProperty("firstFrameShown", true);
+            sound.prepare();
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     return QGuiApplication::exec();
 }
