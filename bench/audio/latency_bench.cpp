@@ -150,8 +150,13 @@ int main(int argc, char** argv) {
 
         const auto openStart = Clock::now();
         sound.userGesture();
+        const double gestureMs = msSince(openStart, Clock::now());
+        // The output opens on a thread of its own; the gesture itself only starts it.
+        while (device->state() == zv::AudioDevice::State::opening) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         const double openMs = msSince(openStart, Clock::now());
-        if (!sound.hasOutput()) {
+        if (!sound.hasOutput() || device->state() == zv::AudioDevice::State::closed) {
             std::fprintf(stderr, "latency: SDL could not open the output\n");
             return 1;
         }
@@ -201,7 +206,8 @@ int main(int argc, char** argv) {
             "  hits %zu (missed %d)  median %.2f ms  p90 %.2f ms  min %.2f ms  max %.2f ms\n",
             latencies.size(), missed, percentile(latencies, 0.5), percentile(latencies, 0.9),
             percentile(latencies, 0), percentile(latencies, 1));
-        std::printf("  output opened at the first gesture in %.1f ms\n", openMs);
+        std::printf("  output opened in the background in %.1f ms; the gesture itself took %.2f ms\n",
+                    openMs, gestureMs);
     }
     return 0;
 }

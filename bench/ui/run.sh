@@ -2,14 +2,14 @@
 # The window measured from outside, as a learner feels it: keystroke to changed pixels, CPU while
 # a run waits for a key, warm start to window mapped and to content drawn, peak resident memory,
 # on the OpenGL (Mesa llvmpipe under Xvfb) and the software Qt Quick backends. Builds the program
-# (Release) and the two instruments of ../shared/tools, then runs bench/ui/uibench.py under an
-# Xvfb of its own. Figures are reported, never asserted. Takes about six minutes.
+# (Release) and the instruments of ../shared/tools, then runs bench/ui/uibench.py under an
+# Xvfb of its own. Figures are reported, never asserted.
 #
 #   bash bench/ui/run.sh [--rounds N] [--presses N] [--gap MS] [--backends opengl,software,default]
 #                        [--wait-quiet S] [--raw FILE]
 #
 # ZV_UIBENCH_BUILD  build folder (default build-uibench; scripts/bench.sh passes build-bench)
-# ZV_TOOLS_DIR      where keylat.c and waitmap.c are (default ../shared/tools beside the repository)
+# ZV_TOOLS_DIR      where keylat.c, damlat.c and waitmap.c are (default ../shared/tools beside the repository)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cd "$root"
@@ -17,7 +17,7 @@ cd "$root"
 build="${ZV_UIBENCH_BUILD:-build-uibench}"
 tools_src="${ZV_TOOLS_DIR:-$root/../shared/tools}"
 
-for t in keylat waitmap; do
+for t in keylat damlat waitmap; do
   if [ ! -f "$tools_src/$t.c" ]; then
     echo "bench/ui: skipped, the instrument $tools_src/$t.c is not there (set ZV_TOOLS_DIR)" >&2
     exit 0
@@ -33,8 +33,9 @@ build="$(cd "$build" && pwd)"
 tools="$build/bench-ui"
 mkdir -p "$tools"
 cc -O2 -o "$tools/keylat" "$tools_src/keylat.c" -lX11 -lXext -lXtst
+cc -O2 -o "$tools/damlat" "$tools_src/damlat.c" -lX11 -lXdamage -lXtst
 cc -O2 -o "$tools/waitmap" "$tools_src/waitmap.c" -lX11 -lXdamage -lXfixes
 cc -O2 -o "$tools/floor" bench/ui/floor.c -lX11
 
 exec python3 bench/ui/uibench.py --app "$build/src/host/zentavo" \
-  --keylat "$tools/keylat" --waitmap "$tools/waitmap" --floor "$tools/floor" "$@"
+  --keylat "$tools/keylat" --damlat "$tools/damlat" --waitmap "$tools/waitmap" --floor "$tools/floor" "$@"

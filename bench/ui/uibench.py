@@ -5,9 +5,10 @@ Keystroke to changed pixels, CPU while a run waits for a key, warm start to wind
 content drawn, and peak resident memory. Runs the program under its own Xvfb with isolated data
 folders, once per Qt Quick backend, and prints a table. Figures are reported, never asserted.
 
-The instruments are the two small X programs of ../shared/tools (keylat, waitmap); run.sh builds
-them and passes their paths. Standard library only, plus the X tools scripts/setup.sh installs
-(Xvfb, xdotool, setxkbmap, xwininfo, ImageMagick).
+The instruments are the small X programs of ../shared/tools (damlat for keystrokes, waitmap for
+start-up, keylat for spontaneous changes of the idle display); run.sh builds them and passes their
+paths. Standard library only, plus the X tools scripts/setup.sh installs
+(Xvfb, xdotool, setxkbmap, xwininfo; PulseAudio for the sound output's figure).
 """
 
 import argparse
@@ -107,7 +108,7 @@ def pct(values, p):
 class Display:
     """An Xvfb of our own with the US layout, as DISPLAY for everything started after it."""
 
-    def __init__(self, width=1920, height=1080):
+    def __init__(self, width=1280, height=800):
         self.size = (width, height)
         self.proc = None
 
@@ -137,6 +138,58 @@ class Display:
 
 
 # ---------------------------------------------------------------------------------------------
+# Sound
+
+
+# The environment that points the program at our sound server; empty without one (the program
+# then finds no output and stays silent).
+SOUND_ENV = {}
+
+
+class SoundServer:
+    """A PulseAudio server of our own with a null sink as its default output, so that the key
+    sounds are on and an output really opens, as on a learner's machine. Skipped (no sound
+    figures) when PulseAudio is not installed."""
+
+    def __init__(self):
+        self.proc = None
+        self.dir = None
+
+    def __enter__(self):
+        if not shutil.which("pulseaudio") or not shutil.which("pactl"):
+            log("no PulseAudio: the program runs without sound output")
+            return self
+        self.dir = Path(tempfile.mkdtemp(prefix="zv-uibench-pulse-"))
+        env = dict(os.environ, XDG_RUNTIME_DIR=str(self.dir),
+                   PULSE_RUNTIME_PATH=str(self.dir / "pulse"),
+                   PULSE_SERVER="unix:" + str(self.dir / "pulse" / "native"))
+        self.proc = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--system=false", "--exit-idle-time=-1",
+             "--disallow-exit", "--load=module-native-protocol-unix", "--log-target=stderr",
+             "--log-level=error"], env=env, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, start_new_session=True)
+        try:
+            wait_until(lambda: subprocess.run(["pactl", "info"], env=env,
+                                              capture_output=True).returncode == 0,
+                       10, "the sound server")
+            for cmd in (["pactl", "load-module", "module-null-sink", "sink_name=zv_uibench",
+                         "rate=48000", "channels=2"], ["pactl", "set-default-sink", "zv_uibench"]):
+                subprocess.run(cmd, env=env, check=True, capture_output=True, timeout=10)
+        except BaseException:
+            self.__exit__()
+            raise
+        SOUND_ENV.update(PULSE_SERVER=env["PULSE_SERVER"], SDL_AUDIODRIVER="pulseaudio")
+        return self
+
+    def __exit__(self, *exc):
+        SOUND_ENV.clear()
+        end_group(self.proc)
+        if self.dir:
+            shutil.rmtree(self.dir, ignore_errors=True)
+        return False
+
+
+# ---------------------------------------------------------------------------------------------
 # The program
 
 
@@ -145,7 +198,7 @@ class App:
     language). With diag=True it is started here, with the diagnostic socket; otherwise only
     env() is used, by waitmap."""
 
-    def __init__(self, exe, backend, home, diag=True):
+    def __init__(self, exe, backend, home, diag=True, reduced_motion=True):
         self.exe = exe
         self.backend = backend
         self.home = Path(home)
@@ -160,6 +213,12 @@ class App:
         for sub in ("config", "cache", "runtime"):
             (self.home / sub).mkdir(exist_ok=True)
         os.chmod(self.home / "runtime", 0o700)
+        # The desktop's reduced-motion preference, read the way the program reads it: painting
+        # settles after each key, and the halo does not pulse under the measurements.
+        gtk = self.home / "config" / "gtk-3.0"
+        gtk.mkdir(exist_ok=True)
+        (gtk / "settings.ini").write_text(
+            "[Settings]\ngtk-enable-animations=%s\n" % ("false" if reduced_motion else "true"))
         self.log_path = self.home / "app.log"
 
     def env(self):
@@ -172,6 +231,7 @@ class App:
         for var in ("WAYLAND_DISPLAY", "QT_QUICK_BACKEND", "QSG_RHI_BACKEND", "QSG_RENDER_LOOP",
                     "QSG_INFO", "ZENTAVO_DIAG_SOCKET"):
             env.pop(var, None)
+        env.update(SOUND_ENV)
         env.update(self.backend)
         if self.diag:
             env["ZENTAVO_DIAG_SOCKET"] = str(self.sock_path)
@@ -247,6 +307,34 @@ class App:
         time.sleep(seconds)
         return 100 * (self.cpu_seconds() - c0) / (time.monotonic() - t0)
 
+    def thread_cpu_seconds(self, name_prefix):
+        """utime + stime of the program's threads whose name starts with `name_prefix`."""
+        total = 0
+        for task in Path(f"/proc/{self.proc.pid}/task").iterdir():
+            try:
+                if not (task / "comm").read_text().startswith(name_prefix):
+                    continue
+                fields = (task / "stat").read_text().rsplit(")", 1)[1].split()
+            except OSError:
+                continue  # the thread ended
+            total += int(fields[11]) + int(fields[12])
+        return total / os.sysconf("SC_CLK_TCK")
+
+    def thread_cpu_share(self, name_prefix, seconds):
+        """Per cent of one core used by those threads over the next `seconds`."""
+        c0, t0 = self.thread_cpu_seconds(name_prefix), time.monotonic()
+        time.sleep(seconds)
+        return 100 * (self.thread_cpu_seconds(name_prefix) - c0) / (time.monotonic() - t0)
+
+    def has_thread(self, name_prefix):
+        return any((t / "comm").read_text().startswith(name_prefix)
+                   for t in Path(f"/proc/{self.proc.pid}/task").iterdir())
+
+    def rect(self, name):
+        """The named view's rectangle in window coordinates, or None."""
+        r = self.call({"cmd": "rect", "id": name}).get("rect")
+        return None if not r else tuple(round(r[k]) for k in ("x", "y", "w", "h"))
+
     def hwm_mib(self):
         status = Path(f"/proc/{self.proc.pid}/status").read_text()
         return int(re.search(r"^VmHWM:\s+(\d+) kB", status, re.M).group(1)) / 1024
@@ -266,103 +354,6 @@ def window_geometry(wid):
     v = {k: int(re.search(rf"{k}:\s+(-?\d+)", out).group(1))
          for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
     return v["Absolute upper-left X"], v["Absolute upper-left Y"], v["Width"], v["Height"]
-
-
-# ---------------------------------------------------------------------------------------------
-# Finding the text display on screen
-
-
-def grab(path, rect):
-    x, y, w, h = rect
-    run("import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", str(path))
-
-
-def changed_box(a, b):
-    """The bounding box (x, y, w, h) of the pixels that differ between two images, or None."""
-    out = run("convert", str(a), str(b), "-compose", "difference", "-composite", "-threshold",
-              "0", "-format", "%@", "info:").stdout.strip()
-    m = re.match(r"(\d+)x(\d+)\+(\d+)\+(\d+)", out)
-    if not m:
-        return None
-    w, h, x, y = map(int, m.groups())
-    return None if w == 0 or h == 0 else (x, y, w, h)
-
-
-class Pixels:
-    def __init__(self, path):
-        size = run("identify", "-format", "%w %h", str(path)).stdout.split()
-        self.w, self.h = int(size[0]), int(size[1])
-        self.data = subprocess.run(["convert", str(path), "-depth", "8", "rgb:-"], check=True,
-                                   capture_output=True).stdout
-
-    def at(self, x, y):
-        i = (y * self.w + x) * 3
-        return self.data[i:i + 3]
-
-
-def text_box(img, changed):
-    """The text display, in window coordinates, found from pixels that changed inside it (its
-    text, or the old and new current cell). From a point of its fill next to the change (just
-    left of it, or just inside it when the box itself grew), walk out along that colour to the
-    box's border on every side."""
-    cx, cy, cw, ch = changed
-    sy = cy + ch // 2
-
-    def walk(x, y, dx, dy, fill):
-        while 0 <= x + dx < img.w and 0 <= y + dy < img.h and img.at(x + dx, y + dy) == fill:
-            x, y = x + dx, y + dy
-        return x, y
-
-    background = img.at(2, img.h - 2)  # the window's own colour, outside every box
-    for sx in (cx - 4, cx + 6):
-        if not 0 <= sx < img.w or img.at(sx, sy) == background:
-            continue
-        fill = img.at(sx, sy)
-        left, _ = walk(sx, sy, -1, 0, fill)
-        _, top = walk(sx, sy, 0, -1, fill)
-        _, bottom = walk(sx, sy, 0, 1, fill)
-        right, _ = walk(left + 20, top + 2, 1, 0, fill)
-        box = (left, top, right - left + 1, bottom - top + 1)
-        inside = left <= cx + cw // 2 <= right and top <= sy <= bottom
-        if box[2] >= 200 and box[3] >= 40 and inside and box[2] < img.w - 20:
-            return box
-    return None
-
-
-def start_practice(app, win, shots):
-    """Starts the run of repeated letters and returns the text display's rectangle on screen,
-    found from the pixels the new text changed, or None."""
-    before, after = shots / "before.png", shots / "after.png"
-    grab(before, win)
-    app.call({"cmd": "startPractice", "opts": {"text": PRACTICE, "lang": "en"}})
-    if app.position() != 0:
-        raise RuntimeError("startPractice did not start at the first cell")
-    time.sleep(0.5)
-    grab(after, win)
-    changed = changed_box(before, after)
-    box = text_box(Pixels(after), changed) if changed else None
-    return (win[0] + box[0], win[1] + box[1], box[2], box[3]) if box else None
-
-
-def find_text_display(app, win, shots):
-    """The fallback: presses the practice key until one press changes only a cell-sized patch
-    (the live figures may change in the same moment on the 250 ms tick), and returns the text
-    display's rectangle on screen, or None."""
-    before, after = shots / "before.png", shots / "after.png"
-    for _ in range(4):
-        i = app.position()
-        grab(before, win)
-        run("xdotool", "key", KEY)
-        wait_until(lambda: app.position() == i + 1, 5, "the keystroke to be taken")
-        time.sleep(0.08)
-        grab(after, win)
-        cell = changed_box(before, after)
-        if cell and cell[2] < 200 and cell[3] < 120:
-            box = text_box(Pixels(after), cell)
-            if box:
-                return (win[0] + box[0], win[1] + box[1], box[2], box[3])
-        time.sleep(0.3)
-    return None
 
 
 # ---------------------------------------------------------------------------------------------
@@ -402,48 +393,64 @@ def warm_starts(exe, backend, waitmap, home, starts):
     }
 
 
-def session(exe, backend, keylat, home, presses, gap, idle_s, shots):
-    """One start with the socket, in the home the warm starts used: CPU while the run waits,
-    memory, keystroke latency."""
+# The threads that carry the sound output: SDL's audio thread and PulseAudio's client loop.
+AUDIO_THREADS = ("SDLAudio", "threaded-ml")
+
+
+def damlat_presses(damlat, wid, rect, n, gap):
+    """damlat on `rect` of window `wid`: one figure per press, -1 when nothing was drawn there
+    within a second."""
+    out = run(damlat, str(wid), *map(str, rect), KEY, str(n), str(gap),
+              timeout=2 * n * (gap + 1000) / 1000 + 60).stdout
+    return [float(v) for v in re.findall(r"^(-?\d+\.\d+)$", out, re.M)]
+
+
+def session(exe, backend, tools, home, presses, gap, idle_s):
+    """One start with the socket, in the home the warm starts used (reduced motion): CPU while
+    the run waits, memory, keystroke latency, the sound output's CPU while nothing sounds."""
     res = {}
     app = App(exe, backend, home).start()
     try:
-        time.sleep(1.0)  # the first frames and anything animating at start-up are over
+        time.sleep(1.0)  # the first frames and anything done once at start-up are over
         res["hwm_start"] = app.hwm_mib()
         win = window_geometry(app.wid)
-        rect = start_practice(app, win, shots)
+        app.call({"cmd": "startPractice", "opts": {"text": PRACTICE, "lang": "en"}})
+        if app.position() != 0:
+            raise RuntimeError("startPractice did not start at the first cell")
+        time.sleep(0.5)
+        # The text display's own rectangle: the window's other parts (the live figures on their
+        # tick, the halo when motion is on) are not part of a keystroke's answer.
+        rect = app.rect("practice-text")
+        res["watched"] = "text display" if rect else "whole window (text display not found)"
+        rect = rect or (0, 0, win[2], win[3])
+        res["rect"] = (win[0] + rect[0], win[1] + rect[1], rect[2], rect[3])
         run("xdotool", "windowfocus", "--sync", str(app.wid), check=False, timeout=5)
         time.sleep(0.5)
 
         res["cpu_idle"] = app.cpu_share(idle_s)  # the run waits for its first key
 
-        # The first keystroke of the run (anything done once, on the first key, shows here)
-        res["first_key"] = float("nan")
-        if rect:
-            out = run(keylat, *map(str, rect), KEY, "1", "1000", "1000").stdout.split()
-            res["first_key"] = float(out[-1])
-            if res["first_key"] < 0:
-                res["first_key"] = float("inf")
-        else:
-            rect = find_text_display(app, win, shots)
-        res["watched"] = "text display" if rect else "whole window (text display not found)"
-        res["rect"] = rect = rect or win
+        # The first keystroke of the run: whatever the program does once, on the first key.
+        first = damlat_presses(tools.damlat, app.wid, rect, 1, 1000)
+        res["first_key"] = first[0] if first and first[0] >= 0 else float("inf")
         time.sleep(0.3)
 
         i0 = app.position()
-        out = run(keylat, *map(str, rect), KEY, str(presses), str(gap), "1000",
-                  timeout=2 * presses * gap / 1000 + 120).stdout
-        m = re.search(r"idle_changes=(\d+)", out)
-        res["idle_changes"] = int(m.group(1)) if m else -1
-        lat = [float(v) for v in re.findall(r"^(-?\d+\.\d+)$", out, re.M)]
+        lat = damlat_presses(tools.damlat, app.wid, rect, presses, gap)
         res["timeouts"] = sum(1 for v in lat if v < 0)
         res["lat"] = [v for v in lat if v >= 0]
         res["taken"] = app.position() - i0
 
         # The learner pauses in the middle of the run: its clock and the 250 ms tick of the
-        # live figures go on.
-        time.sleep(0.5)
+        # live figures go on; the last click has faded.
+        time.sleep(1.5)
         res["cpu_pause"] = app.cpu_share(idle_s)
+        res["cpu_audio"] = (app.thread_cpu_share(AUDIO_THREADS, idle_s)
+                            if SOUND_ENV else float("nan"))
+        # Anything drawing by itself in the idle display over 2 s (keylat compares its pixels;
+        # then it presses once more).
+        out = run(tools.keylat, *map(str, res["rect"]), KEY, "1", "2000", "1000").stdout
+        m = re.search(r"idle_changes=(\d+)", out)
+        res["idle_changes"] = int(m.group(1)) if m else -1
         res["hwm_end"] = app.hwm_mib()
         res["renderer"] = app.renderer()
     finally:
@@ -451,21 +458,36 @@ def session(exe, backend, keylat, home, presses, gap, idle_s, shots):
     return res
 
 
-def instrument_floor(floor, keylat, rect, presses=100):
-    """keylat against a bare X window that repaints the same rectangle on every key press."""
+def motion_session(exe, backend, home, idle_s):
+    """CPU while a run waits for its first key with motion on (the current cell's halo pulses)."""
+    app = App(exe, backend, home, reduced_motion=False).start()
+    try:
+        time.sleep(1.0)
+        app.call({"cmd": "startPractice", "opts": {"text": PRACTICE, "lang": "en"}})
+        time.sleep(0.5)
+        return app.cpu_share(idle_s)
+    finally:
+        app.stop()
+
+
+def instrument_floor(floor, damlat, rect, presses=100):
+    """damlat against a bare X window that repaints the same rectangle on every key press."""
     proc = subprocess.Popen([floor, *map(str, rect)], stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL, start_new_session=True)
     try:
-        time.sleep(0.5)
+        wid = wait_until(lambda: (run("xdotool", "search", "--name", "^zv-uibench-floor$",
+                                      check=False).stdout.split() or [None])[0], 5,
+                         "the floor window")
+        time.sleep(0.3)
         if proc.poll() is not None:
             return []
-        out = run(keylat, *map(str, rect), KEY, str(presses), "20", "1000", timeout=60).stdout
-        return [float(v) for v in re.findall(r"^(\d+\.\d+)$", out, re.M)]
+        lat = damlat_presses(damlat, int(wid), (0, 0, rect[2], rect[3]), presses, 20)
+        return [v for v in lat if v >= 0]
     finally:
         end_group(proc)
 
 
-def measure(a, work, shots, rnd):
+def measure(a, work, rnd):
     results = {}
     for name in a.backends:
         backend = BACKENDS[name]
@@ -473,8 +495,11 @@ def measure(a, work, shots, rnd):
         log(f"{name}: {a.starts} warm starts")
         starts = warm_starts(a.app, backend, a.waitmap, home, a.starts)
         log(f"{name}: CPU, memory and {a.presses} keystrokes")
-        r = session(a.app, backend, a.keylat, home, a.presses, a.gap, a.idle, shots)
+        r = session(a.app, backend, a, home, a.presses, a.gap, a.idle)
         r["starts"] = starts
+        log(f"{name}: CPU with motion on")
+        r["cpu_motion"] = motion_session(a.app, backend, work / f"home-{name}-{rnd}-motion",
+                                         a.idle)
         results[name] = r
     return results
 
@@ -487,13 +512,16 @@ FIGURES = [
     ("key_median", "keystroke → pixels, median (ms)", 2.0, "{:.2f}"),
     ("key_p90", "keystroke → pixels, p90 (ms)", 3.0, "{:.2f}"),
     ("key_p99", "keystroke → pixels, p99 (ms)", None, "{:.2f}"),
-    ("first_key", "first keystroke of the run → pixels (ms)", None, "{:.2f}"),
+    ("key_max", "keystroke → pixels, slowest (ms)", 15.0, "{:.2f}"),
+    ("first_key", "first keystroke of the run → pixels (ms)", 15.0, "{:.2f}"),
     ("cpu_idle", "CPU, run waits for its first key (% core)", 10.0, "{:.1f}"),
     ("cpu_pause", "CPU, learner pauses mid-run (% core)", 10.0, "{:.1f}"),
+    ("cpu_motion", "CPU, run waits, motion on (% core)", 10.0, "{:.1f}"),
+    ("cpu_audio", "CPU of the sound output, nothing sounding (% core)", 2.0, "{:.1f}"),
     ("map", "warm start → window mapped (ms)", 90.0, "{:.0f}"),
     ("drawn", "warm start → content drawn (ms)", 190.0, "{:.0f}"),
-    ("hwm_start", "peak RSS after start (MiB)", 80.0, "{:.1f}"),
-    ("hwm_end", "peak RSS after the keystrokes (MiB)", 80.0, "{:.1f}"),
+    ("hwm_start", "peak RSS after start (MiB)", 40.0, "{:.1f}"),
+    ("hwm_end", "peak RSS after the keystrokes (MiB)", 40.0, "{:.1f}"),
 ]
 
 
@@ -501,8 +529,9 @@ def figures(r):
     lat = r["lat"] or [float("nan")]
     return {
         "key_median": statistics.median(lat), "key_p90": pct(lat, 90), "key_p99": pct(lat, 99),
-        "first_key": r["first_key"],
+        "key_max": max(lat), "first_key": r["first_key"],
         "cpu_idle": r["cpu_idle"], "cpu_pause": r["cpu_pause"],
+        "cpu_motion": r["cpu_motion"], "cpu_audio": r["cpu_audio"],
         "map": r["starts"]["map"], "drawn": r["starts"]["drawn"],
         "hwm_start": r["hwm_start"], "hwm_end": r["hwm_end"],
     }
@@ -534,7 +563,7 @@ def details(results, presses):
         lat = r["lat"]
         print(f"  {name}: {r['renderer']}; watched the {r['watched']} {w}x{h}+{x}+{y}, "
               f"{r['idle_changes']} spontaneous changes there before the keys; "
-              f"keys taken {r['taken']}/{presses}, no change within 1 s: {r['timeouts']}; "
+              f"keys taken {r['taken']}/{presses}, nothing drawn within 1 s: {r['timeouts']}; "
               f"fastest/slowest {min(lat, default=0):.2f}/{max(lat, default=0):.2f} ms; "
               f"starts mapped/drawn (ms): {starts}")
 
@@ -543,6 +572,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--app", required=True, help="the zentavo executable")
     ap.add_argument("--keylat", required=True)
+    ap.add_argument("--damlat", required=True)
     ap.add_argument("--waitmap", required=True)
     ap.add_argument("--floor", help="the bare-window program that shows keylat's own floor")
     ap.add_argument("--presses", type=int, default=200)
@@ -553,7 +583,7 @@ def main():
                          "of it rather than always at the same one")
     ap.add_argument("--idle", type=float, default=5.0, help="seconds of each CPU sample")
     ap.add_argument("--starts", type=int, default=5, help="warm starts (median)")
-    ap.add_argument("--backends", default="opengl,software",
+    ap.add_argument("--backends", default="default",
                     help="comma-separated, of: " + ", ".join(BACKENDS))
     ap.add_argument("--rounds", type=int, default=1, help="repeat everything this many times")
     ap.add_argument("--wait-quiet", type=float, default=0, metavar="S",
@@ -565,10 +595,10 @@ def main():
     for name in a.backends:
         if name not in BACKENDS:
             sys.exit(f"uibench: unknown backend {name!r}")
-    for k in ("app", "keylat", "waitmap", "floor"):
+    for k in ("app", "keylat", "damlat", "waitmap", "floor"):
         if getattr(a, k):
             setattr(a, k, os.path.abspath(getattr(a, k)))
-    for tool in ("Xvfb", "xdotool", "setxkbmap", "xwininfo", "import", "convert", "identify"):
+    for tool in ("Xvfb", "xdotool", "setxkbmap", "xwininfo"):
         if not shutil.which(tool):
             sys.exit(f"uibench: {tool} is missing (bash scripts/setup.sh installs it)")
 
@@ -578,14 +608,12 @@ def main():
             time.sleep(5)
 
     work = Path(tempfile.mkdtemp(prefix="zv-uibench-"))
-    shots = work / "shots"
-    shots.mkdir()
     rounds = []
     try:
-        with Display():
+        with Display(), SoundServer():
             for rnd in range(a.rounds):
                 load = os.getloadavg()[0]
-                results = measure(a, work, shots, rnd)
+                results = measure(a, work, rnd)
                 rounds.append(results)
                 print(f"\n{a.app}  (round {rnd + 1}/{a.rounds}; {a.presses} keystrokes "
                       f"{a.gap} ms apart, median of {a.starts} warm starts; load average "
@@ -594,7 +622,7 @@ def main():
                 details(results, a.presses)
                 if a.floor:
                     rect = next(iter(results.values()))["rect"]
-                    lat = instrument_floor(a.floor, a.keylat, rect)
+                    lat = instrument_floor(a.floor, a.damlat, rect)
                     if lat:
                         print(f"  instrument floor (a bare X window repainting the same "
                               f"rectangle): median {statistics.median(lat):.2f}, p90 "

@@ -7,6 +7,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTimer>
+#include <chrono>
 #include <cstdio>
 
 #include "host/brand_icon.h"
@@ -138,5 +140,15 @@ int main(int argc, char* argv[]) {
     instance.setWindow(window);
     KeyInput keys(host, [&sound] { sound.userGesture(); });
     window->installEventFilter(&keys);
+    // Once the first frame (the page alone) is on screen, the views are built; a second later,
+    // when they are drawn, the sound output opens (on a thread of its own). Neither the window
+    // nor the first keystroke waits for them.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &host,
+        [&sound, &host, window] {
+            window->setProperty("firstFrameShown", true);
+            QTimer::singleShot(std::chrono::seconds(1), &host, [&sound] { sound.prepare(); });
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     return QGuiApplication::exec();
 }

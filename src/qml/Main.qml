@@ -2,9 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Zentavo
 
-// The window: a thin band, the top bar and the shown screen, with the overlay, the settings
-// panel, the result dialog and the toasts layered above (z 40, 50, 60, 70; the test menu is 30).
-// Mirrored right to left from this one place: everything below is placed by inline start and end.
+// The window: the page, and above it everything else (frame/WindowContent.qml).
 Window {
     id: window
     objectName: "main"
@@ -20,6 +18,8 @@ Window {
     visible: true
     title: "Zentavo — Orvanta"
     color: Theme.bg
+    // Set by the host once the first frame (the page alone) is on screen.
+    property bool firstFrameShown: false
 
     // Every transition of the shared controls follows the system's reduced-motion preference.
     Binding { target: Motion; property: "reduced"; value: AppShell.reducedMotion }
@@ -30,74 +30,12 @@ Window {
         anchors.fill: parent
     }
 
-    Item {
-        id: root
+    // The views, built once the page is on screen (the host sets firstFrameShown), so that the
+    // window appears at once. Loaded by address: their types are read only then.
+    Loader {
+        objectName: "window-content"
         anchors.fill: parent
-        LayoutMirroring.enabled: AppShell.rtl
-        LayoutMirroring.childrenInherit: true
-
-        DecoStrip {
-            id: deco
-            objectName: "deco-strip"
-            width: parent.width
-            windowHeight: window.height
-        }
-
-        TopBar {
-            id: topbar
-            objectName: "topbar"
-            anchors.top: deco.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            windowHeight: window.height
-        }
-
-        HomeScreen {
-            objectName: "screen-home"
-            visible: AppShell.screen === "home"
-            anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
-            windowWidth: window.width
-            windowHeight: window.height
-        }
-
-        LessonsScreen {
-            objectName: "screen-lessons"
-            visible: AppShell.screen === "lessons"
-            anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
-            windowWidth: window.width
-        }
-
-        ProgressScreen {
-            objectName: "screen-progress"
-            visible: AppShell.screen === "progress"
-            anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
-            windowWidth: window.width
-        }
-
-        // Dims the window under the settings panel; a press on it closes the panel.
-        Overlay {
-            objectName: "overlay"
-            anchors.fill: parent
-            z: 40
-        }
-
-        SettingsPanel {
-            z: 50
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            windowWidth: window.width
-            windowHeight: window.height
-        }
-
-        ResultDialog {
-            objectName: "result-modal"
-            anchors.fill: parent
-        }
-
-        ToastZone {
-            anchors.top: parent.top
-            anchors.topMargin: 16
-            anchors.horizontalCenter: parent.horizontalCenter
-        }
+        active: window.firstFrameShown
+        source: "frame/WindowContent.qml"
     }
 }

@@ -118,32 +118,46 @@ void Sound::init(const Store& store) {
 }
 
 void Sound::userGesture() {
-    if (failed_) return;
-    if (!synth_) {
-        auto synth = std::make_unique<SoundSynth>(SAMPLE_RATE);
-        SoundSynth* target = synth.get();
-        if (!device_->open(SAMPLE_RATE, BUFFER_FRAMES,
-                           [target](float* out, int frames) { target->render(out, frames); })) {
-            failed_ = true;  // no output: silent for the life of the window
-            return;
-        }
-        synth_ = std::move(synth);
+    openOutput();
+    if (synth_ && device_->state() == AudioDevice::State::suspended) device_->resume();
+}
+
+void Sound::prepare() {
+    if (soundSettings()) openOutput();
+}
+
+void Sound::openOutput() {
+    if (failed_ || synth_) return;
+    auto synth = std::make_unique<SoundSynth>(SAMPLE_RATE);
+    SoundSynth* target = synth.get();
+    if (!device_->open(SAMPLE_RATE, BUFFER_FRAMES,
+                       [target](float* out, int frames) { target->render(out, frames); })) {
+        failed_ = true;  // no output: silent for the life of the window
+        return;
     }
-    if (device_->state() == AudioDevice::State::suspended) device_->resume();
+    synth_ = std::move(synth);
+}
+
+const Json* Sound::soundSettings() const {
+    if (!store_) return nullptr;
+    const Json& doc = store_->data;
+    if (!doc.is_object()) return nullptr;
+    const auto settings = doc.find("settings");
+    if (settings == doc.end() || !settings->is_object()) return nullptr;
+    const auto sound = settings->find("sound");
+    if (sound == settings->end() || !sound->is_object()) return nullptr;
+    const auto on = sound->find("on");
+    if (on == sound->end() || !on->is_boolean() || !on->get<bool>()) return nullptr;
+    return &*sound;
 }
 
 std::optional<Sound::Settings> Sound::ready() {
-    if (!store_ || !synth_) return std::nullopt;
-    const Json& doc = store_->data;
-    if (!doc.is_object()) return std::nullopt;
-    const auto settings = doc.find("settings");
-    if (settings == doc.end() || !settings->is_object()) return std::nullopt;
-    const auto sound = settings->find("sound");
-    if (sound == settings->end() || !sound->is_object()) return std::nullopt;
-    const auto on = sound->find("on");
-    if (on == sound->end() || !on->is_boolean() || !on->get<bool>()) return std::nullopt;
+    if (!synth_) return std::nullopt;
+    const Json* sound = soundSettings();
+    if (!sound) return std::nullopt;
 
     switch (device_->state()) {
+        case AudioDevice::State::opening:  // the first clicks while it opens are silent
         case AudioDevice::State::closed:
             return std::nullopt;
         // Voices wait on the stopped clock and play once it runs.

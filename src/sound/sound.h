@@ -3,8 +3,8 @@
 // a motif at the end of a run and a three-hit preview for the settings panel. Everything is
 // synthesised on demand (ui/sound_synth.h); there are no recorded samples.
 //
-// The output opens at the first key or pointer press in the window (userGesture), never before,
-// and then lives as long as this object. Settings are read from the state document at every call,
+// The output opens at the first key or pointer press in the window (userGesture), or earlier when
+// the host asks for it with the key sounds on (prepare), and then lives as long as this object. Settings are read from the state document at every call,
 // so a change in the panel is heard at the next sound. Nothing here reports failure: without an
 // output, or once it is lost, every call is silent and nothing else changes.
 
@@ -53,6 +53,10 @@ public:
     // platform suspended it. If the output cannot be opened it is never tried again.
     void userGesture();
 
+    // Opens the output ahead of the first key when the key sounds are on, so that the first
+    // click is heard too. The host calls it once the window has drawn.
+    void prepare();
+
     void key(bool correct) override;
     void finish(bool success) override;
     // Opens the output if need be (the panel's controls are gestures too), then plays three hits.
@@ -68,6 +72,8 @@ private:
         double volume;
     };
     std::optional<Settings> ready();
+    const Json* soundSettings() const;  // the stored sound record when the sounds are on
+    void openOutput();
     void applyMaster(const Settings& s, double now);
 
     const Store* store_ = nullptr;

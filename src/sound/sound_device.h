@@ -12,14 +12,17 @@ public:
     // and never allocates.
     using RenderFn = std::function<void(float* out, int frames)>;
 
-    enum class State { running, suspended, closed };
+    // `opening` while an output that opens in the background is not ready yet: calls are silent.
+    enum class State { running, suspended, opening, closed };
 
     // Stops the callbacks, waiting for one in progress, before it returns.
     virtual ~AudioDevice() = default;
 
     // Starts pulling from `render` at exactly `sampleRate`, in blocks of at most `frames`,
     // converting to whatever the hardware wants. False when there is no output or it could not
-    // be opened; `render` is then never called. Called at most once.
+    // be opened; `render` is then never called. A device may also return true at once and
+    // finish opening in the background (state() is `opening` until then, `closed` if it
+    // failed). Called at most once.
     virtual bool open(int sampleRate, int frames, RenderFn render) = 0;
 
     // `closed` once the output is gone (device lost); it never comes back.

@@ -749,6 +749,35 @@ TEST(SoundOutput, OpensAtTheFirstGestureOnly) {
     EXPECT_FALSE(silent(rig.pull(0.1)));
 }
 
+TEST(SoundOutput, PrepareOpensAheadOnlyWhenTheSoundsAreOn) {
+    SoundRig off(true, false);
+    off.settings()["on"] = false;
+    off.sound.prepare();
+    EXPECT_EQ(off.device->opens, 0) << "with the sounds off nothing opens before a gesture";
+
+    SoundRig on(true, false);
+    on.sound.prepare();
+    on.sound.prepare();
+    on.sound.userGesture();
+    EXPECT_EQ(on.device->opens, 1);
+    on.sound.key(true);
+    EXPECT_FALSE(silent(on.pull(0.1))) << "the first key after an early opening is heard";
+}
+
+TEST(SoundOutput, CallsWhileTheOutputOpensAreSilentAndNotKept) {
+    // A device that opens in the background reports `opening` until it runs.
+    SoundRig rig(true, false);
+    rig.device->current = AudioDevice::State::opening;
+    rig.sound.userGesture();
+    rig.sound.key(true);
+    rig.sound.finish(true);
+    EXPECT_EQ(rig.device->resumes, 0) << "an opening output is not asked to resume";
+    rig.device->current = AudioDevice::State::running;
+    EXPECT_TRUE(silent(rig.pull(0.6))) << "nothing queued while it opened plays late";
+    rig.sound.key(true);
+    EXPECT_FALSE(silent(rig.pull(0.1)));
+}
+
 TEST(SoundOutput, WithoutAnOutputEveryCallIsSilentAndItIsNotRetried) {
     SoundRig rig(false);
     for (int k = 0; k < 3; ++k) {

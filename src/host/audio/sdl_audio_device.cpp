@@ -7,22 +7,30 @@
 namespace zv {
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (opener_.joinable()) opener_.join();
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::open(int sampleRate, int frames, RenderFn render) {
-    if (tried_ || !render || sampleRate <= 0 || frames <= 0) return false;
-    tried_ = true;
+    if (phase_.load() != Phase::idle || !render || sampleRate <= 0 || frames <= 0) return false;
+    render_ = std::move(render);
+    phase_.store(Phase::opening);
+    opener_ = std::thread([this, sampleRate, frames] { openNow(sampleRate, frames); });
+    return true;
+}
 
+void SdlAudioDevice::openNow(int sampleRate, int frames) {
     // The window's toolkit owns the process's signals; SDL must leave SIGINT and SIGTERM alone.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zentavo");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Key sounds");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        phase_.store(Phase::failed, std::memory_order_release);
+        return;
+    }
     subsystem_ = true;
 
-    render_ = std::move(render);
     SDL_AudioSpec want{};
     want.freq = sampleRate;
     want.format = AUDIO_F32SYS;
@@ -35,14 +43,14 @@ bool SdlAudioDevice::open(int sampleRate, int frames, RenderFn render) {
     // renders the rate and block size it asked for.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        render_ = nullptr;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystem_ = false;
-        return false;
+        phase_.store(Phase::failed, std::memory_order_release);
+        return;
     }
     bufferFrames_ = have.samples;
     SDL_PauseAudioDevice(device_, 0);
-    return true;
+    phase_.store(Phase::open, std::memory_order_release);
 }
 
 void SdlAudioDevice::callback(void* self, std::uint8_t* stream, int len) {
@@ -51,7 +59,15 @@ void SdlAudioDevice::callback(void* self, std::uint8_t* stream, int len) {
 }
 
 AudioDevice::State SdlAudioDevice::state() const {
-    if (device_ == 0) return State::closed;
+    switch (phase_.load(std::memory_order_acquire)) {
+        case Phase::opening:
+            return State::opening;
+        case Phase::open:
+            break;
+        case Phase::idle:
+        case Phase::failed:
+            return State::closed;
+    }
     switch (SDL_GetAudioDeviceStatus(device_)) {
         case SDL_AUDIO_PLAYING:
             return State::running;
@@ -64,11 +80,11 @@ AudioDevice::State SdlAudioDevice::state() const {
 }
 
 void SdlAudioDevice::resume() {
-    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+    if (isOpen()) SDL_PauseAudioDevice(device_, 0);
 }
 
 const char* SdlAudioDevice::driver() const {
-    return subsystem_ ? SDL_GetCurrentAudioDriver() : nullptr;
+    return isOpen() ? SDL_GetCurrentAudioDriver() : nullptr;
 }
 
 }  // namespace zv

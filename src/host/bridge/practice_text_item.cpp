@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QTextOption>
+#include <QtMath>
 #include <algorithm>
 
 #include "engine/engine.h"
@@ -28,13 +29,15 @@ PracticeTextItem::PracticeTextItem(QQuickItem* parent) : QQuickPaintedItem(paren
         setScrollY(scrollTarget_);
         jumping_ = false;
         Q_EMIT jumpingChanged();
-        update();
+        repaintAll();
     });
     connect(practice_, &PracticeBridge::cellsAppended, this, [this] {
         relayout();
-        update();
+        repaintAll();
     });
-    connect(practice_, &PracticeBridge::cellsUpdated, this, [this] { update(); });
+    // A keystroke changes a cell or two: only their lines' stretch is painted again.
+    connect(practice_, &PracticeBridge::cellsUpdated, this,
+            [this](int from, int count) { updateCells(from, count); });
     connect(practice_, &PracticeBridge::currentMoved, this, [this](int index) {
         current_ = index;
         updateScrollTarget();
@@ -48,7 +51,7 @@ void PracticeTextItem::setColor(QColor& field, const QColor& value) {
     if (field == value) return;
     field = value;
     Q_EMIT styleChanged();
-    update();
+    repaintAll();
 }
 
 void PracticeTextItem::setFontPixelSize(qreal v) {
@@ -56,7 +59,7 @@ void PracticeTextItem::setFontPixelSize(qreal v) {
     fontPixelSize_ = v;
     Q_EMIT styleChanged();
     relayout();
-    update();
+    repaintAll();
 }
 
 void PracticeTextItem::setLineHeight(qreal v) {
@@ -64,7 +67,7 @@ void PracticeTextItem::setLineHeight(qreal v) {
     lineHeight_ = v;
     Q_EMIT styleChanged();
     relayout();
-    update();
+    repaintAll();
 }
 
 void PracticeTextItem::setFontFamilies(const QStringList& v) {
@@ -72,21 +75,21 @@ void PracticeTextItem::setFontFamilies(const QStringList& v) {
     fontFamilies_ = v;
     Q_EMIT styleChanged();
     relayout();
-    update();
+    repaintAll();
 }
 
 void PracticeTextItem::setScrollY(qreal y) {
     if (qFuzzyCompare(y + 1, scrollY_ + 1)) return;
     scrollY_ = y;
     Q_EMIT scrollYChanged();
-    update();
+    repaintAll();
 }
 
 void PracticeTextItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
         relayout();
-        update();
+        repaintAll();
     }
 }
 
@@ -165,6 +168,32 @@ QRectF PracticeTextItem::cellRect(int index) const {
     const qreal x1 = l.cursorToX(utf16Offset_[static_cast<std::size_t>(first)]);
     const qreal x2 = l.cursorToX(utf16Offset_[static_cast<std::size_t>(last) + 1]);
     return QRectF(std::min(x1, x2), line * lineBox(), std::abs(x2 - x1), lineBox());
+}
+
+void PracticeTextItem::repaintAll() {
+    // The whole item, named: a bare update() is forgotten by a partial one that follows it
+    // before the frame (the run's new text would keep the old one outside the new cells).
+    update(QRect(0, 0, qCeil(width()), qCeil(height())));
+}
+
+void PracticeTextItem::updateCells(int from, int count) {
+    const int first = lineOf(from);
+    const int last = lineOf(from + count - 1);
+    if (count <= 0 || first < 0 || last < 0) {
+        repaintAll();
+        return;
+    }
+    QRectF area;
+    if (first == last) {
+        area = cellRect(from).united(cellRect(from + count - 1));
+        // Glyphs reach past their advance (side bearings, joined Arabic strokes) and the
+        // current cell's background past its cell: a margin of half an em on either side.
+        area.adjust(-fontPixelSize_ / 2, 0, fontPixelSize_ / 2, 0);
+    } else {
+        area = QRectF(0, first * lineBox(), width(), (last - first + 1) * lineBox());
+    }
+    area.setLeft(0 > area.left() ? 0 : area.left());
+    update(area.translated(0, -scrollY_).toAlignedRect().intersected(boundingRect().toAlignedRect()));
 }
 
 void PracticeTextItem::updateScrollTarget() {
@@ -249,7 +278,10 @@ void PracticeTextItem::paint(QPainter* painter) {
         k = end;
     }
     painter->setPen(faintColor_);
-    layout_->draw(painter, QPointF(0, 0), colours, QRectF(0, scrollY_, width(), height()));
+    // Lines outside the part being painted again are skipped.
+    QRectF clip(0, scrollY_, width(), height());
+    if (painter->hasClipping()) clip = clip.intersected(painter->clipBoundingRect());
+    layout_->draw(painter, QPointF(0, 0), colours, clip);
 }
 
 }  // namespace zv::host

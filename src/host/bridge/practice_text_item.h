@@ -79,6 +79,8 @@ private:
     void setColor(QColor& field, const QColor& value);
     void relayout();
     void updateScrollTarget();
+    void updateCells(int from, int count);
+    void repaintAll();
     int lineOf(int index) const;
     bool insideLigature(int index) const;
     qreal lineBox() const { return fontPixelSize_ * lineHeight_; }

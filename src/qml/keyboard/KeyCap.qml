@@ -72,9 +72,14 @@ Item {
         Behavior on opacity { enabled: board.motion; NumberAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: board.ease } }
     }
 
+    // Made the first time the key is next, then kept and only hidden: made afresh at every
+    // release of the next key, it held that keystroke's frame.
     Loader {
+        property bool made: false
         anchors.fill: face
-        active: cap.haloOn
+        active: made || cap.haloOn
+        visible: cap.haloOn
+        onLoaded: made = true
         sourceComponent: Halo {}
     }
 
@@ -237,7 +242,7 @@ Item {
         readonly property real spread: still ? 0 : 1.5 * t
         readonly property real alpha: still ? 0.38 : 0.28 + 0.27 * t
         SequentialAnimation on t {
-            running: !halo.still
+            running: !halo.still && halo.visible
             loops: Animation.Infinite
             NumberAnimation { from: 0; to: 1; duration: 600; easing.type: Easing.BezierSpline; easing.bezierCurve: board.easeInOut }
             NumberAnimation { from: 1; to: 0; duration: 600; easing.type: Easing.BezierSpline; easing.bezierCurve: board.easeInOut }

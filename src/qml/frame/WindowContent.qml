@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Window
+import Zentavo
+
+// Everything in the window above the page: a thin band, the top bar and the shown screen, with
+// the overlay, the settings panel, the result dialog and the toasts layered above (z 40, 50, 60,
+// 70; the test menu is 30). Mirrored right to left from this one place: everything below is
+// placed by inline start and end. The window loads it once its first frame is on screen.
+Item {
+    id: root
+    LayoutMirroring.enabled: AppShell.rtl
+    LayoutMirroring.childrenInherit: true
+
+    DecoStrip {
+        id: deco
+        objectName: "deco-strip"
+        width: parent.width
+        windowHeight: Window.height
+    }
+
+    TopBar {
+        id: topbar
+        objectName: "topbar"
+        anchors.top: deco.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        windowHeight: Window.height
+    }
+
+    HomeScreen {
+        objectName: "screen-home"
+        visible: AppShell.screen === "home"
+        anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
+        windowWidth: Window.width
+        windowHeight: Window.height
+    }
+
+    // Built the first time they are shown, then kept.
+    Loader {
+        property bool wanted: false
+        active: wanted || AppShell.screen === "lessons"
+        onLoaded: wanted = true
+        anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
+        sourceComponent: LessonsScreen {
+            objectName: "screen-lessons"
+            visible: AppShell.screen === "lessons"
+            windowWidth: Window.width
+        }
+    }
+
+    Loader {
+        property bool wanted: false
+        active: wanted || AppShell.screen === "progress"
+        onLoaded: wanted = true
+        anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
+        sourceComponent: ProgressScreen {
+            objectName: "screen-progress"
+            visible: AppShell.screen === "progress"
+            windowWidth: Window.width
+        }
+    }
+
+    // Dims the window under the settings panel; a press on it closes the panel.
+    Overlay {
+        objectName: "overlay"
+        anchors.fill: parent
+        z: 40
+    }
+
+    SettingsPanel {
+        z: 50
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        windowWidth: Window.width
+        windowHeight: Window.height
+    }
+
+    ResultDialog {
+        objectName: "result-modal"
+        anchors.fill: parent
+    }
+
+    ToastZone {
+        anchors.top: parent.top
+        anchors.topMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+}
