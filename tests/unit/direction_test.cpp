@@ -52,7 +52,7 @@ TEST(Direction, EveryInterfaceTextRunsInItsLanguagesDirection) {
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 4u * 133u);
+    EXPECT_EQ(checked, 4u * STRING_COUNT);
 }
 
 }  // namespace

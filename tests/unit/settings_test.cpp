@@ -18,7 +18,7 @@ using Trail = std::vector<std::string>;
 class TrailStorage final : public Storage {
 public:
     explicit TrailStorage(Trail& trail) : trail_(trail) {}
-    std::optional<std::string> read(std::string_view key) override { return memory.read(key); }
+    StoredText read(std::string_view key) override { return memory.read(key); }
     bool write(std::string_view key, std::string_view text) override {
         trail_.push_back("save");
         return memory.write(key, text);
