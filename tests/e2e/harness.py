@@ -552,6 +552,7 @@ class SharedApp(unittest.TestCase):
     in a corner and the window focused, stopped (and the layout put back) at the end."""
 
     APP_NAME = "app"
+    SEED = None  # a document stored before the start, or None for a fresh program
 
     @classmethod
     def setUpClass(cls):
@@ -559,6 +560,8 @@ class SharedApp(unittest.TestCase):
         cls.app = App(cls.home, cls.APP_NAME)
         try:
             set_layout("us")
+            if cls.SEED is not None:
+                cls.app.seed(cls.SEED)
             cls.app.start()
             run("xdotool", "mousemove", "0", "0")
             cls.app.focus()

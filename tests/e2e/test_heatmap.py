@@ -21,26 +21,9 @@ ERRORS = {
 }
 
 
-class HeatmapTab(ProgressPointer, unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.home = h.temp_home()
-        cls.app = h.App(cls.home, "heatmap")
-        try:
-            h.set_layout("us")
-            cls.app.seed({"settings": {"lang": "en", "mode": "dark"}, "errorMap": {"en": ERRORS}})
-            cls.app.start()
-            h.run("xdotool", "mousemove", "0", "0")
-            cls.app.focus()
-        except BaseException:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.stop()
-        h.set_layout("us")
-        h.remove_home(cls.home)
+class HeatmapTab(ProgressPointer, h.SharedApp):
+    APP_NAME = "heatmap"
+    SEED = {"settings": {"lang": "en", "mode": "dark"}, "errorMap": {"en": ERRORS}}
 
     def test_1_the_board_shows_the_miss_rates(self):
         self.click("btn-progress")

@@ -74,25 +74,9 @@ class ProgressPointer:
         return left, right
 
 
-class ProgressScreen(ProgressPointer, unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.home = h.temp_home()
-        cls.app = h.App(cls.home, "progress")
-        try:
-            h.set_layout("us")
-            cls.app.seed(document())
-            cls.app.start()
-            h.run("xdotool", "mousemove", "0", "0")
-            cls.app.focus()
-        except BaseException:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.stop()
-        h.remove_home(cls.home)
+class ProgressScreen(ProgressPointer, h.SharedApp):
+    APP_NAME = "progress"
+    SEED = document()
 
     def open_screen(self):
         self.click("btn-progress")
