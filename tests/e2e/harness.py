@@ -348,6 +348,11 @@ class App:
             self.conn = wait_until(self._connect, timeout, "the diagnostic socket")
             self.reader = self.conn.makefile("rb")
         self.wid = wait_until(self._find_window, timeout, "the window to be mapped")
+        if diag:
+            # The window maps with its page alone and builds the views after that first frame:
+            # wait for them, so the frame looked for below is theirs.
+            wait_until(lambda: self.rect("topbar") is not None, timeout, "the views to be built",
+                       interval=0.05)
         wait_until(self._drawn, timeout, "the window's first frame", interval=0.1)
         return self
 
