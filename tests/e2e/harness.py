@@ -567,6 +567,7 @@ class SharedApp(unittest.TestCase):
             set_layout("us")
             if cls.SEED is not None:
                 cls.app.seed(cls.SEED)
+            cls.before_start()
             cls.app.start()
             run("xdotool", "mousemove", "0", "0")
             cls.app.focus()
@@ -574,6 +575,10 @@ class SharedApp(unittest.TestCase):
         except BaseException:
             cls.tearDownClass()
             raise
+
+    @classmethod
+    def before_start(cls):
+        """What a class sets up in its home before the program starts."""
 
     @classmethod
     def prepare(cls):

@@ -108,22 +108,11 @@ class ReducedMotionScrolling(Scrolling, h.SharedApp):
     APP_NAME = "scroll-reduced"
 
     @classmethod
-    def setUpClass(cls):
-        cls.home = h.temp_home()
-        cls.app = h.App(cls.home, cls.APP_NAME)
+    def before_start(cls):
         # The desktop's GTK settings ask for no animations before the program starts.
         gtk = Path(cls.home) / "config" / "gtk-3.0"
         gtk.mkdir(parents=True, exist_ok=True)
         (gtk / "settings.ini").write_text("[Settings]\ngtk-enable-animations=false\n")
-        try:
-            h.set_layout("us")
-            cls.app.start()
-            h.run("xdotool", "mousemove", "0", "0")
-            cls.app.focus()
-            cls.prepare()
-        except BaseException:
-            cls.tearDownClass()
-            raise
 
     @classmethod
     def prepare(cls):
