@@ -93,7 +93,8 @@ Rectangle {
             text: card.description
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            lineHeight: 1.55
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.round(11.5 * 1.55)
             font.family: Theme.fontUi
             font.pixelSize: Math.round(11.5)
             color: Theme.textFaint

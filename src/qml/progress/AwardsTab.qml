@@ -117,7 +117,8 @@ Column {
                         textFormat: Text.PlainText
                         font.family: Theme.fontEmoji
                         font.pixelSize: 18
-                        lineHeight: 1
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: 18
                         color: Theme.text
                     }
                     Text {
@@ -128,7 +129,8 @@ Column {
                         font.family: Theme.fontFigures
                         font.pixelSize: 24
                         font.bold: true
-                        lineHeight: 1.1
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: Math.round(24 * 1.1)
                         color: Theme.text
                     }
                     Text {
