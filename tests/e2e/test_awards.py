@@ -33,8 +33,13 @@ def day(ago):
 
 
 def vivid(r, g, b):
-    """A saturated colour, as no greyscale picture and no dimmed accent text has."""
+    """A saturated colour, as no greyscale picture has."""
     return max(r, g, b) - min(r, g, b) > 90 and max(r, g, b) > 150
+
+
+def bright_gold(r, g, b):
+    """The trophy emoji's gold, brighter than the light theme's accent text and its edges."""
+    return r > 220 and g > 160 and b < 110
 
 
 class AwardsPointer(ProgressPointer):
@@ -87,10 +92,12 @@ class FirstRunInEnglish(AwardsPointer, h.SharedApp):
         self.assertEqual(self.app.store()["achievements"], [i for i, _, _ in FIRST_RUN])
 
         # The record badge's trophy is drawn in colour: bright gold that the light theme's dark
-        # accent text never has.
-        self.assertIsNotNone(self.app.rect("result-record"))
+        # accent text never has, not even where its edges blend into the badge.
+        badge = self.app.rect("result-record")
+        self.assertIsNotNone(badge)
         _, image = self.app.shot("awards-record-badge-en")
-        self.assertGreater(self.vivid_pixels(image, "result-record"), 20, "a monochrome trophy")
+        region = (int(badge["x"]), int(badge["y"]), int(badge["w"]), int(badge["h"]))
+        self.assertGreater(h.count(image, bright_gold, region), 20, "a monochrome trophy")
         h.press([("Escape", False)])
         self.app.wait_state(lambda s: not s["dialogOpen"], "the dialog to close")
 
