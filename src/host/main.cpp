@@ -24,6 +24,8 @@
 #include "host/bridge/timed_test_bridge.h"
 #include "host/bridge/heatmap_bridge.h"
 #include "host/bridge/appearance_bridge.h"
+#include "host/bridge/awards_bridge.h"
+#include "host/bridge/emoji_image_provider.h"
 #include "host/core_host.h"
 #include "host/diag_server.h"
 #include "host/key_input.h"
@@ -95,6 +97,8 @@ int main(int argc, char* argv[]) {
     ProgressBridge::setInstance(&progress);
     HeatmapBridge heat(nullptr);
     HeatmapBridge::setInstance(&heat);
+    AwardsBridge awards(nullptr);
+    AwardsBridge::setInstance(&awards);
     SettingsBridge settings(nullptr);
     SettingsBridge::setInstance(&settings);
 
@@ -113,6 +117,7 @@ int main(int argc, char* argv[]) {
     testMenu.setHost(&host);
     progress.setHost(&host);
     heat.setHost(&host);
+    awards.setHost(&host);
     settings.setHost(&host);
 
     SystemPrefs prefs;
@@ -133,6 +138,7 @@ int main(int argc, char* argv[]) {
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QLatin1String(ShadowImageProvider::ID), new ShadowImageProvider);
+    engine.addImageProvider(QLatin1String(EmojiImageProvider::ID), new EmojiImageProvider);
     engine.load(QUrl(QStringLiteral("qrc:/Zentavo/qml/Main.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());

@@ -289,7 +289,9 @@ double textScale(std::string_view fontsize) {
 
 FaceStacks faceStacks(Lang uiLang) {
     FaceStacks f;
-    f.latin = {"Space Grotesk", "sans-serif"};
+    // The colour emoji face comes after the text faces and before the system's general face,
+    // which would otherwise lend its monochrome pictographs (a trophy, a padlock, a flame).
+    f.latin = {"Space Grotesk", EMOJI_FACE, "sans-serif"};
     f.arabic = uiLang == Lang::ug ? std::vector<std::string_view>{"Zentavo Ekran", "Zentavo Naskh"}
                                   : std::vector<std::string_view>{"Zentavo Naskh"};
     // Arabic-script interfaces take the Arabic face first, so its metrics and baseline lead.
@@ -298,13 +300,16 @@ FaceStacks faceStacks(Lang uiLang) {
     const auto& second = isRtl(uiLang) ? latin : f.arabic;
     f.ui = first;
     f.ui.insert(f.ui.end(), second.begin(), second.end());
+    f.ui.push_back(EMOJI_FACE);
     f.ui.push_back("sans-serif");
     f.practice = f.arabic;
     f.practice.insert(f.practice.end(), latin.begin(), latin.end());
+    f.practice.push_back(EMOJI_FACE);
     f.practice.push_back("sans-serif");
     // The percent sign of Arabic script (U+066A) comes from the Arabic-script face.
     f.figures = {"Zentavo Figures"};
     f.figures.insert(f.figures.end(), f.arabic.begin(), f.arabic.end());
+    f.figures.push_back(EMOJI_FACE);
     f.figures.push_back("sans-serif");
     return f;
 }

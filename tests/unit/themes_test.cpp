@@ -328,15 +328,15 @@ TEST(Themes, TextScaleAndFaceStacks) {
     using V = std::vector<std::string_view>;
     const FaceStacks ug = faceStacks(Lang::ug);
     EXPECT_EQ(ug.arabic, (V{"Zentavo Ekran", "Zentavo Naskh"}));
-    EXPECT_EQ(ug.ui, (V{"Zentavo Ekran", "Zentavo Naskh", "Space Grotesk", "sans-serif"}));
-    EXPECT_EQ(ug.practice, (V{"Zentavo Ekran", "Zentavo Naskh", "Space Grotesk", "sans-serif"}));
-    EXPECT_EQ(ug.figures, (V{"Zentavo Figures", "Zentavo Ekran", "Zentavo Naskh", "sans-serif"}));
+    EXPECT_EQ(ug.ui, (V{"Zentavo Ekran", "Zentavo Naskh", "Space Grotesk", "Noto Color Emoji", "sans-serif"}));
+    EXPECT_EQ(ug.practice, (V{"Zentavo Ekran", "Zentavo Naskh", "Space Grotesk", "Noto Color Emoji", "sans-serif"}));
+    EXPECT_EQ(ug.figures, (V{"Zentavo Figures", "Zentavo Ekran", "Zentavo Naskh", "Noto Color Emoji", "sans-serif"}));
     const FaceStacks ar = faceStacks(Lang::ar);
-    EXPECT_EQ(ar.ui, (V{"Zentavo Naskh", "Space Grotesk", "sans-serif"}));
+    EXPECT_EQ(ar.ui, (V{"Zentavo Naskh", "Space Grotesk", "Noto Color Emoji", "sans-serif"}));
     const FaceStacks en = faceStacks(Lang::en);
-    EXPECT_EQ(en.ui, (V{"Space Grotesk", "Zentavo Naskh", "sans-serif"}));
-    EXPECT_EQ(en.practice, (V{"Zentavo Naskh", "Space Grotesk", "sans-serif"}));
-    EXPECT_EQ(en.latin, (V{"Space Grotesk", "sans-serif"}));
+    EXPECT_EQ(en.ui, (V{"Space Grotesk", "Zentavo Naskh", "Noto Color Emoji", "sans-serif"}));
+    EXPECT_EQ(en.practice, (V{"Zentavo Naskh", "Space Grotesk", "Noto Color Emoji", "sans-serif"}));
+    EXPECT_EQ(en.latin, (V{"Space Grotesk", "Noto Color Emoji", "sans-serif"}));
     EXPECT_EQ(faceStacks(Lang::tr).ui, en.ui);
 }
 

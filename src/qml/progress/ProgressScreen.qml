@@ -57,8 +57,15 @@ ScreenPage {
                 narrow: screen.narrow
             }
         }
-        // Filled by the awards.
-        TabPanel { id: awardsTab; tab: "awards" }
+        TabPanel {
+            id: awardsTab
+            tab: "awards"
+            AwardsTab {
+                width: parent.width
+                narrow: screen.narrow
+                windowHeight: screen.Window.height
+            }
+        }
     }
 
     // One tab's view: hidden unless shown; on showing it fades in from 5 below its place.

@@ -1,0 +1,87 @@
+#pragma once
+// The awards tab for QML: the daily-goal box (today's minutes against the goal, the ring's
+// share, the streak as shown and the best one) and the eight award cards in list order, each
+// with its icon, its text keys, whether it is unlocked and its icon in greyscale. All of it is
+// read again whenever the core's achievements ask for a redraw.
+
+#include <QAbstractListModel>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <vector>
+
+#include "host/bridge/singleton_instance.h"
+
+namespace zv::host {
+
+class CoreHost;
+
+// One card per achievement, always eight, in the order of the achievement list.
+class AwardCardsModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the awards bridge")
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        IconRole,            // the emoji
+        TitleKeyRole,        // ach.<id>.name
+        DescriptionKeyRole,  // ach.<id>.desc
+        UnlockedRole,
+        GreyIconRole,        // the emoji in greyscale, an image address
+    };
+    explicit AwardCardsModel(QObject* parent);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    // Which ids are unlocked; only the cards whose state changed are announced.
+    void setUnlocked(const std::vector<std::string>& ids);
+
+private:
+    std::vector<bool> unlocked_;
+};
+
+class AwardsBridge final : public QObject, public SingletonInstance<AwardsBridge> {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Awards)
+    QML_SINGLETON
+    Q_PROPERTY(AwardCardsModel* cards READ cards CONSTANT)
+    // Today's minutes as shown ("3.5", "10") and the goal (at least 1) as written after them.
+    Q_PROPERTY(QString minutes READ minutes NOTIFY changed)
+    Q_PROPERTY(QString goal READ goal NOTIFY changed)
+    // The ring's closed share, 0 to 1.
+    Q_PROPERTY(qreal ratio READ ratio NOTIFY changed)
+    Q_PROPERTY(bool done READ done NOTIFY changed)
+    Q_PROPERTY(qint64 streakShown READ streakShown NOTIFY changed)
+    Q_PROPERTY(qint64 streakBest READ streakBest NOTIFY changed)
+
+public:
+    // Not default-constructible, so QML takes the instance from create().
+    explicit AwardsBridge(QObject* parent) : QObject(parent), cards_(this) {}
+    void setHost(CoreHost* host);
+
+    AwardCardsModel* cards() { return &cards_; }
+    QString minutes() const { return minutes_; }
+    QString goal() const { return goal_; }
+    qreal ratio() const { return ratio_; }
+    bool done() const { return done_; }
+    qint64 streakShown() const { return streakShown_; }
+    qint64 streakBest() const { return streakBest_; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void sync();
+
+    CoreHost* host_ = nullptr;
+    AwardCardsModel cards_;
+    QString minutes_ = QStringLiteral("0");
+    QString goal_ = QStringLiteral("10");
+    qreal ratio_ = 0;
+    bool done_ = false;
+    qint64 streakShown_ = 0;
+    qint64 streakBest_ = 0;
+};
+
+}  // namespace zv::host
