@@ -49,8 +49,9 @@ Item {
             const inner = panel.children[0]
             Stats.setTab("history")
             verify(inner.opacity < 1, "starts faded")
+            // Opacity is clamped at 1 a frame or two before the eased rise ends.
             tryCompare(inner, "opacity", 1, 1000)
-            compare(inner.y, 0)
+            tryCompare(inner, "y", 0, 1000)
 
             Motion.reduced = true
             Stats.setTab("chart")
