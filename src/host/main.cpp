@@ -24,6 +24,7 @@
 #include "host/bridge/timed_test_bridge.h"
 #include "host/bridge/heatmap_bridge.h"
 #include "host/bridge/appearance_bridge.h"
+#include "host/bridge/custom_texts_bridge.h"
 #include "host/core_host.h"
 #include "host/diag_server.h"
 #include "host/key_input.h"
@@ -97,6 +98,8 @@ int main(int argc, char* argv[]) {
     HeatmapBridge::setInstance(&heat);
     SettingsBridge settings(nullptr);
     SettingsBridge::setInstance(&settings);
+    CustomTextsBridge ownTexts(nullptr);
+    CustomTextsBridge::setInstance(&ownTexts);
 
     // Declared before the host, so that it outlives every App the host makes.
     zv::Sound sound(std::make_unique<zv::SdlAudioDevice>());
@@ -114,6 +117,7 @@ int main(int argc, char* argv[]) {
     progress.setHost(&host);
     heat.setHost(&host);
     settings.setHost(&host);
+    ownTexts.setHost(&host);
 
     SystemPrefs prefs;
     shell.setReducedMotion(prefs.reducedMotion());

@@ -314,7 +314,7 @@ Item {
             }
         }
 
-        // The learner's own texts (settings.custom) take their section here.
+        CustomTextsSection {}
 
         SettingsSection {
             ZvButton {
