@@ -20,8 +20,16 @@ CONTROL = h._EVDEV["LCTL"]
 PASTED = "“Kendi metnim” —\n\tbu, çalışmanın  [ilk] adımı…\r\n@ev güzel olacak."
 STORED = "“Kendi metnim” — bu, çalışmanın [ilk] adımı… @ev güzel olacak."
 WITHOUT_KEY = "[]@"
+MIXED = "A Latin paragraph first,\nئاندىن ئۇيغۇرچە بىر ئابزاس\nthen Latin again."
 # What the learner types for a character the layout lacks.
 EQUIVALENT = {"“": '"', "”": '"', "—": "-", "…": "."}
+
+
+def clipboard():
+    """The clipboard's text, its line ends as they are."""
+    out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                         timeout=5, check=False).stdout
+    return out.decode(errors="replace")
 
 
 class Clipboard:
@@ -33,8 +41,7 @@ class Clipboard:
                                      stderr=subprocess.DEVNULL)
         self.proc.stdin.write(text.encode())
         self.proc.stdin.close()
-        h.wait_until(lambda: h.run("xclip", "-o", "-selection", "clipboard", check=False).stdout
-                     == text, 5, "the clipboard to hold the text")
+        h.wait_until(lambda: clipboard() == text, 5, "the clipboard to hold the text")
 
     def __enter__(self):
         return self
@@ -45,7 +52,17 @@ class Clipboard:
         return False
 
 
-class OwnTexts(PanelTest):
+class FormTest(PanelTest):
+    def paste(self, replace=False):
+        """Ctrl+V by physical keys (after Ctrl+A to replace what is there), and a moment for
+        the program to fetch the clipboard."""
+        keys = ["key", str(h.KEYCODE["KeyA"])] if replace else []
+        h.run("xdotool", "keydown", str(CONTROL), *keys, "key", str(h.KEYCODE["KeyV"]),
+              "keyup", str(CONTROL))
+        time.sleep(0.3)
+
+
+class OwnTexts(FormTest):
     def type_name(self, name):
         h.press([(self.app.key_for("en", c)["code"], self.app.key_for("en", c)["shift"])
                  if c != " " else ("Space", False) for c in name])
@@ -80,9 +97,7 @@ class OwnTexts(PanelTest):
 
         with Clipboard(PASTED):
             self.click_view("custom-text")
-            h.run("xdotool", "keydown", str(CONTROL), "key", str(h.KEYCODE["KeyV"]),
-                  "keyup", str(CONTROL))
-            time.sleep(0.2)
+            self.paste()
         self.click_view("custom-name")
         self.type_name("my text")
         self.click_view("btn-save-custom")
@@ -142,11 +157,10 @@ class OwnTexts(PanelTest):
         self.click_view("custom-text")
         h.run("xdotool", "keydown", str(CONTROL), "key", str(h.KEYCODE["KeyA"]),
               "key", str(h.KEYCODE["KeyC"]), "keyup", str(CONTROL))
-        h.wait_until(lambda: h.run("xclip", "-o", "-selection", "clipboard", check=False).stdout
-                     == "too short", 5, "the kept text on the clipboard")
+        h.wait_until(lambda: clipboard() == "too short", 5, "the kept text on the clipboard")
 
 
-class Pictures(PanelTest):
+class Pictures(FormTest):
     SEED = {"settings": {"lang": "ug"}, "customTexts": [
         {"name": "ئۆز تېكىستىم بىلەن مەشىق", "lang": "ug",
          "text": "بۇ مېنىڭ ئۆز تېكىستىم، ئۇنى ھەر كۈنى يېزىپ مەشىق قىلىمەن. Zentavo ياخشى!"},
@@ -162,6 +176,9 @@ class Pictures(PanelTest):
                 self.app.wait_state(lambda s: s["run"]["lang"] == lang, f"the {lang} interface")
             self.reveal("custom-list")
             self.click_view("custom-text")
+            # Each paragraph of the area runs in the direction of its first strong character.
+            with Clipboard(MIXED):
+                self.paste(replace=True)
             for name in ("custom-name", "custom-text", "btn-save-custom", "c-play-0", "c-del-1"):
                 self.reveal(name)
             h.run("xdotool", "mousemove", "0", "0")

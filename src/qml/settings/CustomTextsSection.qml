@@ -98,6 +98,12 @@ SettingsSection {
             bottomPadding: 8
             background: FieldFrame { control: textArea }
             Accessible.name: I18n.lookup(I18n.s, "settings.customPh")
+            // Each paragraph in the direction of its first strong character.
+            ParagraphDirections {
+                id: directions
+                document: textArea.textDocument
+            }
+            onEffectiveHorizontalAlignmentChanged: directions.apply()
             EditMenu { id: areaMenu; objectName: "custom-text-menu"; editor: textArea }
             TapHandler {
                 acceptedButtons: Qt.RightButton
