@@ -153,11 +153,18 @@ class OwnTexts(FormTest):
         state = self.app.wait_state(lambda s: s["toasts"], "the warning")
         self.assertEqual(state["toasts"][-1]["icon"], "\u26A0")
         self.assertEqual(state["custom"], [])
-        # The text is still there: select it all and copy it out through the clipboard.
-        self.click_view("custom-text")
-        h.run("xdotool", "keydown", str(CONTROL), "key", str(h.KEYCODE["KeyA"]),
-              "key", str(h.KEYCODE["KeyC"]), "keyup", str(CONTROL))
+        # The text is still there: select it all from the area's menu and copy it out.
+        r = self.reveal("custom-text")
+        gx, gy = self.origin()
+        h.run("xdotool", "mousemove", str(gx + int(r["x"] + 30)), str(gy + int(r["y"] + 15)),
+              "click", "3")
+        item = h.wait_until(lambda: self.app.rect("edit-select-all"), 3, "the edit menu")
+        self.click(item["x"] + item["w"] / 2, item["y"] + item["h"] / 2)
+        h.wait_until(lambda: self.app.rect("edit-select-all") is None, 3, "the menu to close")
+        h.run("xdotool", "keydown", str(CONTROL), "key", str(h.KEYCODE["KeyC"]), "keyup",
+              str(CONTROL))
         h.wait_until(lambda: clipboard() == "too short", 5, "the kept text on the clipboard")
+        self.assertTrue(self.app.state()["panelOpen"])
 
 
 class Pictures(FormTest):
