@@ -94,6 +94,19 @@ Item {
             verify(!rowNamed("c-del-", 2), "the names follow the rows")
         }
 
+        function test_the_keyboard_goes_on_after_a_deletion() {
+            OwnTexts.addRow("First", "en", 0)
+            OwnTexts.addRow("Second", "en", 0)
+            waitForItemPolished(findChild(section, "custom-list"))
+            rowNamed("c-del-", 1).forceActiveFocus(Qt.TabFocusReason)
+            rowNamed("c-del-", 1).clicked()
+            compare(OwnTexts.rows.count, 1)
+            verify(rowNamed("c-del-", 0).activeFocus, "the row above")
+            rowNamed("c-del-", 0).clicked()
+            compare(OwnTexts.rows.count, 0)
+            verify(saveButton().activeFocus, "the save button once the list is empty")
+        }
+
         function test_a_long_name_is_cut_and_shown_whole_in_the_tooltip() {
             OwnTexts.addRow(longName, "en", 0)
             const row = findChild(section, "custom-row")

@@ -16,6 +16,16 @@ SettingsSection {
     titleKey: "settings.custom"
     spacing: 8
 
+    // A deletion takes its row, and the focus with it: the keyboard goes on at the row that
+    // moved up into its place, else the one above, else the save button.
+    function deleteRow(index, byKeyboard) {
+        OwnTexts.remove(index)
+        const reason = byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
+        const next = rows.count > 0 ? rows.itemAt(Math.min(index, rows.count - 1)) : null
+        if (next) next.deleteButton.forceActiveFocus(reason)
+        else saveButton.forceActiveFocus(reason)
+    }
+
     function saveForm() {
         if (OwnTexts.save(nameField.text, textArea.text)) {
             nameField.clear()
@@ -130,6 +140,7 @@ SettingsSection {
     }
 
     ZvButton {
+        id: saveButton
         objectName: "btn-save-custom"
         kind: "primary"
         fullWidth: true
@@ -215,6 +226,7 @@ SettingsSection {
                 required property string noKeyText
                 required property string noKeyTip
                 readonly property bool last: index === rows.count - 1
+                property alias deleteButton: deleteButton
                 objectName: "custom-row"
                 width: list.width
                 implicitHeight: parts.implicitHeight + 14 + (last ? 0 : 1)
@@ -307,11 +319,12 @@ SettingsSection {
                         onClicked: OwnTexts.practise(row.index)
                     }
                     RowButton {
+                        id: deleteButton
                         objectName: "c-del-" + row.index
                         glyph: "\u2715"
                         titleKey: "settings.delete"
                         hotColor: Theme.error
-                        onClicked: OwnTexts.remove(row.index)
+                        onClicked: section.deleteRow(row.index, visualFocus)
                     }
                 }
                 Rectangle {
