@@ -154,6 +154,11 @@ Json diagState(const App& app) {
                   {"dots", shown.chart.speedDots.size()},
                   {"rings", shown.chart.rings.size()},
                   {"historyRows", shown.history.size()}};
+    Json custom = Json::array();
+    for (const CustomTexts::Entry& entry : app.customTexts.entries()) {
+        custom.push_back({{"name", entry.name}, {"lang", entry.lang}, {"length", entry.length},
+                          {"untypable", entry.untypable}});
+    }
     return {{"screen", screenId(app.shell.screen())},
             {"dialogOpen", app.shell.resultOpen()},
             {"panelOpen", app.shell.panelOpen()},
@@ -172,7 +177,8 @@ Json diagState(const App& app) {
             {"awards", std::move(awards)},
             {"settingsPanel", {{"open", app.shell.panelOpen()},
                                {"resetArmed", app.settings.resetArmed()},
-                               {"previews", app.settings.previews()}}}};
+                               {"previews", app.settings.previews()}}},
+            {"custom", std::move(custom)}};
 }
 
 std::string handleDiagRequest(App& app, std::string_view line) {

@@ -26,6 +26,7 @@
 #include "host/bridge/appearance_bridge.h"
 #include "host/bridge/awards_bridge.h"
 #include "host/bridge/emoji_image_provider.h"
+#include "host/bridge/custom_texts_bridge.h"
 #include "host/core_host.h"
 #include "host/diag_server.h"
 #include "host/key_input.h"
@@ -101,6 +102,8 @@ int main(int argc, char* argv[]) {
     AwardsBridge::setInstance(&awards);
     SettingsBridge settings(nullptr);
     SettingsBridge::setInstance(&settings);
+    CustomTextsBridge ownTexts(nullptr);
+    CustomTextsBridge::setInstance(&ownTexts);
 
     // Declared before the host, so that it outlives every App the host makes.
     zv::Sound sound(std::make_unique<zv::SdlAudioDevice>());
@@ -119,6 +122,7 @@ int main(int argc, char* argv[]) {
     heat.setHost(&host);
     awards.setHost(&host);
     settings.setHost(&host);
+    ownTexts.setHost(&host);
 
     SystemPrefs prefs;
     shell.setReducedMotion(prefs.reducedMotion());

@@ -231,8 +231,10 @@ class Erase(PanelTest):
             h.run("xdotool", "key", "--delay", "0", str(TAB))
             time.sleep(0.05)
             ring, button = self.app.rect("focus-ring"), self.app.rect("btn-reset-data")
+            # The ring around the button itself, not around a full-width button above it.
             if ring and button and ring["x"] < button["x"] and ring["y"] < button["y"] \
-                    and ring["x"] + ring["w"] > button["x"] + button["w"]:
+                    and ring["x"] + ring["w"] > button["x"] + button["w"] \
+                    and ring["y"] + ring["h"] > button["y"] + button["h"]:
                 break
         else:
             self.fail("Tab never reached the erase button")

@@ -89,6 +89,21 @@ TEST(Diagnostics, HeatBoardAndAwardsFollowTheDocument) {
     EXPECT_EQ(rig.ask(R"({"cmd":"state"})")["heatmap"]["tags"]["KeyW"], "100%");
 }
 
+// The own texts in stored order, with what a row shows: the UTF-16 length and how many
+// characters the stored language's layout cannot type.
+TEST(Diagnostics, OwnTextsInStoredOrder) {
+    DiagRig rig;
+    EXPECT_EQ(rig.ask(R"({"cmd":"state"})")["custom"], Json::array());
+    rig.app.customTexts.save("first", "The quick brown fox jumps over the lazy dog today.");
+    rig.app.customTexts.save("", "Bugün çalışmanın [ilk] adımı @ev ile güzel geçti, ne mutlu.");
+    const Json custom = rig.ask(R"({"cmd":"state"})")["custom"];
+    ASSERT_EQ(custom.size(), 2u);
+    EXPECT_EQ(custom[0], Json({{"name", "first"}, {"lang", "en"}, {"length", 50}, {"untypable", 0}}));
+    EXPECT_EQ(custom[1]["lang"], "tr");
+    EXPECT_EQ(custom[1]["length"], 59);
+    EXPECT_EQ(custom[1]["untypable"], 3) << "[ ] and @ have no Turkish key";
+}
+
 // A malformed request gets an error answer and changes nothing.
 TEST(Diagnostics, MalformedRequestsChangeNothing) {
     const char* requests[] = {

@@ -135,6 +135,12 @@ const std::vector<KeyText> EXPECTED{
     {"settings.customFull", "You can save up to 10 texts"},
     {"settings.practice", "Practice"},
     {"settings.delete", "Delete"},
+    {"settings.customNoKey", "no key: {n}"},
+    {"settings.customNoKeyTip", "Characters with no key on this keyboard: {n}. The run passes over them."},
+    {"settings.cut", "Cut"},
+    {"settings.copy", "Copy"},
+    {"settings.paste", "Paste"},
+    {"settings.selectAll", "Select all"},
     {"settings.reset", "Erase all data"},
     {"settings.resetConfirm", "Really erase everything? This cannot be undone."},
     {"theme.atlas", "Atlas"},
@@ -165,7 +171,7 @@ const std::vector<KeyText> EXPECTED{
 const std::vector<std::pair<std::string_view, std::size_t>> AREAS{
     {"app", 2},    {"nav", 4},    {"stats", 4},     {"home", 3},      {"modes", 5},
     {"test", 3},   {"result", 7}, {"lessons", 10},  {"progress", 12}, {"heatmap", 5},
-    {"awards", 6}, {"ach", 17},   {"settings", 36}, {"theme", 5},     {"lang", 4},
+    {"awards", 6}, {"ach", 17},   {"settings", 42}, {"theme", 5},     {"lang", 4},
     {"toast", 4},  {"time", 3},   {"brand", 6}};
 
 // Rows given word for word in all four languages: ug, ar, tr, en.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Zentavo
 
 // The settings drawer against the window's inline end: 370 wide (at most 92 % of the window),
@@ -63,6 +64,13 @@ Item {
         event.accepted = true
     }
 
+    function inPopup(item) {
+        const layer = panel.T.Overlay.overlay
+        for (let p = item; p; p = p.parent) {
+            if (p === layer) return true
+        }
+        return false
+    }
     function holds(item) {
         for (let p = item; p; p = p.parent) {
             if (p === panel) return true
@@ -87,8 +95,9 @@ Item {
         target: panel.Window.window
         function onActiveFocusItemChanged() {
             const item = panel.Window.activeFocusItem
-            // The result dialog, above the panel, keeps the focus it takes.
-            if (!panel.open || !item || AppShell.resultOpen) return
+            // The result dialog, above the panel, keeps the focus it takes, and so does a menu
+            // that a control of the panel opens (it lives in the window's popup layer).
+            if (!panel.open || !item || AppShell.resultOpen || panel.inPopup(item)) return
             if (panel.holds(item)) {
                 if (item !== panel) {
                     panel.lastFocused = item
@@ -314,7 +323,7 @@ Item {
             }
         }
 
-        // The learner's own texts (settings.custom) take their section here.
+        CustomTextsSection {}
 
         SettingsSection {
             ZvButton {

@@ -80,4 +80,6 @@ QtObject {
     readonly property string fontFigures: Appearance.figuresFace
     readonly property string fontEmoji: "Noto Color Emoji"
     readonly property string fontUi: Appearance.uiFace
+    // The practice text's stack: the Arabic-script face, then the Latin one.
+    readonly property string fontPractice: Appearance.practiceFace
 }

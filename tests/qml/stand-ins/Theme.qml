@@ -31,4 +31,5 @@ QtObject {
     property string fontUi: "Space Grotesk"
     property string fontFigures: "Space Grotesk"
     property string fontArabic: "Noto Naskh Arabic"
+    property string fontPractice: "Noto Naskh Arabic"
 }

@@ -1,0 +1,341 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic
+import Zentavo
+
+// The learner's own texts: a name, a four-line area that takes a pasted text, the save button,
+// and the stored texts, one row each (name, language chip, character count, how many characters
+// no key types, practise and delete), or the empty line. The core validates and stores; the
+// inputs are emptied only after a save it accepted, so a refused one loses nothing.
+//
+// Both inputs lay their text out by its own direction: a paragraph whose first strong character
+// is right-to-left runs and aligns right to left, whatever the interface language.
+SettingsSection {
+    id: section
+    objectName: "set-custom"
+    titleKey: "settings.custom"
+    spacing: 8
+
+    // A deletion takes its row, and the focus with it: the keyboard goes on at the row that
+    // moved up into its place, else the one above, else the save button.
+    function deleteRow(index, byKeyboard) {
+        OwnTexts.remove(index)
+        const reason = byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
+        const next = rows.count > 0 ? rows.itemAt(Math.min(index, rows.count - 1)) : null
+        if (next) next.deleteButton.forceActiveFocus(reason)
+        else saveButton.forceActiveFocus(reason)
+    }
+
+    function saveForm() {
+        if (OwnTexts.save(nameField.text, textArea.text)) {
+            nameField.clear()
+            textArea.clear()
+        }
+    }
+
+    TextField {
+        id: nameField
+        objectName: "custom-name"
+        width: parent.width
+        placeholderText: I18n.lookup(I18n.s, "settings.customName")
+        placeholderTextColor: Theme.textFaint
+        // No completion or prediction offered over a name.
+        inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
+        selectByMouse: true
+        persistentSelection: true
+        font.family: Theme.fontUi
+        font.pixelSize: Math.round(13.5)
+        color: Theme.text
+        selectionColor: Theme.accent
+        selectedTextColor: Theme.textOnAccent
+        leftPadding: 12
+        rightPadding: 12
+        topPadding: 9
+        bottomPadding: 9
+        background: FieldFrame { control: nameField }
+        Accessible.name: I18n.lookup(I18n.s, "settings.customName")
+        EditMenu { id: nameMenu; objectName: "custom-name-menu"; editor: nameField }
+        TapHandler {
+            acceptedButtons: Qt.RightButton
+            onTapped: nameMenu.openAtPointer()
+        }
+        Keys.onMenuPressed: nameMenu.openAtCursor()
+        Keys.onPressed: function (event) {
+            if (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)) {
+                nameMenu.openAtCursor()
+                event.accepted = true
+            }
+        }
+    }
+
+    FontMetrics {
+        id: areaMetrics
+        font: textArea.font
+    }
+
+    // Four lines high (never under the look's minimum) and scrolled inside when the text is longer.
+    Flickable {
+        id: areaBox
+        readonly property real minimum: section.compactHeight ? 64 : 84
+        width: parent.width
+        height: Math.max(minimum, Math.ceil(areaMetrics.lineSpacing * 4) + textArea.topPadding + textArea.bottomPadding)
+        contentWidth: width
+        contentHeight: textArea.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+        ScrollBar.vertical: ZvScrollBar {}
+
+        TextArea.flickable: TextArea {
+            id: textArea
+            objectName: "custom-text"
+            placeholderText: I18n.lookup(I18n.s, "settings.customPh")
+            placeholderTextColor: Theme.textFaint
+            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.Wrap
+            selectByMouse: true
+            persistentSelection: true
+            // The practice text's faces: the Arabic-script face, then the Latin one.
+            font.family: Theme.fontPractice
+            font.pixelSize: 14
+            color: Theme.text
+            selectionColor: Theme.accent
+            selectedTextColor: Theme.textOnAccent
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 8
+            bottomPadding: 8
+            background: FieldFrame { control: textArea }
+            Accessible.name: I18n.lookup(I18n.s, "settings.customPh")
+            // Each paragraph in the direction of its first strong character.
+            ParagraphDirections {
+                id: directions
+                document: textArea.textDocument
+            }
+            onEffectiveHorizontalAlignmentChanged: directions.apply()
+            EditMenu { id: areaMenu; objectName: "custom-text-menu"; editor: textArea }
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: areaMenu.openAtPointer()
+            }
+            // Tab moves on, as everywhere else in the panel: a tab in a text is white space
+            // that saving turns into one space anyway.
+            Keys.onTabPressed: function (event) {
+                const next = textArea.nextItemInFocusChain(true)
+                if (next) next.forceActiveFocus(Qt.TabFocusReason)
+            }
+            Keys.onBacktabPressed: function (event) {
+                const previous = textArea.nextItemInFocusChain(false)
+                if (previous) previous.forceActiveFocus(Qt.BacktabFocusReason)
+            }
+            Keys.onMenuPressed: areaMenu.openAtCursor()
+            Keys.onPressed: function (event) {
+                if (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)) {
+                    areaMenu.openAtCursor()
+                    event.accepted = true
+                }
+            }
+        }
+    }
+
+    ZvButton {
+        id: saveButton
+        objectName: "btn-save-custom"
+        kind: "primary"
+        fullWidth: true
+        textKey: "settings.customSave"
+        onClicked: section.saveForm()
+    }
+
+    // A 30 × 30 button of a row: its glyph in `text-dim`, the small radius; under the pointer
+    // glyph and outline take `hotColor`.
+    component RowButton: AbstractButton {
+        id: rowButton
+        property string glyph
+        property string titleKey
+        property color hotColor: Theme.accent
+        readonly property color ink: hovered ? hotColor : Theme.textDim
+        implicitWidth: 30
+        implicitHeight: 30
+        focusPolicy: Qt.TabFocus
+        hoverEnabled: true
+        Layout.alignment: Qt.AlignVCenter
+        Accessible.name: I18n.lookup(I18n.s, titleKey)
+        ZvToolTip {
+            visible: rowButton.hovered
+            text: I18n.lookup(I18n.s, rowButton.titleKey)
+        }
+        background: Rectangle {
+            radius: Theme.radiusS
+            color: "transparent"
+            border.width: 1
+            border.color: rowButton.hovered ? rowButton.hotColor : "transparent"
+            Behavior on border.color {
+                enabled: !Motion.reduced
+                ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+            }
+            FocusRing { control: rowButton }
+        }
+        contentItem: Text {
+            text: rowButton.glyph
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.family: Theme.fontUi
+            font.pixelSize: 13
+            color: rowButton.ink
+            Behavior on color {
+                enabled: !Motion.reduced
+                ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+            }
+        }
+    }
+
+    Column {
+        id: list
+        objectName: "custom-list"
+        width: parent.width
+        topPadding: 4
+
+        Text {
+            objectName: "custom-empty"
+            visible: OwnTexts.empty
+            width: list.width
+            topPadding: 10
+            bottomPadding: 10
+            text: I18n.lookup(I18n.s, "settings.customEmpty")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.family: Theme.fontUi
+            font.pixelSize: 13
+            color: Theme.textFaint
+        }
+
+        Repeater {
+            id: rows
+            model: OwnTexts.rows
+            delegate: Item {
+                id: row
+                required property int index
+                required property string name
+                required property string langText
+                required property string length
+                required property int untypable
+                required property string noKeyText
+                required property string noKeyTip
+                readonly property bool last: index === rows.count - 1
+                property alias deleteButton: deleteButton
+                objectName: "custom-row"
+                width: list.width
+                implicitHeight: parts.implicitHeight + 14 + (last ? 0 : 1)
+
+                RowLayout {
+                    id: parts
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    y: 7
+                    spacing: 8
+
+                    Text {
+                        objectName: "c-name"
+                        text: row.name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        wrapMode: Text.NoWrap
+                        maximumLineCount: 1
+                        font.family: Theme.fontUi
+                        font.pixelSize: Math.round(13.5)
+                        color: Theme.text
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignVCenter
+                        Accessible.name: row.name
+                        HoverHandler { id: nameHover }
+                        ZvToolTip {
+                            visible: nameHover.hovered
+                            text: row.name
+                        }
+                    }
+                    Rectangle {
+                        objectName: "c-lang"
+                        implicitWidth: chipLabel.implicitWidth + 22
+                        implicitHeight: chipLabel.implicitHeight + 6
+                        radius: height / 2
+                        color: Theme.chipBg
+                        border.width: 1
+                        border.color: Theme.border
+                        Layout.alignment: Qt.AlignVCenter
+                        Text {
+                            id: chipLabel
+                            anchors.centerIn: parent
+                            text: row.langText
+                            textFormat: Text.PlainText
+                            font.family: Theme.fontUi
+                            font.pixelSize: Math.round(12.5)
+                            color: Theme.textDim
+                        }
+                    }
+                    Text {
+                        objectName: "c-count"
+                        text: row.length
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFigures
+                        font.pixelSize: 12
+                        color: Theme.textFaint
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+                    // How many characters no key types: the run passes over them.
+                    Rectangle {
+                        objectName: "c-nokey"
+                        visible: row.untypable > 0
+                        implicitWidth: noKeyLabel.implicitWidth + 12
+                        implicitHeight: noKeyLabel.implicitHeight + 4
+                        radius: Theme.radiusS
+                        color: Theme.errorBg
+                        Layout.alignment: Qt.AlignVCenter
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: row.noKeyTip
+                        Text {
+                            id: noKeyLabel
+                            anchors.centerIn: parent
+                            text: row.noKeyText
+                            textFormat: Text.PlainText
+                            font.family: Theme.fontUi
+                            font.pixelSize: 11
+                            color: Theme.error
+                        }
+                        HoverHandler { id: noKeyHover }
+                        ZvToolTip {
+                            visible: noKeyHover.hovered
+                            text: row.noKeyTip
+                        }
+                    }
+                    RowButton {
+                        objectName: "c-play-" + row.index
+                        glyph: "\u25B6"
+                        titleKey: "settings.practice"
+                        hotColor: Theme.accent
+                        onClicked: OwnTexts.practise(row.index)
+                    }
+                    RowButton {
+                        id: deleteButton
+                        objectName: "c-del-" + row.index
+                        glyph: "\u2715"
+                        titleKey: "settings.delete"
+                        hotColor: Theme.error
+                        onClicked: section.deleteRow(row.index, visualFocus)
+                    }
+                }
+                Rectangle {
+                    visible: !row.last
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: 1
+                    color: Theme.border
+                }
+            }
+        }
+    }
+}

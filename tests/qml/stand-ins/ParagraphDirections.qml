@@ -1,0 +1,7 @@
+import QtQuick
+
+// The per-paragraph layout is the host's (C++); here it only takes its document.
+QtObject {
+    property var document
+    function apply() {}
+}

@@ -1,0 +1,187 @@
+import QtQuick
+import QtTest
+import Zentavo
+
+// The learner's own texts in the settings panel over the OwnTexts stand-in: the form, its edit
+// menu and keys, and the rows with their buttons.
+Item {
+    id: top
+    width: 370
+    height: 700
+
+    Column {
+        id: body
+        x: 20
+        width: 330
+        CustomTextsSection { id: section }
+    }
+
+    TestCase {
+        name: "CustomTexts"
+        when: windowShown
+
+        readonly property string longText: "The quick brown fox jumps over the lazy dog again."
+        readonly property string longName: "A name far too long to fit beside the chip, the count and the buttons"
+
+        function nameField() { return findChild(section, "custom-name") }
+        function area() { return findChild(section, "custom-text") }
+        function saveButton() { return findChild(section, "btn-save-custom") }
+        function rowNamed(prefix, index) { return findChild(section, prefix + index) }
+
+        function init() {
+            Motion.reduced = true
+            OwnTexts.rows.clear()
+            OwnTexts.saved = []
+            OwnTexts.practised = []
+            nameField().clear()
+            area().clear()
+        }
+        function cleanup() {
+            AppShell.rtl = false
+            Motion.reduced = false
+        }
+
+        function test_the_empty_line_stands_for_no_texts() {
+            tryCompare(findChild(section, "custom-empty"), "visible", true)
+            compare(findChild(section, "custom-empty").text, "settings.customEmpty")
+            verify(!rowNamed("c-play-", 0))
+            OwnTexts.addRow("Mine", "en", 0)
+            tryCompare(findChild(section, "custom-empty"), "visible", false)
+            verify(rowNamed("c-play-", 0))
+        }
+
+        function test_a_save_empties_the_form_only_when_accepted_data() {
+            return [
+                { tag: "accepted", text: longText, kept: false },
+                { tag: "refused", text: "too short to keep", kept: true },
+            ]
+        }
+        function test_a_save_empties_the_form_only_when_accepted(data) {
+            nameField().text = "My name"
+            area().text = data.text
+            mouseClick(saveButton())
+            compare(OwnTexts.saved.length, data.kept ? 0 : 1)
+            if (!data.kept) compare(OwnTexts.saved[0], { name: "My name", text: data.text })
+            compare(nameField().text, data.kept ? "My name" : "")
+            compare(area().text, data.kept ? data.text : "")
+        }
+
+        function test_rows_in_stored_order_with_their_buttons() {
+            OwnTexts.addRow("First", "en", 0)
+            OwnTexts.addRow("ئىككىنچى", "ug", 3)
+            OwnTexts.addRow("Third", "tr", 0)
+            waitForItemPolished(findChild(section, "custom-list"))
+            const play = rowNamed("c-play-", 1)
+            verify(play)
+            compare(play.Accessible.name, "settings.practice")
+            compare(rowNamed("c-del-", 2).Accessible.name, "settings.delete")
+            mouseClick(play)
+            compare(OwnTexts.practised, [1])
+
+            // Only the row with characters no key types shows the note.
+            const notes = []
+            const kids = findChild(section, "custom-list").children
+            for (let k = 0; k < kids.length; ++k) {
+                const child = kids[k]
+                if (child.objectName !== "custom-row") continue
+                notes.push(findChild(child, "c-nokey").visible)
+            }
+            compare(notes, [false, true, false])
+
+            mouseClick(rowNamed("c-del-", 0))
+            compare(OwnTexts.rows.count, 2)
+            compare(OwnTexts.rows.get(0).name, "ئىككىنچى")
+            verify(!rowNamed("c-del-", 2), "the names follow the rows")
+        }
+
+        function test_the_keyboard_goes_on_after_a_deletion() {
+            OwnTexts.addRow("First", "en", 0)
+            OwnTexts.addRow("Second", "en", 0)
+            waitForItemPolished(findChild(section, "custom-list"))
+            rowNamed("c-del-", 1).forceActiveFocus(Qt.TabFocusReason)
+            rowNamed("c-del-", 1).clicked()
+            compare(OwnTexts.rows.count, 1)
+            verify(rowNamed("c-del-", 0).activeFocus, "the row above")
+            rowNamed("c-del-", 0).clicked()
+            compare(OwnTexts.rows.count, 0)
+            verify(saveButton().activeFocus, "the save button once the list is empty")
+        }
+
+        function test_a_long_name_is_cut_and_shown_whole_in_the_tooltip() {
+            OwnTexts.addRow(longName, "en", 0)
+            const row = findChild(section, "custom-row")
+            const name = findChild(row, "c-name")
+            tryVerify(() => name.truncated, 1000, "elided")
+            verify(name.width > 0)
+            const play = rowNamed("c-play-", 0)
+            verify(name.x + name.width <= play.parent.width, "the buttons keep their room")
+            compare(play.width, 30)
+            const tip = findChild(name, "tooltip")
+            mouseMove(name, 5, name.height / 2)
+            tryVerify(() => tip.visible, 2000, "the tooltip under the pointer")
+            compare(tip.text, longName)
+            mouseMove(top, 1, top.height - 1)
+        }
+
+        function test_the_area_takes_the_direction_of_its_text_data() {
+            return [
+                { tag: "Latin", text: longText, align: TextEdit.AlignLeft, rtl: false },
+                { tag: "Arabic", text: "مرحبا بكم في النص الطويل", align: TextEdit.AlignRight, rtl: false },
+                { tag: "Uyghur, neutral start", text: "12, بۇ مېنىڭ تېكىستىم", align: TextEdit.AlignRight, rtl: false },
+                { tag: "Latin in a right-to-left window", text: longText, align: TextEdit.AlignLeft, rtl: true },
+            ]
+        }
+        function test_the_area_takes_the_direction_of_its_text(data) {
+            AppShell.rtl = data.rtl
+            area().text = data.text
+            compare(area().effectiveHorizontalAlignment, data.align)
+        }
+
+        function test_four_lines_high_and_scrolled_beyond() {
+            const box = area().parent.parent
+            verify(box.height >= 84, "never under the minimum")
+            area().text = Array(40).fill(longText).join("\n")
+            const before = box.height
+            verify(area().implicitHeight > before, "the text is taller")
+            compare(box.height, before, "the box keeps its height")
+        }
+
+        function test_tab_moves_through_the_form_without_typing_a_tab() {
+            nameField().forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(area().activeFocus, "name, then the text")
+            keyClick(Qt.Key_Tab)
+            verify(saveButton().activeFocus, "then the save button")
+            compare(area().text, "")
+            keyClick(Qt.Key_Backtab)
+            verify(area().activeFocus, "and back")
+        }
+
+        function test_the_edit_menu_cuts_and_pastes() {
+            area().text = longText
+            const menu = findChild(section, "custom-text-menu")
+            // Entries in order: cut, copy, paste, select all.
+            function choose(entry) {
+                mouseClick(area(), 20, 10, Qt.RightButton)
+                tryCompare(menu, "opened", true)
+                const item = menu.itemAt(entry)
+                verify(item.enabled, item.objectName)
+                mouseClick(item)
+                tryCompare(menu, "opened", false)
+            }
+            choose(3)
+            compare(area().selectedText, longText)
+            choose(0)
+            compare(area().text, "")
+
+            mouseClick(area(), 20, 10, Qt.RightButton)
+            tryCompare(menu, "opened", true)
+            verify(!menu.itemAt(1).enabled, "nothing selected to copy")
+            verify(!menu.itemAt(0).enabled, "nothing selected to cut")
+            mouseClick(menu.itemAt(2))
+            compare(area().text, longText)
+            tryCompare(menu, "opened", false)
+            verify(area().activeFocus, "the focus back in the area")
+        }
+    }
+}
