@@ -291,7 +291,9 @@ FaceStacks faceStacks(Lang uiLang) {
     FaceStacks f;
     // The colour emoji face comes after the text faces and before the system's general face,
     // which would otherwise lend its monochrome pictographs (a trophy, a padlock, a flame).
-    f.latin = {"Space Grotesk", EMOJI_FACE, "sans-serif"};
+    // Latin-only texts (key labels, names, the lesson's ⌨ and the play button's ▶) keep
+    // symbols in their text form: they have no emoji face.
+    f.latin = {"Space Grotesk", "sans-serif"};
     f.arabic = uiLang == Lang::ug ? std::vector<std::string_view>{"Zentavo Ekran", "Zentavo Naskh"}
                                   : std::vector<std::string_view>{"Zentavo Naskh"};
     // Arabic-script interfaces take the Arabic face first, so its metrics and baseline lead.

@@ -114,8 +114,8 @@ double textScale(std::string_view fontsize);
 // Arabic-script faces hold only Arabic-script characters (Latin letters, digits and the space
 // fall through to the Latin face), and "Zentavo Figures" is the Latin face with digits of equal
 // width; both are derived from the installed fonts at build time.
-// The installed colour emoji face (Debian's fonts-noto-color-emoji); every stack but the Arabic
-// one falls back to it for pictographs, and icon-only texts name it alone.
+// The installed colour emoji face (Debian's fonts-noto-color-emoji); the interface, practice
+// and figure stacks fall back to it for pictographs, and icon-only texts name it alone.
 inline constexpr std::string_view EMOJI_FACE = "Noto Color Emoji";
 
 struct FaceStacks {

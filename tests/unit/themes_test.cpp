@@ -336,7 +336,7 @@ TEST(Themes, TextScaleAndFaceStacks) {
     const FaceStacks en = faceStacks(Lang::en);
     EXPECT_EQ(en.ui, (V{"Space Grotesk", "Zentavo Naskh", "Noto Color Emoji", "sans-serif"}));
     EXPECT_EQ(en.practice, (V{"Zentavo Naskh", "Space Grotesk", "Noto Color Emoji", "sans-serif"}));
-    EXPECT_EQ(en.latin, (V{"Space Grotesk", "Noto Color Emoji", "sans-serif"}));
+    EXPECT_EQ(en.latin, (V{"Space Grotesk", "sans-serif"}));
     EXPECT_EQ(faceStacks(Lang::tr).ui, en.ui);
 }
 

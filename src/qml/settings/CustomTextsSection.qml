@@ -182,7 +182,8 @@ SettingsSection {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            font.family: Theme.fontUi
+            // The Latin stack has no emoji face, so ▶ keeps its text form and takes `ink`.
+            font.family: Theme.fontLatin
             font.pixelSize: 13
             color: rowButton.ink
             Behavior on color {
