@@ -55,8 +55,16 @@ QFont face(const QString& family, qreal px) {
 
 }  // namespace
 
-KeyBoardItem::KeyBoardItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+KeyCapItem::KeyCapItem(KeyBoardItem* board, int index)
+    : QQuickPaintedItem(board), board_(board), index_(index) {
     setAntialiasing(true);
+    // Presses and hovering go to the board, which knows where the keys are.
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void KeyCapItem::paint(QPainter* painter) { board_->paintCap(painter, index_); }
+
+KeyBoardItem::KeyBoardItem(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
     clock_.start();
@@ -91,6 +99,7 @@ void KeyBoardItem::setGeometryValue(qreal& field, qreal value) {
     if (qFuzzyCompare(field + 1, value + 1)) return;
     field = value;
     Q_EMIT styleChanged();
+    placeCaps();
     refreshHalos();
     repaintAll();
 }
@@ -139,12 +148,7 @@ void KeyBoardItem::setUiFace(const QString& v) {
     rebuildFonts();
 }
 
-void KeyBoardItem::setOnlyKey(int v) {
-    if (v == onlyKey_) return;
-    onlyKey_ = v;
-    Q_EMIT styleChanged();
-    repaintAll();
-}
+KeyBoardItem::~KeyBoardItem() = default;  // the caps are children and go with the item
 
 void KeyBoardItem::rebuildFonts() {
     mainLatin_ = face(latinFace_, mainPx_);
@@ -167,15 +171,14 @@ QRectF KeyBoardItem::keyRect(int index) const {
     const KeyListModel::Place* place = keys_ ? keys_->placeAt(index) : nullptr;
     if (!key || !place) return {};
     // The board's rows share its width by the keys' weights, with equal gaps between keys.
-    const qreal boardWidth = boardWidth_ > 0 ? boardWidth_ : width();
-    const qreal unit = (boardWidth - (place->rowKeys - 1) * gap_) / place->rowWeight;
+ const qreal unit = (width() - (place->rowKeys - 1) * gap_) / place->rowWeight;
     const int row = key->row;
     return {place->col * gap_ + place->before * unit, row * (keyHeight_ + gap_),
             std::max<qreal>(0, key->weight * unit), keyHeight_};
 }
 
 int KeyBoardItem::keyAt(QPointF point) const {
-    if (!keys_ || onlyKey_ >= 0) return -1;
+    if (!keys_) return -1;
     for (int k = 0; k < keys_->rowCount(); ++k)
         if (keyRect(k).contains(point)) return k;
     return -1;
@@ -220,6 +223,12 @@ void KeyBoardItem::resetKeys() {
     const int count = keys_ ? keys_->rowCount() : 0;
     motions_.assign(static_cast<std::size_t>(count), {});
     for (int k = 0; k < count; ++k) motions_[static_cast<std::size_t>(k)].to = restingLook(k);
+    while (static_cast<int>(caps_.size()) > count) {
+        delete caps_.back();
+        caps_.pop_back();
+    }
+    while (static_cast<int>(caps_.size()) < count) caps_.push_back(new KeyCapItem(this, static_cast<int>(caps_.size())));
+    placeCaps();
     refreshHalos();
     repaintAll();
 }
@@ -255,42 +264,43 @@ void KeyBoardItem::stepMotion() {
     if (!running) frame_.stop();
 }
 
+void KeyBoardItem::placeCaps() {
+    for (std::size_t k = 0; k < caps_.size(); ++k) {
+        // The drop reaches 2 below the key.
+        const QRectF r = keyRect(static_cast<int>(k));
+        caps_[k]->setPosition(r.topLeft());
+        caps_[k]->setSize(QSizeF(r.width(), r.height() + DROP_PX));
+    }
+}
+
 void KeyBoardItem::refreshHalos() {
-    QVariantList keys;
     QVariantList rects;
-    if (keys_ && onlyKey_ < 0) {
-        for (int k = 0; k < keys_->rowCount(); ++k) {
+    if (keys_) {
+        for (int k = 0; k < keys_->rowCount() && k < static_cast<int>(caps_.size()); ++k) {
             const KeyView* key = keys_->keyAt(k);
-            if (key->has(KEY_NEXT) && !key->has(KEY_PRESSED) && !key->has(KEY_FLASH_ERR)) {
-                keys.push_back(k);
-                rects.push_back(keyRect(k));
-            }
+            const bool lit = key->has(KEY_NEXT) && !key->has(KEY_PRESSED) && !key->has(KEY_FLASH_ERR);
+            // Lit keys over the halos (z 1, the board's QML children), the others under them.
+            caps_[static_cast<std::size_t>(k)]->setZ(lit ? 2 : 0);
+            if (lit) rects.push_back(keyRect(k));
         }
     }
-    if (keys == haloKeys_ && rects == haloRects_) return;
-    haloKeys_ = keys;
+    if (rects == haloRects_) return;
     haloRects_ = rects;
     Q_EMIT halosChanged();
 }
 
 void KeyBoardItem::repaintAll() {
-    // The whole item, named: a bare update() is forgotten by a partial one that follows it
-    // before the frame (a rebuilt board would keep the old keys outside the changed ones).
-    update(QRect(0, 0, static_cast<int>(std::ceil(width())), static_cast<int>(std::ceil(height()))));
+    for (KeyCapItem* cap : caps_) cap->update();
 }
 
 void KeyBoardItem::repaintKey(int index) {
-    if (onlyKey_ >= 0) {
-        if (index == onlyKey_) repaintAll();
-        return;
-    }
-    // The face dips by up to 2 and the drop reaches 2 below the key.
-    update(keyRect(index).adjusted(-1, -1, 1, DROP_PX + 1).toAlignedRect());
+    if (index >= 0 && index < static_cast<int>(caps_.size())) caps_[static_cast<std::size_t>(index)]->update();
 }
 
 void KeyBoardItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
+        placeCaps();
         refreshHalos();
         repaintAll();
     }
@@ -327,24 +337,14 @@ void KeyBoardItem::setHoveredTagRect(const QRectF& r) {
     Q_EMIT hoveredTagRectChanged();
 }
 
-void KeyBoardItem::paint(QPainter* painter) {
+void KeyBoardItem::paintCap(QPainter* painter, int index) const {
     if (!keys_) return;
-    const qint64 now = clock_.elapsed();
+    const QRectF r = keyRect(index);
+    if (r.isEmpty()) return;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
-    if (onlyKey_ >= 0) {
-        const QRectF r = keyRect(onlyKey_);
-        if (r.isEmpty()) return;
-        painter->translate(-r.topLeft());
-        paintKey(painter, onlyKey_, currentLook(onlyKey_, now));
-        return;
-    }
-    // Only the keys that reach into the part painted again.
-    const QRectF area = painter->hasClipping() ? painter->clipBoundingRect() : boundingRect();
-    for (int k = 0; k < keys_->rowCount(); ++k) {
-        if (!keyRect(k).adjusted(-1, -1, 1, DROP_PX + 1).intersects(area)) continue;
-        paintKey(painter, k, currentLook(k, now));
-    }
+    painter->translate(-r.topLeft());
+    paintKey(painter, index, currentLook(index, clock_.elapsed()));
 }
 
 void KeyBoardItem::paintKey(QPainter* painter, int index, const Look& look) const {

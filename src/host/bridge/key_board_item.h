@@ -1,15 +1,16 @@
 #pragma once
-// A whole on-screen board drawn as one item: key caps, their labels, finger-zone bands, the
-// next key's colours, presses and error flashes, and the heat view's tints. A key's state change
-// paints again only that key's rectangle, so a keystroke costs the scene graph one node and a
-// few small blends instead of hundreds of QML items. The pulsing halo stays in QML (it animates
-// on its own); with `onlyKey` set, the item draws that one key alone at its own origin, for
-// drawing a lit key over its halo.
+// A whole on-screen board drawn from C++: key caps, their labels, finger-zone bands, the next
+// key's colours, presses and error flashes, and the heat view's tints. Each key is one painted
+// child (one scene-graph node) that paints again only when its state changes, so a keystroke
+// costs the software renderer a key or two instead of hundreds of QML items, and the area it
+// blends again is that key's, not the board's. The pulsing halo stays in QML: children declared
+// inside the board sit above the plain keys and under the lit ones (`haloRects`).
 
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickPaintedItem>
 #include <QTimer>
 #include <QVariantList>
@@ -20,7 +21,21 @@
 
 namespace zv::host {
 
-class KeyBoardItem : public QQuickPaintedItem {
+class KeyBoardItem;
+
+// One key of a board: paints what the board says about key `index`.
+class KeyCapItem final : public QQuickPaintedItem {
+    Q_OBJECT
+public:
+    KeyCapItem(KeyBoardItem* board, int index);
+    void paint(QPainter* painter) override;
+
+private:
+    KeyBoardItem* board_;
+    int index_;
+};
+
+class KeyBoardItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(KeyBoard)
     Q_PROPERTY(zv::host::KeyListModel* keys READ keys WRITE setKeys NOTIFY keysChanged)
@@ -49,13 +64,8 @@ class KeyBoardItem : public QQuickPaintedItem {
     Q_PROPERTY(QColor error MEMBER error_ WRITE setError NOTIFY styleChanged)
     Q_PROPERTY(QColor errorBg MEMBER errorBg_ WRITE setErrorBg NOTIFY styleChanged)
     Q_PROPERTY(QColor textDim MEMBER textDim_ WRITE setTextDim NOTIFY styleChanged)
-    // Draw only this key, its top left corner at the item's origin; -1 draws the whole board.
-    Q_PROPERTY(int onlyKey MEMBER onlyKey_ WRITE setOnlyKey NOTIFY styleChanged)
-    // The width the rows share when it is not the item's own (an item drawing one key).
-    Q_PROPERTY(qreal boardWidth MEMBER boardWidth_ WRITE setBoardWidth NOTIFY styleChanged)
-    // The keys that show the halo (next, neither pressed nor flashing), in board order, and
-    // their rectangles in item coordinates.
-    Q_PROPERTY(QVariantList haloKeys READ haloKeys NOTIFY halosChanged)
+    // The rectangles of the keys that show the halo (next, neither pressed nor flashing), in
+    // board order and item coordinates.
     Q_PROPERTY(QVariantList haloRects READ haloRects NOTIFY halosChanged)
     // The heat-tagged key under the pointer (passive board): its rectangle, or an empty one.
     Q_PROPERTY(QRectF hoveredTagRect READ hoveredTagRect NOTIFY hoveredTagRectChanged)
@@ -63,11 +73,10 @@ class KeyBoardItem : public QQuickPaintedItem {
 public:
     explicit KeyBoardItem(QQuickItem* parent = nullptr);
 
-    void paint(QPainter* painter) override;
+    ~KeyBoardItem() override;
 
     KeyListModel* keys() const { return keys_; }
     void setKeys(KeyListModel* keys);
-    QVariantList haloKeys() const { return haloKeys_; }
     QVariantList haloRects() const { return haloRects_; }
     QRectF hoveredTagRect() const { return hoveredTagRect_; }
 
@@ -98,8 +107,9 @@ public:
     void setError(const QColor& c) { setColor(error_, c); }
     void setErrorBg(const QColor& c) { setColor(errorBg_, c); }
     void setTextDim(const QColor& c) { setColor(textDim_, c); }
-    void setOnlyKey(int v);
-    void setBoardWidth(qreal v) { setGeometryValue(boardWidth_, v); }
+
+    // Paints key `index` with its top left corner at the painter's origin.
+    void paintCap(QPainter* painter, int index) const;
 
 Q_SIGNALS:
     void keysChanged();
@@ -132,6 +142,7 @@ private:
     void setGeometryValue(qreal& field, qreal value);
     void rebuildFonts();
     void resetKeys();
+    void placeCaps();
     void keysUpdated(const QModelIndex& top, const QModelIndex& bottom);
     void refreshHalos();
     void repaintAll();
@@ -146,11 +157,9 @@ private:
     std::vector<KeyMotion> motions_;
     QElapsedTimer clock_;
     QTimer frame_;
-    QVariantList haloKeys_;
+    std::vector<KeyCapItem*> caps_;
     QVariantList haloRects_;
     QRectF hoveredTagRect_;
-    int onlyKey_ = -1;
-    qreal boardWidth_ = 0;
     bool passive_ = false;
     bool showLatin_ = true;
     bool motion_ = false;

@@ -2,9 +2,9 @@ import QtQuick
 import Zentavo
 
 // The main on-screen keyboard: five rows sharing the board's width by weights, always laid out
-// left to right like the physical board. The keys are one C++ item (KeyBoard) that paints again
-// only a key whose state changed; the next key's halo pulses here, over its neighbours and under
-// the lit key itself, which a one-key KeyBoard draws again on top.
+// left to right like the physical board. The keys are drawn by a C++ item (KeyBoard) that paints
+// again only a key whose state changed; the next key's halo pulses here, over its neighbours and
+// under the lit key itself.
 // With `passive` and a PassiveBoardModel it draws the heat view's board: four rows, no presses.
 Item {
     id: keyboardRoot
@@ -12,7 +12,7 @@ Item {
     property real windowWidth: 1100
     property real windowHeight: 760
     property bool passive: false
-    property var keys: OnScreenKeys.keys
+    property KeyListModel keys: OnScreenKeys.keys
     readonly property int rows: passive ? 4 : 5
 
     function clamp(v, lo, hi) { return Math.min(hi, Math.max(lo, v)) }
@@ -40,8 +40,9 @@ Item {
     implicitHeight: rows * keyHeight + (rows - 1) * gap + 2
     Accessible.role: Accessible.Grouping
 
-    // Everything a board draws, shared by the whole board and the lit keys drawn over the halo.
-    component Board: KeyBoard {
+    KeyBoard {
+        id: board
+        anchors.fill: parent
         keys: keyboardRoot.keys
         passive: keyboardRoot.passive
         showLatin: AppShell.latin
@@ -56,7 +57,7 @@ Item {
         uiFace: Theme.fontUi
         // Theme tokens read live, so a theme change recolours every key in place.
         keyBg: Theme.keyBg ?? Theme.surface2
-        specialBg: keyboardRoot.mix(keyBg, Theme.surface2, 0.78)
+        specialBg: keyboardRoot.mix(Theme.keyBg ?? Theme.surface2, Theme.surface2, 0.78)
         keyText: Theme.keyText ?? Theme.text
         keyBorder: Theme.keyBorder ?? Theme.border
         keyShadow: Theme.keyShadow ?? Theme.shadow
@@ -67,35 +68,30 @@ Item {
         error: Theme.error
         errorBg: Theme.errorBg
         textDim: Theme.textDim
-    }
-
-    Board {
-        id: board
-        anchors.fill: parent
         onKeyPressed: function (index) { OnScreenKeys.press(index) }
-    }
 
-    // One slot per lit key (the next key and the Shift it needs): made once, then only moved
-    // and shown or hidden, so no keystroke builds items.
-    Repeater {
-        model: 2
-        Item {
-            id: slot
-            required property int index
-            readonly property bool on: index < board.haloKeys.length
-            readonly property rect place: on ? board.haloRects[index] : Qt.rect(0, 0, 0, 0)
-            visible: on
-            x: place.x
-            y: place.y
-            width: place.width
-            height: place.height
-
-            Halo { anchors.fill: parent; running: slot.visible }
-            Board {
-                width: parent.width
-                height: parent.height + 2
-                onlyKey: slot.on ? board.haloKeys[slot.index] : -1
-                boardWidth: board.width
+        // One halo per lit key (the next key and the Shift it needs), between the plain keys
+        // and the lit ones: made once, then only moved and shown or hidden (a slot keeps its
+        // place while hidden), so no keystroke builds items or resizes them needlessly.
+        Repeater {
+            model: 2
+            Halo {
+                id: slot
+                required property int index
+                readonly property bool on: index < board.haloRects.length
+                property rect place: Qt.rect(0, 0, 0, 0)
+                onOnChanged: if (on) place = board.haloRects[index]
+                Connections {
+                    target: board
+                    function onHaloRectsChanged() { if (slot.on) slot.place = board.haloRects[slot.index] }
+                }
+                z: 1
+                visible: on
+                running: on
+                x: place.x
+                y: place.y
+                width: place.width
+                height: place.height
             }
         }
     }
