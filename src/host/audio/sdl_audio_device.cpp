@@ -1,6 +1,6 @@
 #include "host/audio/sdl_audio_device.h"
 
-#include <SDL.h>
+#include "host/audio/sdl_library.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,8 +32,8 @@ SdlAudioDevice::~SdlAudioDevice() {
     }
     wake_.notify_all();
     if (keeper_.joinable()) keeper_.join();
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
-    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device_ != 0) sdl_->closeAudioDevice(device_);
+    if (subsystem_) sdl_->quitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::open(int sampleRate, int frames, RenderFn render) {
@@ -58,11 +58,11 @@ bool SdlAudioDevice::openDevice(int sampleRate, int frames) {
     SDL_AudioSpec have{};
     // No allowed changes: SDL converts to whatever the hardware takes, so the synthesiser always
     // renders the rate and block size it asked for.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    device_ = sdl_->openAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) return false;
     bufferFrames_ = have.samples;
     silentFrames_.store(0, std::memory_order_relaxed);
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_->pauseAudioDevice(device_, 0);
     return true;
 }
 
@@ -70,11 +70,16 @@ bool SdlAudioDevice::openDevice(int sampleRate, int frames) {
 // few hundred milliseconds, which no keystroke may wait for), closes it after a second of
 // silence and opens it again when a sound asks for it.
 void SdlAudioDevice::keep(int sampleRate, int frames) {
+    sdl_ = sdl::library();
+    if (!sdl_) {
+        phase_.store(Phase::failed, std::memory_order_release);
+        return;
+    }
     // The window's toolkit owns the process's signals; SDL must leave SIGINT and SIGTERM alone.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zentavo");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Key sounds");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    sdl_->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl_->setHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zentavo");
+    sdl_->setHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Key sounds");
+    if (sdl_->initSubSystem(SDL_INIT_AUDIO) != 0) {
         phase_.store(Phase::failed, std::memory_order_release);
         return;
     }
@@ -99,7 +104,7 @@ void SdlAudioDevice::keep(int sampleRate, int frames) {
             silentFrames_.load(std::memory_order_relaxed) >= idleFrames && nowMs() - asked >= IDLE_CLOSE_MS) {
             // Callers now read `suspended` and queue their sounds on the stopped clock.
             phase_.store(Phase::closing, std::memory_order_release);
-            SDL_CloseAudioDevice(device_);
+            sdl_->closeAudioDevice(device_);
             device_ = 0;
             // A sound asked for while it closed must not wait for the next one.
             const bool askedMeanwhile = askedMs_.load(std::memory_order_relaxed) != asked;
@@ -158,7 +163,7 @@ AudioDevice::State SdlAudioDevice::state() const {
         case Phase::failed:
             return State::closed;
     }
-    const SDL_AudioStatus status = SDL_GetAudioDeviceStatus(device_);
+    const SDL_AudioStatus status = sdl_->getAudioDeviceStatus(device_);
     // Closed for silence between the two reads: as good as suspended.
     if (phase_.load(std::memory_order_acquire) != Phase::open) return State::suspended;
     switch (status) {
@@ -181,11 +186,11 @@ void SdlAudioDevice::resume() {
         wake_.notify_all();
         return;
     }
-    if (isOpen()) SDL_PauseAudioDevice(device_, 0);
+    if (isOpen()) sdl_->pauseAudioDevice(device_, 0);
 }
 
 const char* SdlAudioDevice::driver() const {
-    return isOpen() ? SDL_GetCurrentAudioDriver() : nullptr;
+    return isOpen() ? sdl_->getCurrentAudioDriver() : nullptr;
 }
 
 }  // namespace zv

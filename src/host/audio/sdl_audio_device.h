@@ -14,6 +14,9 @@
 #include "sound/sound_device.h"
 
 namespace zv {
+namespace sdl {
+struct Library;
+}
 
 class SdlAudioDevice final : public AudioDevice {
 public:
@@ -53,6 +56,8 @@ private:
     void skipLateStart(std::int64_t wokenMs);
 
     RenderFn render_;
+    // SDL's functions, loaded by the keeper; set before it publishes any phase past `opening`.
+    const sdl::Library* sdl_ = nullptr;
     std::thread keeper_;
     std::mutex mutex_;  // guards stop_ and the keeper's waiting
     std::condition_variable wake_;
