@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
 
 #include "host/brand_icon.h"
 #include "host/bridge/i18n_bridge.h"
@@ -49,6 +50,10 @@ void loadFonts() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Before any thread starts: glibc gives every thread that allocates an arena of its own
+    // (the scene graph's, the QML loader's, the image reader's, the sound output's), each
+    // keeping freed pages resident. Two arenas serve a program this size.
+    mallopt(M_ARENA_MAX, 2);
     // Qt holds every update request back by 5 ms to gather events; a keystroke would wait for it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication::setApplicationName(QStringLiteral("example.orvanta.zentavo"));
