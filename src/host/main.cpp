@@ -68,7 +68,6 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
-    app.setWindowIcon(zv::host::brandIcon());
     loadFonts();
 
     using namespace zv::host;
@@ -145,13 +144,15 @@ int main(int argc, char* argv[]) {
     instance.setWindow(window);
     KeyInput keys(host, [&sound] { sound.userGesture(); });
     window->installEventFilter(&keys);
-    // Once the first frame (the page alone) is on screen, the views are built; a second later,
+    // Once the first frame (the page alone) is on screen, the icon is set and the views are built; a second later,
     // when they are drawn, the sound output opens (on a thread of its own). Neither the window
     // nor the first keystroke waits for them.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &host,
         [&sound, &host, window] {
             window->setProperty("firstFrameShown", true);
+            // Drawn at several sizes: not worth holding the window back for.
+            QGuiApplication::setWindowIcon(zv::host::brandIcon());
             QTimer::singleShot(std::chrono::seconds(1), &host, [&sound] { sound.prepare(); });
         },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
