@@ -29,11 +29,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://orvanta.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Found at run time, not by the linker: the QML modules the views import (they do not pull each
-# other in) and the emoji face; the other faces are compiled in.
+# other in), SDL 2 (the sound output loads it on its own thread) and the emoji face; the other
+# faces are compiled in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, \
 qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, qml6-module-qtquick-window, \
-qml6-module-qtqml-workerscript, fonts-noto-color-emoji")
+qml6-module-qtqml-workerscript, libsdl2-2.0-0, fonts-noto-color-emoji")
 # Native windows in a Wayland session; without it Qt draws through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 

@@ -193,6 +193,27 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "latency: no click reached the callback\n");
             return 1;
         }
+        // After a pause the output is closed; the click that follows opens it again and plays
+        // once it runs.
+        std::vector<double> wakes;
+        int wakeMissed = 0;
+        for (int k = 0; k < 5; ++k) {
+            const long long before = device->periods.load();
+            std::this_thread::sleep_for(std::chrono::milliseconds(zv::SdlAudioDevice::IDLE_CLOSE_MS + 700));
+            // Callbacks during the pause: about a second's worth when the output closed.
+            const long long during = device->periods.load() - before;
+            device->onset.store(0);
+            const auto t0 = Clock::now();
+            sound.key(true);
+            const auto deadline = t0 + std::chrono::milliseconds(3000);
+            while (device->onset.load() == 0 && Clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            const auto onset = device->onset.load();
+            if (onset == 0) ++wakeMissed;
+            else wakes.push_back(msSince(t0, Clock::time_point(Clock::duration(onset))));
+            if (std::getenv("ZV_LATENCY_VERBOSE")) std::printf("wake %d: %.2f ms, %lld callbacks in the pause\n", k, wakes.empty() ? -1.0 : wakes.back(), during);
+        }
         const double period =
             device->periods.load() > 0
                 ? static_cast<double>(device->periodSumNs.load()) / device->periods.load() / 1e6
@@ -208,6 +229,12 @@ int main(int argc, char** argv) {
             percentile(latencies, 0), percentile(latencies, 1));
         std::printf("  output opened in the background in %.1f ms; the gesture itself took %.2f ms\n",
                     openMs, gestureMs);
+        if (!wakes.empty()) {
+            std::printf("  first click after %.1f s of silence (output closed, opened again by it): "
+                        "median %.2f ms  max %.2f ms (missed %d)\n",
+                        (zv::SdlAudioDevice::IDLE_CLOSE_MS + 700) / 1000.0, percentile(wakes, 0.5),
+                        percentile(wakes, 1), wakeMissed);
+        }
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
 
 #include "host/brand_icon.h"
 #include "host/bridge/i18n_bridge.h"
@@ -52,6 +53,10 @@ void loadFonts() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Before any thread starts: glibc gives every thread that allocates an arena of its own
+    // (the scene graph's, the QML loader's, the image reader's, the sound output's), each
+    // keeping freed pages resident. Two arenas serve a program this size.
+    mallopt(M_ARENA_MAX, 2);
     // Qt holds every update request back by 5 ms to gather events; a keystroke would wait for it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication::setApplicationName(QStringLiteral("example.orvanta.zentavo"));
@@ -66,7 +71,6 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
-    app.setWindowIcon(zv::host::brandIcon());
     loadFonts();
 
     using namespace zv::host;
@@ -150,13 +154,15 @@ int main(int argc, char* argv[]) {
     instance.setWindow(window);
     KeyInput keys(host, [&sound] { sound.userGesture(); });
     window->installEventFilter(&keys);
-    // Once the first frame (the page alone) is on screen, the views are built; a second later,
+    // Once the first frame (the page alone) is on screen, the icon is set and the views are built; a second later,
     // when they are drawn, the sound output opens (on a thread of its own). Neither the window
     // nor the first keystroke waits for them.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &host,
         [&sound, &host, window] {
             window->setProperty("firstFrameShown", true);
+            // Drawn at several sizes: not worth holding the window back for.
+            QGuiApplication::setWindowIcon(zv::host::brandIcon());
             QTimer::singleShot(std::chrono::seconds(1), &host, [&sound] { sound.prepare(); });
         },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));

@@ -127,6 +127,24 @@ class Keyboard(h.SharedApp):
         self.assertEqual((kb["lang"], sorted(kb["next"]), kb["nextShift"], kb["finger"]),
                          ("ug", ["KeyD", "ShiftRight"], ["KeyD"], "l3"))
 
+    def test_another_language_redraws_every_key(self):
+        """A rebuilt board paints all of its keys, not only those whose marks moved: keys far
+        from any mark show the new layout's labels."""
+        app = self.app
+        codes = ("KeyQ", "KeyW")
+        seen = {}
+        for lang, text in (("ug", "ژۇرنال"), ("en", "mm")):
+            app.start_practice(text, lang)
+            self.assertEqual(self.keyboard()["lang"], lang)
+            boxes = {c: self.key_rect(c) for c in codes}
+            region = lambda r: (int(r["x"]) + 1, int(r["y"]) + 1, int(r["w"]) - 2, int(r["h"]) - 2)
+            _, image = app.shot(f"keyboard-redraw-{lang}", watch=region(boxes["KeyQ"]))
+            seen[lang] = {c: image.crop(region(boxes[c])).data for c in codes}
+        for code in codes:
+            with self.subTest(key=code):
+                self.assertNotEqual(seen["ug"][code], seen["en"][code],
+                                    f"{code} still shows the Uyghur board's label")
+
     def test_boards_with_a_shifted_next_key(self):
         app = self.app
         SCREENSHOTS.mkdir(parents=True, exist_ok=True)

@@ -99,6 +99,16 @@ QHash<int, QByteArray> KeyListModel::roleNames() const {
             {HeatTagRole, "heatTag"}};
 }
 
+const KeyView* KeyListModel::keyAt(int row) const {
+    if (!keys_ || row < 0 || row >= static_cast<int>(keys_->size())) return nullptr;
+    return &(*keys_)[static_cast<std::size_t>(row)];
+}
+
+const KeyListModel::Place* KeyListModel::placeAt(int row) const {
+    if (row < 0 || row >= static_cast<int>(places_.size())) return nullptr;
+    return &places_[static_cast<std::size_t>(row)];
+}
+
 void KeyListModel::measure() {
     places_.clear();
     if (!keys_) return;

@@ -65,14 +65,20 @@ public:
     // The state of key `row` changed.
     void stateChanged(std::size_t row);
 
-private:
-    void measure();
-
-    const std::vector<KeyView>* keys_ = nullptr;
+    // Where a key sits in its row: its column, the row's key count, the summed weights of the
+    // keys to its left and of the whole row.
     struct Place {
         int col, rowKeys;
         double before, rowWeight;
     };
+    // For views drawn in C++: the key and its place, or null past the end.
+    const KeyView* keyAt(int row) const;
+    const Place* placeAt(int row) const;
+
+private:
+    void measure();
+
+    const std::vector<KeyView>* keys_ = nullptr;
     std::vector<Place> places_;
 };
 

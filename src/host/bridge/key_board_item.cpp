@@ -1,0 +1,426 @@
+#include "host/bridge/key_board_item.h"
+
+#include <QCursor>
+#include <QEasingCurve>
+#include <QFontMetricsF>
+#include <QHoverEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "keyboard/board.h"
+
+namespace zv::host {
+namespace {
+
+constexpr int FRAME_MS = 16;
+constexpr qreal COLOUR_MS = 180;
+constexpr qreal DIP_MS = 120;
+constexpr qreal DROP_PX = 2;         // the solid drop below a key at rest
+constexpr qreal HEAT_NA_OPACITY = 0.35;
+// Shift and Latin labels sit in a line 1.3 times the face's height; the extra goes above.
+constexpr qreal SMALL_LINE = 1.3;
+
+// Linear mix of the sRGB channels: `share` of a, the rest of b.
+QColor mix(const QColor& a, const QColor& b, qreal share) {
+    return QColor::fromRgbF(static_cast<float>(a.redF() * share + b.redF() * (1 - share)),
+                            static_cast<float>(a.greenF() * share + b.greenF() * (1 - share)),
+                            static_cast<float>(a.blueF() * share + b.blueF() * (1 - share)),
+                            static_cast<float>(a.alphaF() * share + b.alphaF() * (1 - share)));
+}
+
+const QEasingCurve& ease() {
+    static const QEasingCurve curve = [] {
+        QEasingCurve c(QEasingCurve::BezierSpline);
+        c.addCubicBezierSegment(QPointF(0.25, 0.1), QPointF(0.25, 1), QPointF(1, 1));
+        return c;
+    }();
+    return curve;
+}
+
+qreal progress(qint64 elapsed, qreal duration) {
+    return ease().valueForProgress(std::clamp<qreal>(static_cast<qreal>(elapsed) / duration, 0, 1));
+}
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QFont face(const QString& family, qreal px) {
+    QFont f;
+    f.setFamilies({family});
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(px))));
+    return f;
+}
+
+}  // namespace
+
+KeyCapItem::KeyCapItem(KeyBoardItem* board, int index)
+    : QQuickPaintedItem(board), board_(board), index_(index) {
+    setAntialiasing(true);
+    // Presses and hovering go to the board, which knows where the keys are.
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void KeyCapItem::paint(QPainter* painter) { board_->paintCap(painter, index_); }
+
+KeyBoardItem::KeyBoardItem(QQuickItem* parent) : QQuickItem(parent) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptHoverEvents(true);
+    clock_.start();
+    frame_.setInterval(FRAME_MS);
+    connect(&frame_, &QTimer::timeout, this, &KeyBoardItem::stepMotion);
+    rebuildFonts();
+}
+
+void KeyBoardItem::setKeys(KeyListModel* keys) {
+    if (keys == keys_) return;
+    if (keys_) disconnect(keys_, nullptr, this, nullptr);
+    keys_ = keys;
+    if (keys_) {
+        connect(keys_, &QAbstractItemModel::modelReset, this, &KeyBoardItem::resetKeys);
+        connect(keys_, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& top, const QModelIndex& bottom) { keysUpdated(top, bottom); });
+    }
+    Q_EMIT keysChanged();
+    resetKeys();
+}
+
+void KeyBoardItem::setColor(QColor& field, const QColor& value) {
+    if (field == value) return;
+    field = value;
+    Q_EMIT styleChanged();
+    // A theme change recolours at once: transitions belong to key states, not to the theme.
+    for (std::size_t k = 0; k < motions_.size(); ++k) motions_[k] = {{}, restingLook(static_cast<int>(k)), -1};
+    repaintAll();
+}
+
+void KeyBoardItem::setGeometryValue(qreal& field, qreal value) {
+    if (qFuzzyCompare(field + 1, value + 1)) return;
+    field = value;
+    Q_EMIT styleChanged();
+    placeCaps();
+    refreshHalos();
+    repaintAll();
+}
+
+void KeyBoardItem::setPassive(bool v) {
+    if (v == passive_) return;
+    passive_ = v;
+    Q_EMIT styleChanged();
+    repaintAll();
+}
+
+void KeyBoardItem::setShowLatin(bool v) {
+    if (v == showLatin_) return;
+    showLatin_ = v;
+    Q_EMIT styleChanged();
+    repaintAll();
+}
+
+void KeyBoardItem::setMainPx(int v) {
+    if (v == mainPx_) return;
+    mainPx_ = v;
+    rebuildFonts();
+}
+
+void KeyBoardItem::setCapPx(int v) {
+    if (v == capPx_) return;
+    capPx_ = v;
+    rebuildFonts();
+}
+
+void KeyBoardItem::setLatinFace(const QString& v) {
+    if (v == latinFace_) return;
+    latinFace_ = v;
+    rebuildFonts();
+}
+
+void KeyBoardItem::setArabicFace(const QString& v) {
+    if (v == arabicFace_) return;
+    arabicFace_ = v;
+    rebuildFonts();
+}
+
+void KeyBoardItem::setUiFace(const QString& v) {
+    if (v == uiFace_) return;
+    uiFace_ = v;
+    rebuildFonts();
+}
+
+KeyBoardItem::~KeyBoardItem() = default;  // the caps are children and go with the item
+
+void KeyBoardItem::rebuildFonts() {
+    mainLatin_ = face(latinFace_, mainPx_);
+    mainArabic_ = face(arabicFace_, mainPx_);
+    shiftLatin_ = face(latinFace_, 10);
+    shiftArabic_ = face(arabicFace_, 10);
+    latinTag_ = face(latinFace_, 9);
+    latinTag_.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
+    latinTag_.setCapitalization(QFont::AllUppercase);
+    caption_ = face(latinFace_, capPx_);
+    caption_.setLetterSpacing(QFont::AbsoluteSpacing, 0.2);
+    shiftMark_ = face(uiFace_, 10);
+    heatTag_ = face(latinFace_, 9);
+    Q_EMIT styleChanged();
+    repaintAll();
+}
+
+QRectF KeyBoardItem::keyRect(int index) const {
+    const KeyView* key = keys_ ? keys_->keyAt(index) : nullptr;
+    const KeyListModel::Place* place = keys_ ? keys_->placeAt(index) : nullptr;
+    if (!key || !place) return {};
+    // The board's rows share its width by the keys' weights, with equal gaps between keys.
+ const qreal unit = (width() - (place->rowKeys - 1) * gap_) / place->rowWeight;
+    const int row = key->row;
+    return {place->col * gap_ + place->before * unit, row * (keyHeight_ + gap_),
+            std::max<qreal>(0, key->weight * unit), keyHeight_};
+}
+
+int KeyBoardItem::keyAt(QPointF point) const {
+    if (!keys_) return -1;
+    for (int k = 0; k < keys_->rowCount(); ++k)
+        if (keyRect(k).contains(point)) return k;
+    return -1;
+}
+
+KeyBoardItem::Look KeyBoardItem::restingLook(int index) const {
+    const KeyView* key = keys_ ? keys_->keyAt(index) : nullptr;
+    if (!key) return {};
+    const bool special = key->kind == KeyKind::special;
+    const bool next = key->has(KEY_NEXT);
+    const bool flash = key->has(KEY_FLASH_ERR);
+    const QColor rest = key->heatShare ? mix(error_, keyBg_, *key->heatShare / 100.0)
+                        : special      ? specialBg_
+                                       : keyBg_;
+    Look look;
+    look.fill = flash ? errorBg_ : next ? keyNextBg_ : rest;
+    look.ink = flash ? error_ : next ? keyNextText_ : special ? textDim_ : keyText_;
+    look.edge = flash ? error_ : next ? accent_ : keyBorder_;
+    look.dip = key->has(KEY_PRESSED) ? DROP_PX : 0;
+    look.drop = key->has(KEY_PRESSED) ? 0 : 1;
+    return look;
+}
+
+KeyBoardItem::Look KeyBoardItem::currentLook(int index, qint64 now) const {
+    const auto k = static_cast<std::size_t>(index);
+    if (k >= motions_.size()) return restingLook(index);
+    const KeyMotion& m = motions_[k];
+    if (m.startedMs < 0) return m.to;
+    const qint64 elapsed = now - m.startedMs;
+    const qreal c = progress(elapsed, COLOUR_MS);
+    const qreal d = progress(elapsed, DIP_MS);
+    Look look;
+    look.fill = mix(m.to.fill, m.from.fill, c);
+    look.ink = mix(m.to.ink, m.from.ink, c);
+    look.edge = mix(m.to.edge, m.from.edge, c);
+    look.dip = m.from.dip + (m.to.dip - m.from.dip) * d;
+    look.drop = m.from.drop + (m.to.drop - m.from.drop) * c;
+    return look;
+}
+
+void KeyBoardItem::resetKeys() {
+    const int count = keys_ ? keys_->rowCount() : 0;
+    motions_.assign(static_cast<std::size_t>(count), {});
+    for (int k = 0; k < count; ++k) motions_[static_cast<std::size_t>(k)].to = restingLook(k);
+    while (static_cast<int>(caps_.size()) > count) {
+        delete caps_.back();
+        caps_.pop_back();
+    }
+    while (static_cast<int>(caps_.size()) < count) caps_.push_back(new KeyCapItem(this, static_cast<int>(caps_.size())));
+    placeCaps();
+    refreshHalos();
+    repaintAll();
+}
+
+void KeyBoardItem::keysUpdated(const QModelIndex& top, const QModelIndex& bottom) {
+    const qint64 now = clock_.elapsed();
+    for (int k = top.row(); k <= bottom.row() && k < static_cast<int>(motions_.size()); ++k) {
+        KeyMotion& m = motions_[static_cast<std::size_t>(k)];
+        const Look target = restingLook(k);
+        if (motion_) {
+            m.from = currentLook(k, now);
+            m.startedMs = now;
+        } else {
+            m.startedMs = -1;
+        }
+        m.to = target;
+        repaintKey(k);
+    }
+    if (motion_ && !frame_.isActive()) frame_.start();
+    refreshHalos();
+}
+
+void KeyBoardItem::stepMotion() {
+    const qint64 now = clock_.elapsed();
+    bool running = false;
+    for (std::size_t k = 0; k < motions_.size(); ++k) {
+        KeyMotion& m = motions_[k];
+        if (m.startedMs < 0) continue;
+        if (now - m.startedMs >= COLOUR_MS) m.startedMs = -1;  // the last frame shows the target
+        else running = true;
+        repaintKey(static_cast<int>(k));
+    }
+    if (!running) frame_.stop();
+}
+
+void KeyBoardItem::placeCaps() {
+    for (std::size_t k = 0; k < caps_.size(); ++k) {
+        // The drop reaches 2 below the key.
+        const QRectF r = keyRect(static_cast<int>(k));
+        caps_[k]->setPosition(r.topLeft());
+        caps_[k]->setSize(QSizeF(r.width(), r.height() + DROP_PX));
+    }
+}
+
+void KeyBoardItem::refreshHalos() {
+    QVariantList rects;
+    if (keys_) {
+        for (int k = 0; k < keys_->rowCount() && k < static_cast<int>(caps_.size()); ++k) {
+            const KeyView* key = keys_->keyAt(k);
+            const bool lit = key->has(KEY_NEXT) && !key->has(KEY_PRESSED) && !key->has(KEY_FLASH_ERR);
+            // Lit keys over the halos (z 1, the board's QML children), the others under them.
+            caps_[static_cast<std::size_t>(k)]->setZ(lit ? 2 : 0);
+            if (lit) rects.push_back(keyRect(k));
+        }
+    }
+    if (rects == haloRects_) return;
+    haloRects_ = rects;
+    Q_EMIT halosChanged();
+}
+
+void KeyBoardItem::repaintAll() {
+    for (KeyCapItem* cap : caps_) cap->update();
+}
+
+void KeyBoardItem::repaintKey(int index) {
+    if (index >= 0 && index < static_cast<int>(caps_.size())) caps_[static_cast<std::size_t>(index)]->update();
+}
+
+void KeyBoardItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        placeCaps();
+        refreshHalos();
+        repaintAll();
+    }
+}
+
+void KeyBoardItem::mousePressEvent(QMouseEvent* event) {
+    const int index = passive_ ? -1 : keyAt(event->position());
+    if (index < 0) {
+        event->ignore();
+        return;
+    }
+    // Only the press types; the item never takes keyboard focus, so physical typing goes on.
+    event->accept();
+    Q_EMIT keyPressed(index);
+}
+
+void KeyBoardItem::hoverMoveEvent(QHoverEvent* event) {
+    const int index = keyAt(event->position());
+    const KeyView* key = keys_ && index >= 0 ? keys_->keyAt(index) : nullptr;
+    // A hand over the typing keys; the default arrow over the special keys and the heat board.
+    const bool hand = key && !passive_ && key->kind != KeyKind::special;
+    setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setHoveredTagRect(key && passive_ && !key->heatTag.empty() ? keyRect(index) : QRectF());
+}
+
+void KeyBoardItem::hoverLeaveEvent(QHoverEvent*) {
+    unsetCursor();
+    setHoveredTagRect({});
+}
+
+void KeyBoardItem::setHoveredTagRect(const QRectF& r) {
+    if (r == hoveredTagRect_) return;
+    hoveredTagRect_ = r;
+    Q_EMIT hoveredTagRectChanged();
+}
+
+void KeyBoardItem::paintCap(QPainter* painter, int index) const {
+    if (!keys_) return;
+    const QRectF r = keyRect(index);
+    if (r.isEmpty()) return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    painter->translate(-r.topLeft());
+    paintKey(painter, index, currentLook(index, clock_.elapsed()));
+}
+
+void KeyBoardItem::paintKey(QPainter* painter, int index, const Look& look) const {
+    const KeyView* key = keys_->keyAt(index);
+    const QRectF r = keyRect(index);
+    if (!key || r.isEmpty()) return;
+    painter->save();
+    painter->setOpacity(key->has(KEY_HEAT_NA) ? HEAT_NA_OPACITY : 1);
+    painter->setPen(Qt::NoPen);
+
+    // The 2-high solid drop below the key; it fades while the key is down.
+    if (look.drop > 0) {
+        painter->setOpacity(painter->opacity() * look.drop);
+        painter->setBrush(keyShadow_);
+        painter->drawRoundedRect(r.translated(0, DROP_PX), radius_, radius_);
+        painter->setOpacity(key->has(KEY_HEAT_NA) ? HEAT_NA_OPACITY : 1);
+    }
+
+    // The face with its hairline edge inside.
+    const QRectF faceRect = r.translated(0, look.dip);
+    painter->setBrush(look.edge);
+    painter->drawRoundedRect(faceRect, radius_, radius_);
+    painter->setBrush(look.fill);
+    painter->drawRoundedRect(faceRect.adjusted(1, 1, -1, -1), radius_ - 1, radius_ - 1);
+
+    // The finger-zone band along the inside of the bottom edge.
+    const ZoneMix zone = keyZoneMix(key->finger);
+    if (zone.opacity > 0) {
+        QColor band = mix(accent_, accent2_, zone.accentShare);
+        band.setAlphaF(static_cast<float>(zone.opacity));
+        painter->setBrush(band);
+        painter->drawRoundedRect(QRectF(faceRect.left() + radius_ / 2, faceRect.bottom() - 3,
+                                        faceRect.width() - radius_, 2),
+                                 1, 1);
+    }
+
+    const qreal baseOpacity = painter->opacity();
+    auto text = [&](const QFont& font, const QRectF& box, int flags, const QString& s, qreal opacity) {
+        painter->setOpacity(baseOpacity * opacity);
+        painter->setFont(font);
+        painter->setPen(look.ink);
+        painter->drawText(box, flags | Qt::TextSingleLine | Qt::TextDontClip, s);
+    };
+    const auto small = [](const QFont& font) { return QFontMetricsF(font).height() * SMALL_LINE; };
+
+    if (!key->shiftLabel.empty()) {
+        const bool arabic = keys_->data(keys_->index(index), KeyListModel::ShiftArabicRole).toBool();
+        const QFont& f = arabic ? shiftArabic_ : shiftLatin_;
+        const QRectF box(faceRect.left(), faceRect.top() + 2, faceRect.width() - 5, small(f));
+        text(f, box, Qt::AlignRight | Qt::AlignBottom, qs(key->shiftLabel), 0.55);
+    }
+    if (!key->mainLabel.empty()) {
+        const bool arabic = keys_->data(keys_->index(index), KeyListModel::MainArabicRole).toBool();
+        text(arabic ? mainArabic_ : mainLatin_, faceRect, Qt::AlignCenter, qs(key->mainLabel), 1);
+    }
+    if (!key->latinLabel.empty() && showLatin_ && !passive_) {
+        const QRectF box(faceRect.left() + 5, faceRect.top(), faceRect.width(), faceRect.height() - 2);
+        text(latinTag_, box, Qt::AlignLeft | Qt::AlignBottom, qs(key->latinLabel), 0.5);
+    }
+    if (!key->caption.empty()) text(caption_, faceRect, Qt::AlignCenter, qs(key->caption), 0.72);
+    if (key->bump) {
+        painter->setOpacity(baseOpacity * 0.35);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(look.ink);
+        painter->drawRoundedRect(QRectF(faceRect.center().x() - 4.5, faceRect.bottom() - 6, 9, 2), 1, 1);
+    }
+    // Shown while the next character is this key's shifted one.
+    if (key->has(KEY_NEXT_SHIFT)) {
+        const QRectF box(faceRect.left() + 4, faceRect.top() + 1, faceRect.width(), small(shiftMark_));
+        text(shiftMark_, box, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("\u21E7"), 0.85);
+    }
+    if (!key->heatTag.empty()) {
+        const QRectF box(faceRect.left(), faceRect.top(), faceRect.width() - 4, faceRect.height() - 2);
+        text(heatTag_, box, Qt::AlignRight | Qt::AlignBottom, qs(key->heatTag), 0.9);
+    }
+    painter->restore();
+}
+
+}  // namespace zv::host

@@ -1,0 +1,177 @@
+#pragma once
+// A whole on-screen board drawn from C++: key caps, their labels, finger-zone bands, the next
+// key's colours, presses and error flashes, and the heat view's tints. Each key is one painted
+// child (one scene-graph node) that paints again only when its state changes, so a keystroke
+// costs the software renderer a key or two instead of hundreds of QML items, and the area it
+// blends again is that key's, not the board's. The pulsing halo stays in QML: children declared
+// inside the board sit above the plain keys and under the lit ones (`haloRects`).
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickPaintedItem>
+#include <QTimer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <vector>
+
+#include "host/bridge/keyboard_bridge.h"
+
+namespace zv::host {
+
+class KeyBoardItem;
+
+// One key of a board: paints what the board says about key `index`.
+class KeyCapItem final : public QQuickPaintedItem {
+    Q_OBJECT
+public:
+    KeyCapItem(KeyBoardItem* board, int index);
+    void paint(QPainter* painter) override;
+
+private:
+    KeyBoardItem* board_;
+    int index_;
+};
+
+class KeyBoardItem : public QQuickItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(KeyBoard)
+    Q_PROPERTY(zv::host::KeyListModel* keys READ keys WRITE setKeys NOTIFY keysChanged)
+    // The heat view's board: no pointer presses, no Latin labels, the default cursor.
+    Q_PROPERTY(bool passive MEMBER passive_ WRITE setPassive NOTIFY styleChanged)
+    Q_PROPERTY(bool showLatin MEMBER showLatin_ WRITE setShowLatin NOTIFY styleChanged)
+    // Transitions of colour and of the press dip; without motion every change is at once.
+    Q_PROPERTY(bool motion MEMBER motion_ NOTIFY styleChanged)
+    Q_PROPERTY(qreal gap MEMBER gap_ WRITE setGap NOTIFY styleChanged)
+    Q_PROPERTY(qreal keyHeight MEMBER keyHeight_ WRITE setKeyHeight NOTIFY styleChanged)
+    Q_PROPERTY(qreal radius MEMBER radius_ WRITE setRadius NOTIFY styleChanged)
+    Q_PROPERTY(int mainPx MEMBER mainPx_ WRITE setMainPx NOTIFY styleChanged)
+    Q_PROPERTY(int capPx MEMBER capPx_ WRITE setCapPx NOTIFY styleChanged)
+    Q_PROPERTY(QString latinFace MEMBER latinFace_ WRITE setLatinFace NOTIFY styleChanged)
+    Q_PROPERTY(QString arabicFace MEMBER arabicFace_ WRITE setArabicFace NOTIFY styleChanged)
+    Q_PROPERTY(QString uiFace MEMBER uiFace_ WRITE setUiFace NOTIFY styleChanged)
+    Q_PROPERTY(QColor keyBg MEMBER keyBg_ WRITE setKeyBg NOTIFY styleChanged)
+    Q_PROPERTY(QColor specialBg MEMBER specialBg_ WRITE setSpecialBg NOTIFY styleChanged)
+    Q_PROPERTY(QColor keyText MEMBER keyText_ WRITE setKeyText NOTIFY styleChanged)
+    Q_PROPERTY(QColor keyBorder MEMBER keyBorder_ WRITE setKeyBorder NOTIFY styleChanged)
+    Q_PROPERTY(QColor keyShadow MEMBER keyShadow_ WRITE setKeyShadow NOTIFY styleChanged)
+    Q_PROPERTY(QColor keyNextBg MEMBER keyNextBg_ WRITE setKeyNextBg NOTIFY styleChanged)
+    Q_PROPERTY(QColor keyNextText MEMBER keyNextText_ WRITE setKeyNextText NOTIFY styleChanged)
+    Q_PROPERTY(QColor accent MEMBER accent_ WRITE setAccent NOTIFY styleChanged)
+    Q_PROPERTY(QColor accent2 MEMBER accent2_ WRITE setAccent2 NOTIFY styleChanged)
+    Q_PROPERTY(QColor error MEMBER error_ WRITE setError NOTIFY styleChanged)
+    Q_PROPERTY(QColor errorBg MEMBER errorBg_ WRITE setErrorBg NOTIFY styleChanged)
+    Q_PROPERTY(QColor textDim MEMBER textDim_ WRITE setTextDim NOTIFY styleChanged)
+    // The rectangles of the keys that show the halo (next, neither pressed nor flashing), in
+    // board order and item coordinates.
+    Q_PROPERTY(QVariantList haloRects READ haloRects NOTIFY halosChanged)
+    // The heat-tagged key under the pointer (passive board): its rectangle, or an empty one.
+    Q_PROPERTY(QRectF hoveredTagRect READ hoveredTagRect NOTIFY hoveredTagRectChanged)
+
+public:
+    explicit KeyBoardItem(QQuickItem* parent = nullptr);
+
+    ~KeyBoardItem() override;
+
+    KeyListModel* keys() const { return keys_; }
+    void setKeys(KeyListModel* keys);
+    QVariantList haloRects() const { return haloRects_; }
+    QRectF hoveredTagRect() const { return hoveredTagRect_; }
+
+    // Key `index`'s rectangle in board coordinates (before any press dip or drop).
+    Q_INVOKABLE QRectF keyRect(int index) const;
+    // The key under a point in item coordinates, or -1 (a gap, outside).
+    Q_INVOKABLE int keyAt(QPointF point) const;
+
+    void setPassive(bool v);
+    void setShowLatin(bool v);
+    void setGap(qreal v) { setGeometryValue(gap_, v); }
+    void setKeyHeight(qreal v) { setGeometryValue(keyHeight_, v); }
+    void setRadius(qreal v) { setGeometryValue(radius_, v); }
+    void setMainPx(int v);
+    void setCapPx(int v);
+    void setLatinFace(const QString& v);
+    void setArabicFace(const QString& v);
+    void setUiFace(const QString& v);
+    void setKeyBg(const QColor& c) { setColor(keyBg_, c); }
+    void setSpecialBg(const QColor& c) { setColor(specialBg_, c); }
+    void setKeyText(const QColor& c) { setColor(keyText_, c); }
+    void setKeyBorder(const QColor& c) { setColor(keyBorder_, c); }
+    void setKeyShadow(const QColor& c) { setColor(keyShadow_, c); }
+    void setKeyNextBg(const QColor& c) { setColor(keyNextBg_, c); }
+    void setKeyNextText(const QColor& c) { setColor(keyNextText_, c); }
+    void setAccent(const QColor& c) { setColor(accent_, c); }
+    void setAccent2(const QColor& c) { setColor(accent2_, c); }
+    void setError(const QColor& c) { setColor(error_, c); }
+    void setErrorBg(const QColor& c) { setColor(errorBg_, c); }
+    void setTextDim(const QColor& c) { setColor(textDim_, c); }
+
+    // Paints key `index` with its top left corner at the painter's origin.
+    void paintCap(QPainter* painter, int index) const;
+
+Q_SIGNALS:
+    void keysChanged();
+    void styleChanged();
+    void halosChanged();
+    void hoveredTagRectChanged();
+    // The pointer went down on key `index` (never on the passive board).
+    void keyPressed(int index);
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
+
+private:
+    // What a key looks like in one state; transitions run between two of these.
+    struct Look {
+        QColor fill, ink, edge;
+        qreal dip = 0;   // the face's drop while pressed, 0 to 2
+        qreal drop = 1;  // the opacity of the solid drop below the face
+    };
+    struct KeyMotion {
+        Look from;
+        Look to;
+        qint64 startedMs = -1;  // -1: at rest on `to`
+    };
+
+    void setColor(QColor& field, const QColor& value);
+    void setGeometryValue(qreal& field, qreal value);
+    void rebuildFonts();
+    void resetKeys();
+    void placeCaps();
+    void keysUpdated(const QModelIndex& top, const QModelIndex& bottom);
+    void refreshHalos();
+    void repaintAll();
+    void repaintKey(int index);
+    void stepMotion();
+    void setHoveredTagRect(const QRectF& r);
+    Look restingLook(int index) const;
+    Look currentLook(int index, qint64 now) const;
+    void paintKey(QPainter* painter, int index, const Look& look) const;
+
+    QPointer<KeyListModel> keys_;
+    std::vector<KeyMotion> motions_;
+    QElapsedTimer clock_;
+    QTimer frame_;
+    std::vector<KeyCapItem*> caps_;
+    QVariantList haloRects_;
+    QRectF hoveredTagRect_;
+    bool passive_ = false;
+    bool showLatin_ = true;
+    bool motion_ = false;
+    qreal gap_ = 5;
+    qreal keyHeight_ = 40;
+    qreal radius_ = 8;
+    int mainPx_ = 15;
+    int capPx_ = 10;
+    QString latinFace_, arabicFace_, uiFace_;
+    QFont mainLatin_, mainArabic_, shiftLatin_, shiftArabic_, latinTag_, caption_, shiftMark_, heatTag_;
+    QColor keyBg_, specialBg_, keyText_, keyBorder_, keyShadow_, keyNextBg_, keyNextText_;
+    QColor accent_, accent2_, error_, errorBg_, textDim_;
+};
+
+}  // namespace zv::host
