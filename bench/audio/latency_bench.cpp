@@ -169,24 +169,28 @@ int main(int argc, char** argv) {
         device->periods.store(0);
         device->periodSumNs.store(0);
 
+        // One key click, timed from the call to its samples leaving the callback; < 0 when none
+        // came within `wait`.
+        const auto timeClick = [&](std::chrono::milliseconds wait) {
+            device->onset.store(0);
+            const auto t0 = Clock::now();
+            sound.key(true);
+            const auto deadline = t0 + wait;
+            while (device->onset.load() == 0 && Clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            const auto onset = device->onset.load();
+            return onset == 0 ? -1.0 : msSince(t0, Clock::time_point(Clock::duration(onset)));
+        };
+
         std::mt19937 rng(7);
         std::uniform_int_distribution<int> gapMs(80, 120);  // keys land at every callback phase
         std::vector<double> latencies;
         int missed = 0;
         for (int k = 0; k < hits; ++k) {
-            device->onset.store(0);
-            const auto t0 = Clock::now();
-            sound.key(true);
-            const auto deadline = t0 + std::chrono::milliseconds(200);
-            while (device->onset.load() == 0 && Clock::now() < deadline) {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-            const auto onset = device->onset.load();
-            if (onset == 0) {
-                ++missed;
-            } else {
-                latencies.push_back(msSince(t0, Clock::time_point(Clock::duration(onset))));
-            }
+            const double ms = timeClick(std::chrono::milliseconds(200));
+            if (ms < 0) ++missed;
+            else latencies.push_back(ms);
             std::this_thread::sleep_for(std::chrono::milliseconds(gapMs(rng)));
         }
         if (latencies.empty()) {
@@ -202,16 +206,9 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(zv::SdlAudioDevice::IDLE_CLOSE_MS + 700));
             // Callbacks during the pause: about a second's worth when the output closed.
             const long long during = device->periods.load() - before;
-            device->onset.store(0);
-            const auto t0 = Clock::now();
-            sound.key(true);
-            const auto deadline = t0 + std::chrono::milliseconds(3000);
-            while (device->onset.load() == 0 && Clock::now() < deadline) {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-            const auto onset = device->onset.load();
-            if (onset == 0) ++wakeMissed;
-            else wakes.push_back(msSince(t0, Clock::time_point(Clock::duration(onset))));
+            const double ms = timeClick(std::chrono::milliseconds(3000));
+            if (ms < 0) ++wakeMissed;
+            else wakes.push_back(ms);
             if (std::getenv("ZV_LATENCY_VERBOSE")) std::printf("wake %d: %.2f ms, %lld callbacks in the pause\n", k, wakes.empty() ? -1.0 : wakes.back(), during);
         }
         const double period =

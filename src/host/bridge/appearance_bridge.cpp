@@ -75,6 +75,8 @@ void AppearanceBridge::refresh() {
     Q_EMIT attributesChanged();
 }
 
+QString AppearanceBridge::emojiFace() { return qs(EMOJI_FACE); }
+
 void AppearanceBridge::setBlock(const ThemeBlock& block) {
     block_ = &block;
     colors_.clear();

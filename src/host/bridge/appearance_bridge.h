@@ -58,6 +58,8 @@ class AppearanceBridge final : public QObject, public SingletonInstance<Appearan
     Q_PROPERTY(QString uiFace READ uiFace NOTIFY attributesChanged)
     Q_PROPERTY(QString practiceFace READ practiceFace NOTIFY attributesChanged)
     Q_PROPERTY(QString figuresFace READ figuresFace NOTIFY attributesChanged)
+    // The colour emoji face alone, for icon-only texts.
+    Q_PROPERTY(QString emojiFace READ emojiFace CONSTANT)
 
     Q_PROPERTY(QStringList themes READ themes CONSTANT)
 
@@ -94,6 +96,7 @@ public:
     QString uiFace() const { return uiFace_; }
     QString practiceFace() const { return practiceFace_; }
     QString figuresFace() const { return figuresFace_; }
+    static QString emojiFace();
 
     QStringList themes() const;
     // A theme's swatch colours [sw-a, sw-b], the same in both modes; empty for unknown themes.

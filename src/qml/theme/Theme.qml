@@ -78,7 +78,7 @@ QtObject {
     readonly property string fontLatin: Appearance.latinFace
     readonly property string fontArabic: Appearance.arabicFace
     readonly property string fontFigures: Appearance.figuresFace
-    readonly property string fontEmoji: "Noto Color Emoji"
+    readonly property string fontEmoji: Appearance.emojiFace
     readonly property string fontUi: Appearance.uiFace
     // The practice text's stack: the Arabic-script face, then the Latin one.
     readonly property string fontPractice: Appearance.practiceFace
