@@ -230,23 +230,135 @@ bool insideRoundedRect(double x, double y, double w, double h, double r) {
     return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
 }
 
-// One pass of a separable Gaussian blur over a plane of coverage values.
-void blurPass(std::vector<double>& plane, int w, int h, const std::vector<double>& kernel,
-              bool horizontal) {
-    const int reach = static_cast<int>(kernel.size() / 2);
-    std::vector<double> out(plane.size(), 0.0);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            double sum = 0;
-            for (int k = -reach; k <= reach; ++k) {
-                const int sx = horizontal ? x + k : x, sy = horizontal ? y : y + k;
-                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-                sum += plane[static_cast<std::size_t>(sy) * w + sx] * kernel[k + reach];
-            }
-            out[static_cast<std::size_t>(y) * w + x] = sum;
+// Supersampling: 4 × 4 samples a pixel, at these offsets from its top-left corner. They lie
+// within SAMPLE_REACH of the pixel's centre along each axis.
+constexpr int SUB = 4;
+constexpr double sampleOffset(int k) { return (k + 0.5) / SUB; }
+constexpr double SAMPLE_REACH = 0.5 - sampleOffset(0);
+// Classifying a pixel by its centre keeps this much clear of an edge, so that rounding never
+// decides on which side a sample lies.
+constexpr double EDGE_SLACK = 1e-9;
+
+// The share of pixel (c, t) of a shape sw × sh that its rounded rectangle covers. The straight
+// edges run along pixel boundaries, so only the corners' arcs cut pixels; a pixel whose centre
+// lies farther from the arc than its samples reach is wholly in or out.
+double roundedRectCoverage(int c, int t, int sw, int sh, double r) {
+    const double px = c + 0.5, py = t + 0.5;
+    const double cx = std::clamp(px, r, sw - r), cy = std::clamp(py, r, sh - r);
+    if (cx == px || cy == py) return 1.0;  // beside a straight edge, inside the box
+    const double d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
+    constexpr double reach = SAMPLE_REACH * std::numbers::sqrt2 + EDGE_SLACK;
+    if (d <= r - reach) return 1.0;
+    if (d >= r + reach) return 0.0;
+    int inside = 0;
+    for (int sy = 0; sy < SUB; ++sy) {
+        for (int sx = 0; sx < SUB; ++sx) {
+            inside += insideRoundedRect(c + sampleOffset(sx), t + sampleOffset(sy), sw, sh, r);
         }
     }
-    plane.swap(out);
+    return inside / double(SUB * SUB);
+}
+
+// The normalised Gaussian of standard deviation blur / 2 over 2 m + 1 taps; one tap for no blur.
+std::vector<double> gaussianKernel(int blur, int m) {
+    if (blur <= 0 || m <= 0) return {1.0};
+    const double sigma = blur / 2.0;
+    std::vector<double> kernel(static_cast<std::size_t>(2 * m + 1));
+    double total = 0;
+    for (int k = -m; k <= m; ++k) {
+        kernel[k + m] = std::exp(-(k * k) / (2 * sigma * sigma));
+        total += kernel[k + m];
+    }
+    for (double& v : kernel) v /= total;
+    return kernel;
+}
+
+// One row of the plane blurred along itself: `in` holds the row's nonzero span, which starts at
+// column `from` of a row `width` wide.
+std::vector<float> blurRow(const std::vector<float>& in, int from, int width,
+                           const std::vector<double>& kernel) {
+    const int reach = static_cast<int>(kernel.size() / 2);
+    const int span = static_cast<int>(in.size());
+    std::vector<float> out(static_cast<std::size_t>(width), 0.0f);
+    for (int x = 0; x < width; ++x) {
+        const int lo = std::max(0, x - reach - from), hi = std::min(span - 1, x + reach - from);
+        double sum = 0;
+        for (int c = lo; c <= hi; ++c) sum += in[c] * kernel[from + c - x + reach];
+        out[x] = static_cast<float>(sum);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The band: how one layer varies across a pixel decides how much of it must be sampled.
+
+enum class Spread : std::uint8_t {
+    flat,  // the same colour at every sample
+    ramp,  // along one straight ramp: the samples average to the value at the centre
+    edge,  // crosses an edge or a curve: only the samples tell
+};
+
+Spread stripeSpread(const DecoLayer& layer, const Direction& dir, double x, double y) {
+    const double t = (x + 0.5) * dir.sin - (y + 0.5) * dir.cos;
+    const double reach = SAMPLE_REACH * (std::abs(dir.sin) + std::abs(dir.cos)) + EDGE_SLACK;
+    double lo = t - reach, hi = t + reach;
+    if (layer.period > 0) {
+        const double start = std::floor(lo / layer.period) * layer.period;
+        lo -= start;
+        hi -= start;
+        if (lo < EDGE_SLACK || hi >= layer.period - EDGE_SLACK) return Spread::edge;  // wraps
+    }
+    const auto& stops = layer.stops;
+    if (stops.empty()) return Spread::flat;
+    for (const DecoStop& s : stops) {
+        if (s.at >= lo && s.at <= hi) return Spread::edge;
+    }
+    return layer.smooth && lo > stops.front().at && hi < stops.back().at ? Spread::ramp : Spread::flat;
+}
+
+Spread dotSpread(const DecoLayer& layer, double x, double y) {
+    // The samples' box within the tile.
+    auto range = [](double from, double tile, double& lo, double& hi) {
+        lo = std::fmod(from + sampleOffset(0), tile);
+        if (lo < 0) lo += tile;
+        hi = lo + sampleOffset(SUB - 1) - sampleOffset(0);
+        return lo >= EDGE_SLACK && hi < tile - EDGE_SLACK;
+    };
+    double ulo = 0, uhi = 0, vlo = 0, vhi = 0;
+    if (!range(x, layer.tileW, ulo, uhi) || !range(y, layer.tileH, vlo, vhi)) return Spread::edge;
+    const double nx = std::max({ulo - layer.cx, 0.0, layer.cx - uhi});
+    const double ny = std::max({vlo - layer.cy, 0.0, layer.cy - vhi});
+    const double fx = std::max(std::abs(ulo - layer.cx), std::abs(uhi - layer.cx));
+    const double fy = std::max(std::abs(vlo - layer.cy), std::abs(vhi - layer.cy));
+    if (std::sqrt(nx * nx + ny * ny) > layer.fade + EDGE_SLACK) return Spread::flat;   // all clear
+    if (std::sqrt(fx * fx + fy * fy) < layer.solid - EDGE_SLACK) return Spread::flat;  // all solid
+    return Spread::edge;
+}
+
+Premul sampleLayer(const DecoLayer& layer, const Direction& dir, double x, double y) {
+    return layer.kind == DecoLayer::Kind::dots ? sampleDots(layer, x, y)
+                                               : sampleStripes(layer, dir, x, y);
+}
+
+// All layers composited at one point, the first on top.
+Premul compositeAt(const std::vector<DecoLayer>& layers, const std::vector<Direction>& dirs,
+                   double x, double y) {
+    Premul acc;
+    for (std::size_t k = layers.size(); k-- > 0;) acc = over(sampleLayer(layers[k], dirs[k], x, y), acc);
+    return acc;
+}
+
+// The mean of a pixel's samples of `sample(x, y)`.
+template <typename Sample>
+Premul pixelMean(int x, int y, Sample sample) {
+    Premul sum;
+    for (int sy = 0; sy < SUB; ++sy) {
+        for (int sx = 0; sx < SUB; ++sx) {
+            const Premul p = sample(x + sampleOffset(sx), y + sampleOffset(sy));
+            sum = {sum.a + p.a, sum.r + p.r, sum.g + p.g, sum.b + p.b};
+        }
+    }
+    return scaled(sum, 1.0 / (SUB * SUB));
 }
 
 }  // namespace
@@ -368,25 +480,34 @@ Raster renderDecoPattern(const ThemeBlock& block, int width, int height) {
     const std::vector<DecoLayer> layers = decoLayers(block);
     std::vector<Direction> dirs;
     for (const DecoLayer& l : layers) dirs.emplace_back(l.angle);
-    constexpr int SUB = 4;  // 4 × 4 samples a pixel smooth the hard slanted edges
+    // The 4 × 4 samples a pixel smooth the hard slanted edges and the dots' rims; most pixels
+    // see no edge, and there the centre tells the mean.
+    std::vector<Spread> spread(layers.size());
     for (int y = 0; y < out.height; ++y) {
         for (int x = 0; x < out.width; ++x) {
-            Premul sum;
-            for (int sy = 0; sy < SUB; ++sy) {
-                for (int sx = 0; sx < SUB; ++sx) {
-                    const double px = x + (sx + 0.5) / SUB, py = y + (sy + 0.5) / SUB;
-                    Premul acc;
-                    for (std::size_t k = layers.size(); k-- > 0;) {
-                        const DecoLayer& l = layers[k];
-                        acc = over(l.kind == DecoLayer::Kind::dots ? sampleDots(l, px, py)
-                                                                   : sampleStripes(l, dirs[k], px, py),
-                                   acc);
-                    }
-                    sum = {sum.a + acc.a, sum.r + acc.r, sum.g + acc.g, sum.b + acc.b};
+            int varying = 0;
+            for (std::size_t k = 0; k < layers.size(); ++k) {
+                spread[k] = layers[k].kind == DecoLayer::Kind::dots ? dotSpread(layers[k], x, y)
+                                                                    : stripeSpread(layers[k], dirs[k], x, y);
+                varying += spread[k] != Spread::flat;
+            }
+            Premul p;
+            if (varying > 1) {
+                // Two layers varying together: their blend is not the blend of their means.
+                p = pixelMean(x, y, [&](double px, double py) { return compositeAt(layers, dirs, px, py); });
+            } else {
+                // Laying a colour over a flat one, or a flat one over a colour, is linear in the
+                // other, so the layers' own means blend exactly.
+                for (std::size_t k = layers.size(); k-- > 0;) {
+                    const DecoLayer& l = layers[k];
+                    const Premul mean =
+                        spread[k] == Spread::edge
+                            ? pixelMean(x, y, [&](double px, double py) { return sampleLayer(l, dirs[k], px, py); })
+                            : sampleLayer(l, dirs[k], x + 0.5, y + 0.5);
+                    p = over(mean, p);
                 }
             }
-            out.pixels[static_cast<std::size_t>(y) * out.width + x] =
-                pack(scaled(sum, 1.0 / (SUB * SUB)));
+            out.pixels[static_cast<std::size_t>(y) * out.width + x] = pack(p);
         }
     }
     return out;
@@ -394,14 +515,21 @@ Raster renderDecoPattern(const ThemeBlock& block, int width, int height) {
 
 Raster renderGlow(Rgba color, int diameter) {
     Raster out{std::max(0, diameter), std::max(0, diameter), {}};
-    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
-    const double r = out.width / 2.0;
+    const int n = out.width;
+    out.pixels.resize(static_cast<std::size_t>(n) * n);
+    const double r = n / 2.0;
     const Premul c = premul(color);
-    for (int y = 0; y < out.height; ++y) {
-        for (int x = 0; x < out.width; ++x) {
-            const double d = std::hypot(x + 0.5 - r, y + 0.5 - r) / r;
-            out.pixels[static_cast<std::size_t>(y) * out.width + x] =
-                pack(scaled(c, std::max(0.0, 1.0 - d)));
+    // The glow mirrors across both middle lines: work out one quarter and copy it.
+    const int half = (n + 1) / 2;
+    for (int y = 0; y < half; ++y) {
+        const double dy = y + 0.5 - r;
+        for (int x = 0; x < half; ++x) {
+            const double dx = x + 0.5 - r;
+            const double d = std::sqrt(dx * dx + dy * dy) / r;
+            const std::uint32_t p = d >= 1.0 ? 0u : pack(scaled(c, 1.0 - d));
+            for (int py : {y, n - 1 - y}) {
+                for (int px : {x, n - 1 - x}) out.pixels[static_cast<std::size_t>(py) * n + px] = p;
+            }
         }
     }
     return out;
@@ -428,39 +556,48 @@ ShadowPatch shadowPatch(int width, int height, int radius, int blur) {
 }
 
 Raster renderShadow(const ShadowPatch& patch, int radius, int blur, Rgba color) {
-    const int m = patch.margin;
-    Raster out{patch.shapeW + 2 * m, patch.shapeH + 2 * m, {}};
+    const int m = patch.margin, sw = patch.shapeW, sh = patch.shapeH;
+    Raster out{sw + 2 * m, sh + 2 * m, {}};
     const int w = out.width, h = out.height;
-    const double r = std::clamp(radius, 0, std::min(patch.shapeW, patch.shapeH) / 2);
-    std::vector<double> plane(static_cast<std::size_t>(w) * h, 0.0);
-    constexpr int SUB = 4;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            int inside = 0;
-            for (int sy = 0; sy < SUB; ++sy) {
-                for (int sx = 0; sx < SUB; ++sx) {
-                    inside += insideRoundedRect(x - m + (sx + 0.5) / SUB, y - m + (sy + 0.5) / SUB,
-                                                patch.shapeW, patch.shapeH, r);
-                }
-            }
-            plane[static_cast<std::size_t>(y) * w + x] = inside / double(SUB * SUB);
+    out.pixels.resize(static_cast<std::size_t>(w) * h);
+    const int ri = std::clamp(radius, 0, std::min(sw, sh) / 2);
+    const std::vector<double> kernel = gaussianKernel(blur, m);
+    const int reach = static_cast<int>(kernel.size() / 2);
+
+    // The shape's rows come in ri + 1 kinds: the bottom corner rows mirror the top ones and all
+    // rows between the corners are alike. Each kind is covered and blurred along once.
+    auto kindOf = [&](int t) { return t < ri ? t : t >= sh - ri ? sh - 1 - t : ri; };
+    std::vector<std::vector<float>> blurred(static_cast<std::size_t>(ri) + 1);
+    for (int kind = 0; kind <= ri; ++kind) {
+        std::vector<float> coverage(static_cast<std::size_t>(std::max(0, sw)), 1.0f);
+        if (kind < ri) {
+            for (int c = 0; c < sw; ++c) coverage[c] = static_cast<float>(roundedRectCoverage(c, kind, sw, sh, ri));
         }
+        blurred[kind] = blurRow(coverage, m, w, kernel);
     }
-    if (blur > 0) {
-        const double sigma = blur / 2.0;
-        std::vector<double> kernel(static_cast<std::size_t>(2 * m + 1));
-        double total = 0;
-        for (int k = -m; k <= m; ++k) {
-            kernel[k + m] = std::exp(-(k * k) / (2 * sigma * sigma));
-            total += kernel[k + m];
-        }
-        for (double& v : kernel) v /= total;
-        blurPass(plane, w, h, kernel, true);
-        blurPass(plane, w, h, kernel, false);
-    }
+
+    // Down the columns each output row weighs the kinds of the shape rows within reach; the
+    // empty margin rows weigh nothing. The bottom half mirrors the top.
     const Premul c = premul(color);
-    out.pixels.resize(plane.size());
-    for (std::size_t k = 0; k < plane.size(); ++k) out.pixels[k] = pack(scaled(c, plane[k]));
+    std::vector<double> weight(blurred.size()), line(static_cast<std::size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = out.pixels.data() + static_cast<std::size_t>(y) * w;
+        if (y >= (h + 1) / 2) {
+            std::copy_n(out.pixels.data() + static_cast<std::size_t>(h - 1 - y) * w, w, row);
+            continue;
+        }
+        std::fill(weight.begin(), weight.end(), 0.0);
+        for (int t = std::max(0, y - reach - m); t <= std::min(sh - 1, y + reach - m); ++t) {
+            weight[kindOf(t)] += kernel[t + m - y + reach];
+        }
+        std::fill(line.begin(), line.end(), 0.0);
+        for (std::size_t kind = 0; kind < blurred.size(); ++kind) {
+            if (weight[kind] == 0) continue;
+            const float* from = blurred[kind].data();
+            for (int x = 0; x < w; ++x) line[x] += weight[kind] * from[x];
+        }
+        for (int x = 0; x < w; ++x) row[x] = pack(scaled(c, line[x]));
+    }
     return out;
 }
 
