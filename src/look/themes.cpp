@@ -298,56 +298,6 @@ enum class Spread : std::uint8_t {
     edge,  // crosses an edge or a curve: only the samples tell
 };
 
-Spread stripeSpread(const DecoLayer& layer, const Direction& dir, double x, double y) {
-    const double t = (x + 0.5) * dir.sin - (y + 0.5) * dir.cos;
-    const double reach = SAMPLE_REACH * (std::abs(dir.sin) + std::abs(dir.cos)) + EDGE_SLACK;
-    double lo = t - reach, hi = t + reach;
-    if (layer.period > 0) {
-        const double start = std::floor(lo / layer.period) * layer.period;
-        lo -= start;
-        hi -= start;
-        if (lo < EDGE_SLACK || hi >= layer.period - EDGE_SLACK) return Spread::edge;  // wraps
-    }
-    const auto& stops = layer.stops;
-    if (stops.empty()) return Spread::flat;
-    for (const DecoStop& s : stops) {
-        if (s.at >= lo && s.at <= hi) return Spread::edge;
-    }
-    return layer.smooth && lo > stops.front().at && hi < stops.back().at ? Spread::ramp : Spread::flat;
-}
-
-Spread dotSpread(const DecoLayer& layer, double x, double y) {
-    // The samples' box within the tile.
-    auto range = [](double from, double tile, double& lo, double& hi) {
-        lo = std::fmod(from + sampleOffset(0), tile);
-        if (lo < 0) lo += tile;
-        hi = lo + sampleOffset(SUB - 1) - sampleOffset(0);
-        return lo >= EDGE_SLACK && hi < tile - EDGE_SLACK;
-    };
-    double ulo = 0, uhi = 0, vlo = 0, vhi = 0;
-    if (!range(x, layer.tileW, ulo, uhi) || !range(y, layer.tileH, vlo, vhi)) return Spread::edge;
-    const double nx = std::max({ulo - layer.cx, 0.0, layer.cx - uhi});
-    const double ny = std::max({vlo - layer.cy, 0.0, layer.cy - vhi});
-    const double fx = std::max(std::abs(ulo - layer.cx), std::abs(uhi - layer.cx));
-    const double fy = std::max(std::abs(vlo - layer.cy), std::abs(vhi - layer.cy));
-    if (std::sqrt(nx * nx + ny * ny) > layer.fade + EDGE_SLACK) return Spread::flat;   // all clear
-    if (std::sqrt(fx * fx + fy * fy) < layer.solid - EDGE_SLACK) return Spread::flat;  // all solid
-    return Spread::edge;
-}
-
-Premul sampleLayer(const DecoLayer& layer, const Direction& dir, double x, double y) {
-    return layer.kind == DecoLayer::Kind::dots ? sampleDots(layer, x, y)
-                                               : sampleStripes(layer, dir, x, y);
-}
-
-// All layers composited at one point, the first on top.
-Premul compositeAt(const std::vector<DecoLayer>& layers, const std::vector<Direction>& dirs,
-                   double x, double y) {
-    Premul acc;
-    for (std::size_t k = layers.size(); k-- > 0;) acc = over(sampleLayer(layers[k], dirs[k], x, y), acc);
-    return acc;
-}
-
 // The mean of a pixel's samples of `sample(x, y)`.
 template <typename Sample>
 Premul pixelMean(int x, int y, Sample sample) {
@@ -360,6 +310,138 @@ Premul pixelMean(int x, int y, Sample sample) {
     }
     return scaled(sum, 1.0 / (SUB * SUB));
 }
+
+// One layer of the band made ready to paint, its stops' colours premultiplied once.
+class BandLayer {
+public:
+    // Where a pixel lies in the layer's pattern. Stripes: the centre's distance along the layer,
+    // within its period. Dots: the first sample's place in its tile.
+    struct Spot {
+        Spread spread = Spread::flat;
+        bool acrossTiles = false;  // the samples fall in two tiles
+        double u = 0, v = 0;
+    };
+
+    explicit BandLayer(const DecoLayer& layer) : layer_(layer), dir_(layer.angle) {
+        for (const DecoStop& s : layer.stops) stops_.push_back({s.at, premul(s.color)});
+        colour_ = premul(layer.color);
+        reach_ = SAMPLE_REACH * (std::abs(dir_.sin) + std::abs(dir_.cos)) + EDGE_SLACK;
+    }
+
+    Spot locate(int x, int y) const {
+        return layer_.kind == DecoLayer::Kind::dots ? locateDot(x, y) : locateStripe(x, y);
+    }
+
+    // The layer's mean over pixel (x, y), found at `spot`.
+    Premul mean(const Spot& spot, int x, int y) const {
+        if (spot.acrossTiles) return pixelMean(x, y, [&](double px, double py) { return at(px, py); });
+        if (layer_.kind == DecoLayer::Kind::dots) {
+            if (spot.spread == Spread::flat) return dotAt(spot.u + SAMPLE_REACH - layer_.cx, spot.v + SAMPLE_REACH - layer_.cy);
+            double level = 0;
+            for (int sy = 0; sy < SUB; ++sy) {
+                for (int sx = 0; sx < SUB; ++sx) {
+                    level += dotLevel(spot.u + sampleOffset(sx) - sampleOffset(0) - layer_.cx,
+                                      spot.v + sampleOffset(sy) - sampleOffset(0) - layer_.cy);
+                }
+            }
+            return scaled(colour_, level / (SUB * SUB));
+        }
+        if (spot.spread != Spread::edge) return stripeAt(spot.u);
+        // Each sample placed exactly as a single point is, so that samples lying right on an
+        // edge fall on the same side.
+        return pixelMean(x, y, [&](double px, double py) {
+            double t = px * dir_.sin - py * dir_.cos;
+            if (layer_.period > 0) {
+                t = std::fmod(t, layer_.period);
+                if (t < 0) t += layer_.period;
+            }
+            return stripeAt(t);
+        });
+    }
+
+    // The layer at one point.
+    Premul at(double x, double y) const {
+        return layer_.kind == DecoLayer::Kind::dots ? sampleDots(layer_, x, y) : sampleStripes(layer_, dir_, x, y);
+    }
+
+private:
+    struct Stop {
+        double at;
+        Premul colour;
+    };
+
+    Spot locateStripe(int x, int y) const {
+        Spot spot;
+        double t = (x + 0.5) * dir_.sin - (y + 0.5) * dir_.cos;
+        if (layer_.period > 0) t -= std::floor(t / layer_.period) * layer_.period;
+        spot.u = t;
+        const double lo = t - reach_, hi = t + reach_;
+        if (layer_.period > 0 && (lo < EDGE_SLACK || hi >= layer_.period - EDGE_SLACK)) {
+            spot.spread = Spread::edge;  // where the period starts again
+            return spot;
+        }
+        if (stops_.empty()) return spot;
+        for (const Stop& s : stops_) {
+            if (s.at >= lo && s.at <= hi) {
+                spot.spread = Spread::edge;
+                return spot;
+            }
+        }
+        if (layer_.smooth && lo > stops_.front().at && hi < stops_.back().at) spot.spread = Spread::ramp;
+        return spot;
+    }
+
+    Spot locateDot(int x, int y) const {
+        Spot spot;
+        // The samples' box within the tile.
+        auto place = [](double from, double tile, double& lo) {
+            lo = std::fmod(from + sampleOffset(0), tile);
+            if (lo < 0) lo += tile;
+            return lo >= EDGE_SLACK && lo + 2 * SAMPLE_REACH < tile - EDGE_SLACK;
+        };
+        if (!place(x, layer_.tileW, spot.u) || !place(y, layer_.tileH, spot.v)) {
+            spot.spread = Spread::edge;
+            spot.acrossTiles = true;
+            return spot;
+        }
+        const double ulo = spot.u - layer_.cx, uhi = ulo + 2 * SAMPLE_REACH;
+        const double vlo = spot.v - layer_.cy, vhi = vlo + 2 * SAMPLE_REACH;
+        const double nx = std::max({ulo, 0.0, -uhi}), ny = std::max({vlo, 0.0, -vhi});
+        const double fx = std::max(std::abs(ulo), std::abs(uhi)), fy = std::max(std::abs(vlo), std::abs(vhi));
+        const bool allClear = std::sqrt(nx * nx + ny * ny) > layer_.fade + EDGE_SLACK;
+        const bool allSolid = std::sqrt(fx * fx + fy * fy) < layer_.solid - EDGE_SLACK;
+        if (!allClear && !allSolid) spot.spread = Spread::edge;
+        return spot;
+    }
+
+    // A dot's strength at offset (du, dv) from its centre.
+    double dotLevel(double du, double dv) const {
+        const double d = std::sqrt(du * du + dv * dv);
+        return d <= layer_.solid ? 1.0 : d >= layer_.fade ? 0.0 : (layer_.fade - d) / (layer_.fade - layer_.solid);
+    }
+    Premul dotAt(double du, double dv) const { return scaled(colour_, dotLevel(du, dv)); }
+
+    // A stripe layer's colour at distance t along it, within its period.
+    Premul stripeAt(double t) const {
+        if (stops_.empty()) return {};
+        if (t <= stops_.front().at) return stops_.front().colour;
+        for (std::size_t k = 0; k + 1 < stops_.size(); ++k) {
+            if (t < stops_[k + 1].at) {
+                if (!layer_.smooth) return stops_[k].colour;
+                const double f = (t - stops_[k].at) / (stops_[k + 1].at - stops_[k].at);
+                return mix(stops_[k].colour, stops_[k + 1].colour, f);
+            }
+        }
+        return stops_.back().colour;
+    }
+
+    const DecoLayer& layer_;
+    Direction dir_;
+    std::vector<Stop> stops_;
+    Premul colour_;
+    double reach_ = 0;
+};
+
 
 }  // namespace
 
@@ -478,34 +560,31 @@ Raster renderDecoPattern(const ThemeBlock& block, int width, int height) {
     Raster out{std::max(0, width), std::max(0, height), {}};
     out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
     const std::vector<DecoLayer> layers = decoLayers(block);
-    std::vector<Direction> dirs;
-    for (const DecoLayer& l : layers) dirs.emplace_back(l.angle);
+    std::vector<BandLayer> band;
+    band.reserve(layers.size());
+    for (const DecoLayer& l : layers) band.emplace_back(l);
     // The 4 × 4 samples a pixel smooth the hard slanted edges and the dots' rims; most pixels
     // see no edge, and there the centre tells the mean.
-    std::vector<Spread> spread(layers.size());
+    std::vector<BandLayer::Spot> spots(band.size());
     for (int y = 0; y < out.height; ++y) {
         for (int x = 0; x < out.width; ++x) {
             int varying = 0;
-            for (std::size_t k = 0; k < layers.size(); ++k) {
-                spread[k] = layers[k].kind == DecoLayer::Kind::dots ? dotSpread(layers[k], x, y)
-                                                                    : stripeSpread(layers[k], dirs[k], x, y);
-                varying += spread[k] != Spread::flat;
+            for (std::size_t k = 0; k < band.size(); ++k) {
+                spots[k] = band[k].locate(x, y);
+                varying += spots[k].spread != Spread::flat;
             }
             Premul p;
             if (varying > 1) {
                 // Two layers varying together: their blend is not the blend of their means.
-                p = pixelMean(x, y, [&](double px, double py) { return compositeAt(layers, dirs, px, py); });
+                p = pixelMean(x, y, [&](double px, double py) {
+                    Premul acc;
+                    for (std::size_t k = band.size(); k-- > 0;) acc = over(band[k].at(px, py), acc);
+                    return acc;
+                });
             } else {
                 // Laying a colour over a flat one, or a flat one over a colour, is linear in the
                 // other, so the layers' own means blend exactly.
-                for (std::size_t k = layers.size(); k-- > 0;) {
-                    const DecoLayer& l = layers[k];
-                    const Premul mean =
-                        spread[k] == Spread::edge
-                            ? pixelMean(x, y, [&](double px, double py) { return sampleLayer(l, dirs[k], px, py); })
-                            : sampleLayer(l, dirs[k], x + 0.5, y + 0.5);
-                    p = over(mean, p);
-                }
+                for (std::size_t k = band.size(); k-- > 0;) p = over(band[k].mean(spots[k], x, y), p);
             }
             out.pixels[static_cast<std::size_t>(y) * out.width + x] = pack(p);
         }
