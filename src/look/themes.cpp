@@ -298,19 +298,6 @@ enum class Spread : std::uint8_t {
     edge,  // crosses an edge or a curve: only the samples tell
 };
 
-// The mean of a pixel's samples of `sample(x, y)`.
-template <typename Sample>
-Premul pixelMean(int x, int y, Sample sample) {
-    Premul sum;
-    for (int sy = 0; sy < SUB; ++sy) {
-        for (int sx = 0; sx < SUB; ++sx) {
-            const Premul p = sample(x + sampleOffset(sx), y + sampleOffset(sy));
-            sum = {sum.a + p.a, sum.r + p.r, sum.g + p.g, sum.b + p.b};
-        }
-    }
-    return scaled(sum, 1.0 / (SUB * SUB));
-}
-
 // One layer of the band made ready to paint, its stops' colours premultiplied once.
 class BandLayer {
 public:
@@ -318,7 +305,7 @@ public:
     // within its period. Dots: the first sample's place in its tile.
     struct Spot {
         Spread spread = Spread::flat;
-        bool acrossTiles = false;  // the samples fall in two tiles
+        bool acrossTiles = false;  // the samples fall in two tiles (always an edge)
         double u = 0, v = 0;
     };
 
@@ -326,37 +313,60 @@ public:
         for (const DecoStop& s : layer.stops) stops_.push_back({s.at, premul(s.color)});
         colour_ = premul(layer.color);
         reach_ = SAMPLE_REACH * (std::abs(dir_.sin) + std::abs(dir_.cos)) + EDGE_SLACK;
+        for (int k = 0; k < SUB * SUB; ++k) {
+            offsets_[k] = (sampleOffset(k % SUB) - 0.5) * dir_.sin - (sampleOffset(k / SUB) - 0.5) * dir_.cos;
+        }
     }
 
     Spot locate(int x, int y) const {
         return layer_.kind == DecoLayer::Kind::dots ? locateDot(x, y) : locateStripe(x, y);
     }
 
+    using Samples = std::array<Premul, SUB * SUB>;
+
+    // The layer at each of pixel (x, y)'s samples, row by row, the pixel found at `spot`.
+    void sample(const Spot& spot, int x, int y, Samples& out) const {
+        if (spot.spread == Spread::flat) {
+            out.fill(mean(spot, x, y));
+        } else if (spot.acrossTiles) {
+            for (int k = 0; k < SUB * SUB; ++k) out[k] = at(x + sampleOffset(k % SUB), y + sampleOffset(k / SUB));
+        } else if (layer_.kind == DecoLayer::Kind::dots) {
+            for (int k = 0; k < SUB * SUB; ++k) {
+                out[k] = dotAt(spot.u + sampleOffset(k % SUB) - sampleOffset(0) - layer_.cx,
+                               spot.v + sampleOffset(k / SUB) - sampleOffset(0) - layer_.cy);
+            }
+        } else {
+            for (int k = 0; k < SUB * SUB; ++k) {
+                double t = spot.u + offsets_[k];
+                if (layer_.period > 0) t += t < 0 ? layer_.period : t >= layer_.period ? -layer_.period : 0;
+                // A sample right on an edge is placed exactly as a single point is, so that it
+                // falls on the same side.
+                out[k] = nearEdge(t) ? at(x + sampleOffset(k % SUB), y + sampleOffset(k / SUB)) : stripeAt(t);
+            }
+        }
+    }
+
     // The layer's mean over pixel (x, y), found at `spot`.
     Premul mean(const Spot& spot, int x, int y) const {
-        if (spot.acrossTiles) return pixelMean(x, y, [&](double px, double py) { return at(px, py); });
-        if (layer_.kind == DecoLayer::Kind::dots) {
-            if (spot.spread == Spread::flat) return dotAt(spot.u + SAMPLE_REACH - layer_.cx, spot.v + SAMPLE_REACH - layer_.cy);
+        if (spot.spread != Spread::edge) {
+            // The centre: the same colour everywhere, or the middle of a straight ramp.
+            return layer_.kind == DecoLayer::Kind::stripes
+                       ? stripeAt(spot.u)
+                       : dotAt(spot.u + SAMPLE_REACH - layer_.cx, spot.v + SAMPLE_REACH - layer_.cy);
+        }
+        if (layer_.kind == DecoLayer::Kind::dots && !spot.acrossTiles) {
             double level = 0;
-            for (int sy = 0; sy < SUB; ++sy) {
-                for (int sx = 0; sx < SUB; ++sx) {
-                    level += dotLevel(spot.u + sampleOffset(sx) - sampleOffset(0) - layer_.cx,
-                                      spot.v + sampleOffset(sy) - sampleOffset(0) - layer_.cy);
-                }
+            for (int k = 0; k < SUB * SUB; ++k) {
+                level += dotLevel(spot.u + sampleOffset(k % SUB) - sampleOffset(0) - layer_.cx,
+                                  spot.v + sampleOffset(k / SUB) - sampleOffset(0) - layer_.cy);
             }
             return scaled(colour_, level / (SUB * SUB));
         }
-        if (spot.spread != Spread::edge) return stripeAt(spot.u);
-        // Each sample placed exactly as a single point is, so that samples lying right on an
-        // edge fall on the same side.
-        return pixelMean(x, y, [&](double px, double py) {
-            double t = px * dir_.sin - py * dir_.cos;
-            if (layer_.period > 0) {
-                t = std::fmod(t, layer_.period);
-                if (t < 0) t += layer_.period;
-            }
-            return stripeAt(t);
-        });
+        Samples samples;
+        sample(spot, x, y, samples);
+        Premul sum;
+        for (const Premul& p : samples) sum = {sum.a + p.a, sum.r + p.r, sum.g + p.g, sum.b + p.b};
+        return scaled(sum, 1.0 / (SUB * SUB));
     }
 
     // The layer at one point.
@@ -421,6 +431,16 @@ private:
     }
     Premul dotAt(double du, double dv) const { return scaled(colour_, dotLevel(du, dv)); }
 
+    // Whether distance t along a stripe layer lies so near an edge that rounding could decide
+    // its side.
+    bool nearEdge(double t) const {
+        if (layer_.period > 0 && (t < EDGE_SLACK || t > layer_.period - EDGE_SLACK)) return true;
+        for (const Stop& s : stops_) {
+            if (std::abs(t - s.at) < EDGE_SLACK) return true;
+        }
+        return false;
+    }
+
     // A stripe layer's colour at distance t along it, within its period.
     Premul stripeAt(double t) const {
         if (stops_.empty()) return {};
@@ -440,6 +460,7 @@ private:
     std::vector<Stop> stops_;
     Premul colour_;
     double reach_ = 0;
+    std::array<double, SUB * SUB> offsets_{};  // each sample's distance along the layer from the centre
 };
 
 
@@ -566,6 +587,7 @@ Raster renderDecoPattern(const ThemeBlock& block, int width, int height) {
     // The 4 × 4 samples a pixel smooth the hard slanted edges and the dots' rims; most pixels
     // see no edge, and there the centre tells the mean.
     std::vector<BandLayer::Spot> spots(band.size());
+    BandLayer::Samples samples, blend;
     for (int y = 0; y < out.height; ++y) {
         for (int x = 0; x < out.width; ++x) {
             int varying = 0;
@@ -576,11 +598,13 @@ Raster renderDecoPattern(const ThemeBlock& block, int width, int height) {
             Premul p;
             if (varying > 1) {
                 // Two layers varying together: their blend is not the blend of their means.
-                p = pixelMean(x, y, [&](double px, double py) {
-                    Premul acc;
-                    for (std::size_t k = band.size(); k-- > 0;) acc = over(band[k].at(px, py), acc);
-                    return acc;
-                });
+                std::fill(blend.begin(), blend.end(), Premul{});
+                for (std::size_t k = band.size(); k-- > 0;) {
+                    band[k].sample(spots[k], x, y, samples);
+                    for (int i = 0; i < SUB * SUB; ++i) blend[i] = over(samples[i], blend[i]);
+                }
+                for (const Premul& b : blend) p = {p.a + b.a, p.r + b.r, p.g + b.g, p.b + b.b};
+                p = scaled(p, 1.0 / (SUB * SUB));
             } else {
                 // Laying a colour over a flat one, or a flat one over a colour, is linear in the
                 // other, so the layers' own means blend exactly.
