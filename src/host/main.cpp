@@ -1,6 +1,7 @@
 // The process: one window titled "Zentavo — Orvanta", the interface in it, the core behind it.
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -29,7 +30,6 @@
 #include "host/bridge/custom_texts_bridge.h"
 #include "host/core_host.h"
 #include "host/diag_server.h"
-#include "host/face_loader.h"
 #include "host/key_input.h"
 #include "host/single_instance.h"
 #include "host/system_prefs.h"
@@ -38,15 +38,16 @@
 
 namespace {
 
-QStringList faceFiles() {
-    QStringList files;
+void loadFonts() {
     for (const char* file : {":/fonts/SpaceGrotesk_400Regular.ttf", ":/fonts/SpaceGrotesk_500Medium.ttf",
                              ":/fonts/SpaceGrotesk_700Bold.ttf", ":/fonts/ZentavoFigures-Regular.ttf",
                              ":/fonts/ZentavoFigures-Medium.ttf", ":/fonts/ZentavoFigures-Bold.ttf",
                              ":/fonts/ZentavoNaskh-Regular.ttf", ":/fonts/ZentavoNaskh-Bold.ttf",
-                             ":/fonts/ZentavoEkran-Regular.ttf"})
-        files << QString::fromLatin1(file);
-    return files;
+                             ":/fonts/ZentavoEkran-Regular.ttf"}) {
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
+            std::fprintf(stderr, "fonts: cannot load %s\n", file);
+        }
+    }
 }
 
 }  // namespace
@@ -137,10 +138,6 @@ int main(int argc, char* argv[]) {
 
     host.start();
 
-    // The faces load while the window comes up; the views wait for them (below).
-    FaceLoader faces(faceFiles(), {theme.uiFace(), theme.practiceFace(), theme.figuresFace(),
-                                   theme.latinFace(), theme.arabicFace()});
-
     DiagServer diag(host);
     const QByteArray diagPath = qgetenv("ZENTAVO_DIAG_SOCKET");
     if (!diagPath.isEmpty() && !diag.listen(QString::fromLocal8Bit(diagPath))) return 1;
@@ -161,8 +158,10 @@ int main(int argc, char* argv[]) {
     // nor the first keystroke waits for them.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &host,
-        [&sound, &host, &faces, window] {
-            faces.wait();
+        [&sound, &host, window] {
+            // The page alone shows no text: the faces are read once it is on screen, just
+            // before the views that use them.
+            loadFonts();
             window->setProperty("firstFrameShown", true);
             // Drawn at several sizes: not worth holding the window back for.
             QGuiApplication::setWindowIcon(zv::host::brandIcon());
