@@ -67,12 +67,22 @@ Item {
         z: 40
     }
 
-    SettingsPanel {
+    // Built the first time it opens, then kept (the binding leaves `active` true when the panel
+    // closes). The Loader covers the window and takes no input, so that the panel is placed
+    // against the window's edge as if it were a child of this item.
+    Loader {
+        active: false
+        Binding on active { when: AppShell.panelOpen; value: true; restoreMode: Binding.RestoreNone }
+        anchors.fill: parent
         z: 50
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        windowWidth: Window.width
-        windowHeight: Window.height
+        sourceComponent: Item {
+            SettingsPanel {
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                windowWidth: Window.width
+                windowHeight: Window.height
+            }
+        }
     }
 
     ResultDialog {
