@@ -218,20 +218,22 @@ class FirstOpening(PanelTest):
 
     def test_the_first_opening_by_keyboard_takes_the_focus_and_gives_it_back(self):
         self.app.call({"cmd": "stopPractice"})  # so that Space presses buttons instead of typing
+        ring = None
         for _ in range(20):
             h.run("xdotool", "key", "--delay", "0", str(TAB))
-            if h.wait_until(lambda: self.app.rect("focus-ring"), 3, "a focus ring") \
-                    and self.ring_around("btn-settings"):
+            ring = h.wait_until(lambda: (lambda r: r if r and r != ring else None)(
+                self.app.rect("focus-ring")), 3, "the ring to move")
+            if self.ring_around("btn-settings"):
                 break
         else:
             self.fail("Tab never reached the settings button")
+        # Opening moves the focus from the button into the panel (no ring until the keyboard
+        # moves it); Escape gives it back, so that the same key opens the panel again.
         for opening in ("first", "second"):
             h.run("xdotool", "key", "--delay", "0", str(SPACE))
             self.app.wait_state(lambda s: s["settingsPanel"]["open"], f"the {opening} opening")
-            # The focus left the button for the panel: no ring until the keyboard moves it.
             h.wait_until(lambda: self.app.rect("focus-ring") is None, 3, "the ring to leave the button")
             self.close_panel()
-            # Escape gave the focus back to the button, so the same key opens the panel again.
 
 
 class Erase(PanelTest):
