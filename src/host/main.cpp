@@ -71,7 +71,6 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
-    loadFonts();
 
     using namespace zv::host;
     // Per-user data folder, from the application identifier: ~/.local/share/example.orvanta.zentavo
@@ -160,6 +159,9 @@ int main(int argc, char* argv[]) {
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &host,
         [&sound, &host, window] {
+            // The page alone shows no text: the faces are read once it is on screen, just
+            // before the views that use them.
+            loadFonts();
             window->setProperty("firstFrameShown", true);
             // Drawn at several sizes: not worth holding the window back for.
             QGuiApplication::setWindowIcon(zv::host::brandIcon());

@@ -230,24 +230,239 @@ bool insideRoundedRect(double x, double y, double w, double h, double r) {
     return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
 }
 
-// One pass of a separable Gaussian blur over a plane of coverage values.
-void blurPass(std::vector<double>& plane, int w, int h, const std::vector<double>& kernel,
-              bool horizontal) {
-    const int reach = static_cast<int>(kernel.size() / 2);
-    std::vector<double> out(plane.size(), 0.0);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            double sum = 0;
-            for (int k = -reach; k <= reach; ++k) {
-                const int sx = horizontal ? x + k : x, sy = horizontal ? y : y + k;
-                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-                sum += plane[static_cast<std::size_t>(sy) * w + sx] * kernel[k + reach];
-            }
-            out[static_cast<std::size_t>(y) * w + x] = sum;
+// Supersampling: 4 × 4 samples a pixel, at these offsets from its top-left corner. They lie
+// within SAMPLE_REACH of the pixel's centre along each axis.
+constexpr int SUB = 4;
+constexpr double sampleOffset(int k) { return (k + 0.5) / SUB; }
+constexpr double SAMPLE_REACH = 0.5 - sampleOffset(0);
+// Classifying a pixel by its centre keeps this much clear of an edge, so that rounding never
+// decides on which side a sample lies.
+constexpr double EDGE_SLACK = 1e-9;
+
+// The share of pixel (c, t) of a shape sw × sh that its rounded rectangle covers. The straight
+// edges run along pixel boundaries, so only the corners' arcs cut pixels; a pixel whose centre
+// lies farther from the arc than its samples reach is wholly in or out.
+double roundedRectCoverage(int c, int t, int sw, int sh, double r) {
+    const double px = c + 0.5, py = t + 0.5;
+    const double cx = std::clamp(px, r, sw - r), cy = std::clamp(py, r, sh - r);
+    if (cx == px || cy == py) return 1.0;  // beside a straight edge, inside the box
+    const double d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
+    constexpr double reach = SAMPLE_REACH * std::numbers::sqrt2 + EDGE_SLACK;
+    if (d <= r - reach) return 1.0;
+    if (d >= r + reach) return 0.0;
+    int inside = 0;
+    for (int sy = 0; sy < SUB; ++sy) {
+        for (int sx = 0; sx < SUB; ++sx) {
+            inside += insideRoundedRect(c + sampleOffset(sx), t + sampleOffset(sy), sw, sh, r);
         }
     }
-    plane.swap(out);
+    return inside / double(SUB * SUB);
 }
+
+// The normalised Gaussian of standard deviation blur / 2 over 2 m + 1 taps; one tap for no blur.
+std::vector<double> gaussianKernel(int blur, int m) {
+    if (blur <= 0 || m <= 0) return {1.0};
+    const double sigma = blur / 2.0;
+    std::vector<double> kernel(static_cast<std::size_t>(2 * m + 1));
+    double total = 0;
+    for (int k = -m; k <= m; ++k) {
+        kernel[k + m] = std::exp(-(k * k) / (2 * sigma * sigma));
+        total += kernel[k + m];
+    }
+    for (double& v : kernel) v /= total;
+    return kernel;
+}
+
+// One row of the plane blurred along itself: `in` holds the row's nonzero span, which starts at
+// column `from` of a row `width` wide.
+std::vector<float> blurRow(const std::vector<float>& in, int from, int width,
+                           const std::vector<double>& kernel) {
+    const int reach = static_cast<int>(kernel.size() / 2);
+    const int span = static_cast<int>(in.size());
+    std::vector<float> out(static_cast<std::size_t>(width), 0.0f);
+    for (int x = 0; x < width; ++x) {
+        const int lo = std::max(0, x - reach - from), hi = std::min(span - 1, x + reach - from);
+        double sum = 0;
+        for (int c = lo; c <= hi; ++c) sum += in[c] * kernel[from + c - x + reach];
+        out[x] = static_cast<float>(sum);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The band: how one layer varies across a pixel decides how much of it must be sampled.
+
+enum class Spread : std::uint8_t {
+    flat,  // the same colour at every sample
+    ramp,  // along one straight ramp: the samples average to the value at the centre
+    edge,  // crosses an edge or a curve: only the samples tell
+};
+
+// One layer of the band made ready to paint, its stops' colours premultiplied once.
+class BandLayer {
+public:
+    // Where a pixel lies in the layer's pattern. Stripes: the centre's distance along the layer,
+    // within its period. Dots: the first sample's place in its tile.
+    struct Spot {
+        Spread spread = Spread::flat;
+        bool acrossTiles = false;  // the samples fall in two tiles (always an edge)
+        double u = 0, v = 0;
+    };
+
+    explicit BandLayer(const DecoLayer& layer) : layer_(layer), dir_(layer.angle) {
+        for (const DecoStop& s : layer.stops) stops_.push_back({s.at, premul(s.color)});
+        colour_ = premul(layer.color);
+        reach_ = SAMPLE_REACH * (std::abs(dir_.sin) + std::abs(dir_.cos)) + EDGE_SLACK;
+        for (int k = 0; k < SUB * SUB; ++k) {
+            offsets_[k] = (sampleOffset(k % SUB) - 0.5) * dir_.sin - (sampleOffset(k / SUB) - 0.5) * dir_.cos;
+        }
+    }
+
+    Spot locate(int x, int y) const {
+        return layer_.kind == DecoLayer::Kind::dots ? locateDot(x, y) : locateStripe(x, y);
+    }
+
+    using Samples = std::array<Premul, SUB * SUB>;
+
+    // The layer at each of pixel (x, y)'s samples, row by row, the pixel found at `spot`.
+    void sample(const Spot& spot, int x, int y, Samples& out) const {
+        if (spot.spread == Spread::flat) {
+            out.fill(mean(spot, x, y));
+        } else if (spot.acrossTiles) {
+            for (int k = 0; k < SUB * SUB; ++k) out[k] = at(x + sampleOffset(k % SUB), y + sampleOffset(k / SUB));
+        } else if (layer_.kind == DecoLayer::Kind::dots) {
+            for (int k = 0; k < SUB * SUB; ++k) {
+                out[k] = dotAt(spot.u + sampleOffset(k % SUB) - sampleOffset(0) - layer_.cx,
+                               spot.v + sampleOffset(k / SUB) - sampleOffset(0) - layer_.cy);
+            }
+        } else {
+            for (int k = 0; k < SUB * SUB; ++k) {
+                double t = spot.u + offsets_[k];
+                if (layer_.period > 0) t += t < 0 ? layer_.period : t >= layer_.period ? -layer_.period : 0;
+                // A sample right on an edge is placed exactly as a single point is, so that it
+                // falls on the same side.
+                out[k] = nearEdge(t) ? at(x + sampleOffset(k % SUB), y + sampleOffset(k / SUB)) : stripeAt(t);
+            }
+        }
+    }
+
+    // The layer's mean over pixel (x, y), found at `spot`.
+    Premul mean(const Spot& spot, int x, int y) const {
+        if (spot.spread != Spread::edge) {
+            // The centre: the same colour everywhere, or the middle of a straight ramp.
+            return layer_.kind == DecoLayer::Kind::stripes
+                       ? stripeAt(spot.u)
+                       : dotAt(spot.u + SAMPLE_REACH - layer_.cx, spot.v + SAMPLE_REACH - layer_.cy);
+        }
+        if (layer_.kind == DecoLayer::Kind::dots && !spot.acrossTiles) {
+            double level = 0;
+            for (int k = 0; k < SUB * SUB; ++k) {
+                level += dotLevel(spot.u + sampleOffset(k % SUB) - sampleOffset(0) - layer_.cx,
+                                  spot.v + sampleOffset(k / SUB) - sampleOffset(0) - layer_.cy);
+            }
+            return scaled(colour_, level / (SUB * SUB));
+        }
+        Samples samples;
+        sample(spot, x, y, samples);
+        Premul sum;
+        for (const Premul& p : samples) sum = {sum.a + p.a, sum.r + p.r, sum.g + p.g, sum.b + p.b};
+        return scaled(sum, 1.0 / (SUB * SUB));
+    }
+
+    // The layer at one point.
+    Premul at(double x, double y) const {
+        return layer_.kind == DecoLayer::Kind::dots ? sampleDots(layer_, x, y) : sampleStripes(layer_, dir_, x, y);
+    }
+
+private:
+    struct Stop {
+        double at;
+        Premul colour;
+    };
+
+    Spot locateStripe(int x, int y) const {
+        Spot spot;
+        double t = (x + 0.5) * dir_.sin - (y + 0.5) * dir_.cos;
+        if (layer_.period > 0) t -= std::floor(t / layer_.period) * layer_.period;
+        spot.u = t;
+        const double lo = t - reach_, hi = t + reach_;
+        if (layer_.period > 0 && (lo < EDGE_SLACK || hi >= layer_.period - EDGE_SLACK)) {
+            spot.spread = Spread::edge;  // where the period starts again
+            return spot;
+        }
+        if (stops_.empty()) return spot;
+        for (const Stop& s : stops_) {
+            if (s.at >= lo && s.at <= hi) {
+                spot.spread = Spread::edge;
+                return spot;
+            }
+        }
+        if (layer_.smooth && lo > stops_.front().at && hi < stops_.back().at) spot.spread = Spread::ramp;
+        return spot;
+    }
+
+    Spot locateDot(int x, int y) const {
+        Spot spot;
+        // The samples' box within the tile.
+        auto place = [](double from, double tile, double& lo) {
+            lo = std::fmod(from + sampleOffset(0), tile);
+            if (lo < 0) lo += tile;
+            return lo >= EDGE_SLACK && lo + 2 * SAMPLE_REACH < tile - EDGE_SLACK;
+        };
+        if (!place(x, layer_.tileW, spot.u) || !place(y, layer_.tileH, spot.v)) {
+            spot.spread = Spread::edge;
+            spot.acrossTiles = true;
+            return spot;
+        }
+        const double ulo = spot.u - layer_.cx, uhi = ulo + 2 * SAMPLE_REACH;
+        const double vlo = spot.v - layer_.cy, vhi = vlo + 2 * SAMPLE_REACH;
+        const double nx = std::max({ulo, 0.0, -uhi}), ny = std::max({vlo, 0.0, -vhi});
+        const double fx = std::max(std::abs(ulo), std::abs(uhi)), fy = std::max(std::abs(vlo), std::abs(vhi));
+        const bool allClear = std::sqrt(nx * nx + ny * ny) > layer_.fade + EDGE_SLACK;
+        const bool allSolid = std::sqrt(fx * fx + fy * fy) < layer_.solid - EDGE_SLACK;
+        if (!allClear && !allSolid) spot.spread = Spread::edge;
+        return spot;
+    }
+
+    // A dot's strength at offset (du, dv) from its centre.
+    double dotLevel(double du, double dv) const {
+        const double d = std::sqrt(du * du + dv * dv);
+        return d <= layer_.solid ? 1.0 : d >= layer_.fade ? 0.0 : (layer_.fade - d) / (layer_.fade - layer_.solid);
+    }
+    Premul dotAt(double du, double dv) const { return scaled(colour_, dotLevel(du, dv)); }
+
+    // Whether distance t along a stripe layer lies so near an edge that rounding could decide
+    // its side.
+    bool nearEdge(double t) const {
+        if (layer_.period > 0 && (t < EDGE_SLACK || t > layer_.period - EDGE_SLACK)) return true;
+        for (const Stop& s : stops_) {
+            if (std::abs(t - s.at) < EDGE_SLACK) return true;
+        }
+        return false;
+    }
+
+    // A stripe layer's colour at distance t along it, within its period.
+    Premul stripeAt(double t) const {
+        if (stops_.empty()) return {};
+        if (t <= stops_.front().at) return stops_.front().colour;
+        for (std::size_t k = 0; k + 1 < stops_.size(); ++k) {
+            if (t < stops_[k + 1].at) {
+                if (!layer_.smooth) return stops_[k].colour;
+                const double f = (t - stops_[k].at) / (stops_[k + 1].at - stops_[k].at);
+                return mix(stops_[k].colour, stops_[k + 1].colour, f);
+            }
+        }
+        return stops_.back().colour;
+    }
+
+    const DecoLayer& layer_;
+    Direction dir_;
+    std::vector<Stop> stops_;
+    Premul colour_;
+    double reach_ = 0;
+    std::array<double, SUB * SUB> offsets_{};  // each sample's distance along the layer from the centre
+};
+
 
 }  // namespace
 
@@ -366,27 +581,36 @@ Raster renderDecoPattern(const ThemeBlock& block, int width, int height) {
     Raster out{std::max(0, width), std::max(0, height), {}};
     out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
     const std::vector<DecoLayer> layers = decoLayers(block);
-    std::vector<Direction> dirs;
-    for (const DecoLayer& l : layers) dirs.emplace_back(l.angle);
-    constexpr int SUB = 4;  // 4 × 4 samples a pixel smooth the hard slanted edges
+    std::vector<BandLayer> band;
+    band.reserve(layers.size());
+    for (const DecoLayer& l : layers) band.emplace_back(l);
+    // The 4 × 4 samples a pixel smooth the hard slanted edges and the dots' rims; most pixels
+    // see no edge, and there the centre tells the mean.
+    std::vector<BandLayer::Spot> spots(band.size());
+    BandLayer::Samples samples, blend;
     for (int y = 0; y < out.height; ++y) {
         for (int x = 0; x < out.width; ++x) {
-            Premul sum;
-            for (int sy = 0; sy < SUB; ++sy) {
-                for (int sx = 0; sx < SUB; ++sx) {
-                    const double px = x + (sx + 0.5) / SUB, py = y + (sy + 0.5) / SUB;
-                    Premul acc;
-                    for (std::size_t k = layers.size(); k-- > 0;) {
-                        const DecoLayer& l = layers[k];
-                        acc = over(l.kind == DecoLayer::Kind::dots ? sampleDots(l, px, py)
-                                                                   : sampleStripes(l, dirs[k], px, py),
-                                   acc);
-                    }
-                    sum = {sum.a + acc.a, sum.r + acc.r, sum.g + acc.g, sum.b + acc.b};
-                }
+            int varying = 0;
+            for (std::size_t k = 0; k < band.size(); ++k) {
+                spots[k] = band[k].locate(x, y);
+                varying += spots[k].spread != Spread::flat;
             }
-            out.pixels[static_cast<std::size_t>(y) * out.width + x] =
-                pack(scaled(sum, 1.0 / (SUB * SUB)));
+            Premul p;
+            if (varying > 1) {
+                // Two layers varying together: their blend is not the blend of their means.
+                std::fill(blend.begin(), blend.end(), Premul{});
+                for (std::size_t k = band.size(); k-- > 0;) {
+                    band[k].sample(spots[k], x, y, samples);
+                    for (int i = 0; i < SUB * SUB; ++i) blend[i] = over(samples[i], blend[i]);
+                }
+                for (const Premul& b : blend) p = {p.a + b.a, p.r + b.r, p.g + b.g, p.b + b.b};
+                p = scaled(p, 1.0 / (SUB * SUB));
+            } else {
+                // Laying a colour over a flat one, or a flat one over a colour, is linear in the
+                // other, so the layers' own means blend exactly.
+                for (std::size_t k = band.size(); k-- > 0;) p = over(band[k].mean(spots[k], x, y), p);
+            }
+            out.pixels[static_cast<std::size_t>(y) * out.width + x] = pack(p);
         }
     }
     return out;
@@ -394,14 +618,21 @@ Raster renderDecoPattern(const ThemeBlock& block, int width, int height) {
 
 Raster renderGlow(Rgba color, int diameter) {
     Raster out{std::max(0, diameter), std::max(0, diameter), {}};
-    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
-    const double r = out.width / 2.0;
+    const int n = out.width;
+    out.pixels.resize(static_cast<std::size_t>(n) * n);
+    const double r = n / 2.0;
     const Premul c = premul(color);
-    for (int y = 0; y < out.height; ++y) {
-        for (int x = 0; x < out.width; ++x) {
-            const double d = std::hypot(x + 0.5 - r, y + 0.5 - r) / r;
-            out.pixels[static_cast<std::size_t>(y) * out.width + x] =
-                pack(scaled(c, std::max(0.0, 1.0 - d)));
+    // The glow mirrors across both middle lines: work out one quarter and copy it.
+    const int half = (n + 1) / 2;
+    for (int y = 0; y < half; ++y) {
+        const double dy = y + 0.5 - r;
+        for (int x = 0; x < half; ++x) {
+            const double dx = x + 0.5 - r;
+            const double d = std::sqrt(dx * dx + dy * dy) / r;
+            const std::uint32_t p = d >= 1.0 ? 0u : pack(scaled(c, 1.0 - d));
+            for (int py : {y, n - 1 - y}) {
+                for (int px : {x, n - 1 - x}) out.pixels[static_cast<std::size_t>(py) * n + px] = p;
+            }
         }
     }
     return out;
@@ -428,39 +659,48 @@ ShadowPatch shadowPatch(int width, int height, int radius, int blur) {
 }
 
 Raster renderShadow(const ShadowPatch& patch, int radius, int blur, Rgba color) {
-    const int m = patch.margin;
-    Raster out{patch.shapeW + 2 * m, patch.shapeH + 2 * m, {}};
+    const int m = patch.margin, sw = patch.shapeW, sh = patch.shapeH;
+    Raster out{sw + 2 * m, sh + 2 * m, {}};
     const int w = out.width, h = out.height;
-    const double r = std::clamp(radius, 0, std::min(patch.shapeW, patch.shapeH) / 2);
-    std::vector<double> plane(static_cast<std::size_t>(w) * h, 0.0);
-    constexpr int SUB = 4;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            int inside = 0;
-            for (int sy = 0; sy < SUB; ++sy) {
-                for (int sx = 0; sx < SUB; ++sx) {
-                    inside += insideRoundedRect(x - m + (sx + 0.5) / SUB, y - m + (sy + 0.5) / SUB,
-                                                patch.shapeW, patch.shapeH, r);
-                }
-            }
-            plane[static_cast<std::size_t>(y) * w + x] = inside / double(SUB * SUB);
+    out.pixels.resize(static_cast<std::size_t>(w) * h);
+    const int ri = std::clamp(radius, 0, std::min(sw, sh) / 2);
+    const std::vector<double> kernel = gaussianKernel(blur, m);
+    const int reach = static_cast<int>(kernel.size() / 2);
+
+    // The shape's rows come in ri + 1 kinds: the bottom corner rows mirror the top ones and all
+    // rows between the corners are alike. Each kind is covered and blurred along once.
+    auto kindOf = [&](int t) { return t < ri ? t : t >= sh - ri ? sh - 1 - t : ri; };
+    std::vector<std::vector<float>> blurred(static_cast<std::size_t>(ri) + 1);
+    for (int kind = 0; kind <= ri; ++kind) {
+        std::vector<float> coverage(static_cast<std::size_t>(std::max(0, sw)), 1.0f);
+        if (kind < ri) {
+            for (int c = 0; c < sw; ++c) coverage[c] = static_cast<float>(roundedRectCoverage(c, kind, sw, sh, ri));
         }
+        blurred[kind] = blurRow(coverage, m, w, kernel);
     }
-    if (blur > 0) {
-        const double sigma = blur / 2.0;
-        std::vector<double> kernel(static_cast<std::size_t>(2 * m + 1));
-        double total = 0;
-        for (int k = -m; k <= m; ++k) {
-            kernel[k + m] = std::exp(-(k * k) / (2 * sigma * sigma));
-            total += kernel[k + m];
-        }
-        for (double& v : kernel) v /= total;
-        blurPass(plane, w, h, kernel, true);
-        blurPass(plane, w, h, kernel, false);
-    }
+
+    // Down the columns each output row weighs the kinds of the shape rows within reach; the
+    // empty margin rows weigh nothing. The bottom half mirrors the top.
     const Premul c = premul(color);
-    out.pixels.resize(plane.size());
-    for (std::size_t k = 0; k < plane.size(); ++k) out.pixels[k] = pack(scaled(c, plane[k]));
+    std::vector<double> weight(blurred.size()), line(static_cast<std::size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = out.pixels.data() + static_cast<std::size_t>(y) * w;
+        if (y >= (h + 1) / 2) {
+            std::copy_n(out.pixels.data() + static_cast<std::size_t>(h - 1 - y) * w, w, row);
+            continue;
+        }
+        std::fill(weight.begin(), weight.end(), 0.0);
+        for (int t = std::max(0, y - reach - m); t <= std::min(sh - 1, y + reach - m); ++t) {
+            weight[kindOf(t)] += kernel[t + m - y + reach];
+        }
+        std::fill(line.begin(), line.end(), 0.0);
+        for (std::size_t kind = 0; kind < blurred.size(); ++kind) {
+            if (weight[kind] == 0) continue;
+            const float* from = blurred[kind].data();
+            for (int x = 0; x < w; ++x) line[x] += weight[kind] * from[x];
+        }
+        for (int x = 0; x < w; ++x) row[x] = pack(scaled(c, line[x]));
+    }
     return out;
 }
 

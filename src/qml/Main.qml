@@ -28,6 +28,9 @@ Window {
     PageBackground {
         objectName: "page-background"
         anchors.fill: parent
+        // The first frame is the page colour alone: painting the glows across the whole window
+        // would hold it back.
+        glows: window.firstFrameShown
     }
 
     // The views, built once the page is on screen (the host sets firstFrameShown), so that the

@@ -14,6 +14,7 @@ import harness as h
 DOCS = h.ROOT / "docs" / "screenshots"
 TAB = 23  # the evdev keycode of Tab
 RETURN = 36
+SPACE = 65
 
 
 def luminance(rgb):
@@ -191,6 +192,48 @@ class LookAndAids(PanelTest):
         volume = self.stored()["settings"]["sound"]["volume"]
         self.assertLess(volume, 70)
         self.assertEqual(volume % 5, 0, "on a step of 5")
+
+
+class FirstOpening(PanelTest):
+    def ring_around(self, name):
+        """Whether the keyboard-focus ring encloses the view with this object name."""
+        ring, view = self.app.rect("focus-ring"), self.app.rect(name)
+        return bool(ring and view and ring["x"] < view["x"] and ring["y"] < view["y"]
+                    and ring["x"] + ring["w"] > view["x"] + view["w"]
+                    and ring["y"] + ring["h"] > view["y"] + view["h"])
+
+    def test_the_first_opening_slides_fully_in_and_takes_the_focus(self):
+        # The panel is built on its first opening; it must still end against the edge, whole,
+        # with the focus at its start: one Tab rings the close button in its head.
+        panel = self.open_panel()
+        _, _, width, height = h.window_geometry(self.app.wid)
+        self.assertEqual((panel["x"], panel["y"], panel["w"], panel["h"]), (width - 370, 0, 370, height))
+        h.run("xdotool", "key", "--delay", "0", str(TAB))
+        h.wait_until(lambda: self.ring_around("btn-close-settings"), 3, "the ring on the close button")
+        self.close_panel()
+        # Opened again, the kept panel takes the focus afresh.
+        self.open_panel()
+        h.run("xdotool", "key", "--delay", "0", str(TAB))
+        h.wait_until(lambda: self.ring_around("btn-close-settings"), 3, "the ring on the close button")
+
+    def test_the_first_opening_by_keyboard_takes_the_focus_and_gives_it_back(self):
+        self.app.call({"cmd": "stopPractice"})  # so that Space presses buttons instead of typing
+        ring = None
+        for _ in range(20):
+            h.run("xdotool", "key", "--delay", "0", str(TAB))
+            ring = h.wait_until(lambda: (lambda r: r if r and r != ring else None)(
+                self.app.rect("focus-ring")), 3, "the ring to move")
+            if self.ring_around("btn-settings"):
+                break
+        else:
+            self.fail("Tab never reached the settings button")
+        # Opening moves the focus from the button into the panel (no ring until the keyboard
+        # moves it); Escape gives it back, so that the same key opens the panel again.
+        for opening in ("first", "second"):
+            h.run("xdotool", "key", "--delay", "0", str(SPACE))
+            self.app.wait_state(lambda s: s["settingsPanel"]["open"], f"the {opening} opening")
+            h.wait_until(lambda: self.app.rect("focus-ring") is None, 3, "the ring to leave the button")
+            self.close_panel()
 
 
 class Erase(PanelTest):

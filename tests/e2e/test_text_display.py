@@ -9,6 +9,7 @@ the unmarked render column for column; the control must not.
 """
 
 import shutil
+import time
 import unittest
 
 import harness as h
@@ -142,6 +143,62 @@ class TextDisplay(h.SharedApp):
                            f"the word is cut off at the top: ink from y={ink_top}, the box "
                            f"{plain.box} draws text from y={top + pad:.0f}")
         self.assertLess(ink_bottom, top + height - pad - 1, "the word is cut off at the bottom")
+
+
+class TypedRightToLeft(h.SharedApp):
+    """Uyghur practice under an English (left-to-right) interface, after hits and misses, one
+    frame each: the letters' colours once went wrong in right-to-left text."""
+
+    APP_NAME = "typed-rtl"
+    SEED = {"settings": {"lang": "en"}}
+    TEXT = "ئەدەبىيات تىل ئۆگىنىش"
+
+    @classmethod
+    def prepare(cls):
+        app = cls.app
+        app.start_practice(cls.TEXT, "ug")
+        keys = ["KeyJ", "KeyD", "KeyF", "KeyG", "KeyH"]  # two hits, then misses
+        h.press([(k, False) for k in keys], gap_ms=150)
+        app.wait_state(lambda s: s["run"]["i"] == 2 and s["run"]["misses"] > 0, "hits and misses")
+        time.sleep(0.3)  # the last key's frame
+        cls.box = h.find_text_display(app.shot("typed-rtl")[1])
+        cls.watch = inner(cls.box)
+        cls.typed = app.shot("typed-rtl", watch=cls.watch)[1]
+
+    def test_the_current_letter_is_drawn_in_the_text_colour(self):
+        # The current cell wears the error underline; its letter is bright, not the faint
+        # colour of the letters still to come.
+        image = self.typed
+        x0, top, width, height = self.watch
+        # The underline: the lowest row with a red stretch (a red letter is thinner).
+        underline = None
+        for y in range(top + height - 1, top, -1):
+            red = [x for x in range(x0, x0 + width) if h.is_error_red(*image.pixel(x, y))]
+            if len(red) >= 8:
+                underline = (min(red), y, max(red) - min(red) + 1)
+                break
+        self.assertIsNotNone(underline, "no error underline on screen")
+        x, y, w = underline
+        cell = (x, top, w, y - top - 3)  # the cell above its underline
+        bright = h.count(image, lambda r, g, b: 0.299 * r + 0.587 * g + 0.114 * b > 170, cell)
+        self.assertGreater(bright, 10, f"the current letter in {cell} is not drawn bright")
+
+    def test_a_keystroke_paints_what_a_full_repaint_shows(self):
+        # A keystroke repaints only a stretch of its line; a resize (out and back) draws the
+        # whole box again and must show the same pixels.
+        app = self.app
+        stretch = self.typed.crop(self.watch)
+        wid = str(app.wid)
+        _, _, w, hh = h.window_geometry(app.wid)
+        h.run("xdotool", "windowsize", wid, str(w + 40), str(hh))
+        h.wait_until(lambda: h.window_geometry(app.wid)[2] == w + 40, what="the wider window")
+        h.run("xdotool", "windowsize", wid, str(w), str(hh))
+        h.wait_until(lambda: h.window_geometry(app.wid)[2] == w, what="the window back")
+        whole = app.shot("typed-rtl-repainted", watch=self.watch)[1].crop(self.watch)
+        differ = sum(1 for k in range(0, len(whole.data), 3)
+                     if whole.data[k:k + 3] != stretch.data[k:k + 3])
+        self.assertEqual(differ, 0, f"{differ} pixels of the text display change when it is "
+                                    "drawn whole")
 
 
 if __name__ == "__main__":

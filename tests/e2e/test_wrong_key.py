@@ -27,6 +27,9 @@ class WrongKey(h.SharedApp):
             with self.subTest(why, lang=lang):
                 app.start_practice(text, lang)
                 app.focus()
+                # The run before may have earned awards: their toasts' soft shadows reach the
+                # text display's top border, which the pictures below look for.
+                app.wait_state(lambda s: not s["toasts"], "the toasts to go", timeout=8)
                 history = len(app.store()["history"])
                 _, clean = app.shot(f"wrong-key-{n}-before")
                 box = h.find_text_display(clean)

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <set>
 #include <sstream>
 
@@ -468,6 +470,196 @@ TEST(Themes, ShadowNinePatchStretchesOnlyAFlatMiddle) {
     // Full strength under the middle of the shape, nothing at the raster's corner.
     EXPECT_NEAR(alphaOf(patch.at(big.borderX, big.borderY)), colour.opacity() * 255, 1);
     EXPECT_EQ(alphaOf(patch.at(0, 0)), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The renderers against straightforward forms of themselves: every pixel of every shape
+// supersampled 4 × 4 and the blur a plain separable Gaussian over the whole plane. The renderers
+// take shortcuts (sampling only near edges, blurring alike rows once); the images must look the
+// same, every channel within two steps.
+
+struct Colour {  // premultiplied
+    double a = 0, r = 0, g = 0, b = 0;
+};
+
+Colour premultiplied(Rgba c, double k = 1.0) {
+    const double a = c.opacity() * k;
+    return {a, c.r() / 255.0 * a, c.g() / 255.0 * a, c.b() / 255.0 * a};
+}
+
+std::uint32_t packColour(Colour c) {
+    auto ch = [](double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    return ch(c.a) << 24 | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
+}
+
+constexpr int SAMPLES = 4;
+
+template <typename Paint>
+Colour supersampled(int x, int y, Paint paint) {
+    Colour sum;
+    for (int j = 0; j < SAMPLES; ++j) {
+        for (int i = 0; i < SAMPLES; ++i) {
+            const Colour c = paint(x + (i + 0.5) / SAMPLES, y + (j + 0.5) / SAMPLES);
+            sum = {sum.a + c.a, sum.r + c.r, sum.g + c.g, sum.b + c.b};
+        }
+    }
+    const double n = SAMPLES * SAMPLES;
+    return {sum.a / n, sum.r / n, sum.g / n, sum.b / n};
+}
+
+Raster referenceShadow(const ShadowPatch& p, int radius, int blur, Rgba colour) {
+    const int m = p.margin, w = p.shapeW + 2 * m, h = p.shapeH + 2 * m;
+    const double r = std::clamp(radius, 0, std::min(p.shapeW, p.shapeH) / 2);
+    // The rounded rectangle: the points of the shape's box within r of its inner rectangle.
+    auto inside = [&](double x, double y) {
+        if (x < 0 || y < 0 || x > p.shapeW || y > p.shapeH) return false;
+        const double dx = std::max({r - x, 0.0, x - (p.shapeW - r)});
+        const double dy = std::max({r - y, 0.0, y - (p.shapeH - r)});
+        return dx * dx + dy * dy <= r * r;
+    };
+    std::vector<double> plane(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            plane[y * w + x] =
+                supersampled(x - m, y - m, [&](double sx, double sy) { return Colour{inside(sx, sy) ? 1.0 : 0.0}; }).a;
+        }
+    }
+    if (blur > 0) {
+        std::vector<double> kernel;
+        const double sigma = blur / 2.0;
+        double total = 0;
+        for (int k = -m; k <= m; ++k) total += kernel.emplace_back(std::exp(-k * k / (2 * sigma * sigma)));
+        for (double& v : kernel) v /= total;
+        for (bool across : {true, false}) {
+            std::vector<double> next(plane.size());
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    for (int k = -m; k <= m; ++k) {
+                        const int sx = across ? x + k : x, sy = across ? y : y + k;
+                        if (sx >= 0 && sy >= 0 && sx < w && sy < h) next[y * w + x] += plane[sy * w + sx] * kernel[k + m];
+                    }
+                }
+            }
+            plane.swap(next);
+        }
+    }
+    Raster out{w, h, {}};
+    for (double v : plane) out.pixels.push_back(packColour(premultiplied(colour, v)));
+    return out;
+}
+
+// A layer at one point, as its fields describe it.
+Colour referenceLayerAt(const DecoLayer& l, double x, double y) {
+    if (l.kind == DecoLayer::Kind::dots) {
+        const double u = x - std::floor(x / l.tileW) * l.tileW, v = y - std::floor(y / l.tileH) * l.tileH;
+        const double d = std::hypot(u - l.cx, v - l.cy);
+        return premultiplied(l.color, std::clamp((l.fade - d) / (l.fade - l.solid), 0.0, 1.0));
+    }
+    const double rad = l.angle * std::numbers::pi / 180;
+    double t = x * std::sin(rad) - y * std::cos(rad);
+    if (l.period > 0) t -= std::floor(t / l.period) * l.period;
+    const auto& s = l.stops;
+    if (t <= s.front().at) return premultiplied(s.front().color);
+    for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+        if (t >= s[k + 1].at) continue;
+        if (!l.smooth) return premultiplied(s[k].color);
+        const double f = (t - s[k].at) / (s[k + 1].at - s[k].at);
+        const Colour a = premultiplied(s[k].color), b = premultiplied(s[k + 1].color);
+        return {a.a + (b.a - a.a) * f, a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f};
+    }
+    return premultiplied(s.back().color);
+}
+
+Raster referenceDeco(const ThemeBlock& block, int width, int height) {
+    const std::vector<DecoLayer> layers = decoLayers(block);
+    Raster out{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            out.pixels.push_back(packColour(supersampled(x, y, [&](double px, double py) {
+                Colour acc;  // the last layer at the bottom, the first on top
+                for (auto l = layers.rbegin(); l != layers.rend(); ++l) {
+                    const Colour top = referenceLayerAt(*l, px, py);
+                    const double k = 1 - top.a;
+                    acc = {top.a + acc.a * k, top.r + acc.r * k, top.g + acc.g * k, top.b + acc.b * k};
+                }
+                return acc;
+            })));
+        }
+    }
+    return out;
+}
+
+Raster referenceGlow(Rgba colour, int diameter) {
+    Raster out{diameter, diameter, {}};
+    const double r = diameter / 2.0;
+    for (int y = 0; y < diameter; ++y) {
+        for (int x = 0; x < diameter; ++x) {
+            const double d = std::hypot(x + 0.5 - r, y + 0.5 - r) / r;
+            out.pixels.push_back(packColour(premultiplied(colour, std::max(0.0, 1 - d))));
+        }
+    }
+    return out;
+}
+
+// The same size, and every channel of every pixel within two steps.
+::testing::AssertionResult looksTheSame(const Raster& got, const Raster& want) {
+    if (got.width != want.width || got.height != want.height || got.pixels.size() != want.pixels.size()) {
+        return ::testing::AssertionFailure() << got.width << "x" << got.height << " instead of " << want.width
+                                             << "x" << want.height;
+    }
+    for (int y = 0; y < want.height; ++y) {
+        for (int x = 0; x < want.width; ++x) {
+            for (int shift : {24, 16, 8, 0}) {
+                const int a = static_cast<int>(got.at(x, y) >> shift & 0xFF);
+                const int b = static_cast<int>(want.at(x, y) >> shift & 0xFF);
+                if (std::abs(a - b) > 2) {
+                    char buf[96];
+                    std::snprintf(buf, sizeof buf, "pixel %d,%d is %08X instead of %08X", x, y, got.at(x, y), want.at(x, y));
+                    return ::testing::AssertionFailure() << buf;
+                }
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(ThemeRasters, ShadowsLookLikeThePlainlySampledAndBlurredShape) {
+    const struct {
+        const char* what;
+        int width, height, radius, blur;
+        Rgba colour;
+    } cases[] = {
+        {"a shape smaller than its blur", 5, 3, 2, 28, rgb(0xE15A5A)},
+        {"square corners", 40, 30, 0, 6, rgb(0x3DB87A)},
+        {"round ends: radius half the side", 60, 24, 12, 6, rgb(0xE8B44C)},
+        {"a circle", 25, 25, 12, 3, rgba(0x040814, 35)},
+        {"a hairline corner", 9, 7, 1, 3, rgb(0xFFFFFF)},
+        {"a wide blur", 230, 120, 14, 60, rgb(0x325078)},
+        {"no blur", 30, 20, 8, 0, rgb(0xD94F5C)},
+        {"a card wider than its least patch", 240, 70, 14, 28, rgba(0x040814, 35)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ShadowPatch patch = shadowPatch(c.width, c.height, c.radius, c.blur);
+        EXPECT_TRUE(looksTheSame(renderShadow(patch, c.radius, c.blur, c.colour),
+                                 referenceShadow(patch, c.radius, c.blur, c.colour)));
+    }
+}
+
+TEST(ThemeRasters, EveryBandLooksLikeItsLayersSampledEverywhere) {
+    for (const ThemeBlock& block : themeBlocks()) {
+        for (int height : {DECO_HEIGHT, DECO_HEIGHT_COMPACT}) {
+            SCOPED_TRACE(std::string(block.theme) + " " + std::string(block.mode) + " " + std::to_string(height));
+            EXPECT_TRUE(looksTheSame(renderDecoPattern(block, 157, height), referenceDeco(block, 157, height)));
+        }
+    }
+}
+
+TEST(ThemeRasters, GlowsLookLikeTheirFadeSampledAtEachPixel) {
+    for (int diameter : {256, 7, 2, 1}) {
+        SCOPED_TRACE(diameter);
+        EXPECT_TRUE(looksTheSame(renderGlow(rgba(0xD94F5C, 80), diameter), referenceGlow(rgba(0xD94F5C, 80), diameter)));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QEasingCurve>
 #include <QFontMetricsF>
 #include <QHoverEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -290,7 +291,11 @@ void KeyBoardItem::refreshHalos() {
 }
 
 void KeyBoardItem::repaintAll() {
-    for (KeyCapItem* cap : caps_) cap->update();
+    ++style_;
+    for (KeyCapItem* cap : caps_) {
+        cap->pictures = {};
+        cap->update();
+    }
 }
 
 void KeyBoardItem::repaintKey(int index) {
@@ -341,10 +346,56 @@ void KeyBoardItem::paintCap(QPainter* painter, int index) const {
     if (!keys_) return;
     const QRectF r = keyRect(index);
     if (r.isEmpty()) return;
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::TextAntialiasing);
-    painter->translate(-r.topLeft());
-    paintKey(painter, index, currentLook(index, clock_.elapsed()));
+    const Look look = currentLook(index, clock_.elapsed());
+    const auto k = static_cast<std::size_t>(index);
+    const KeyView* key = keys_->keyAt(index);
+    KeyCapItem* cap = k < caps_.size() ? caps_[k] : nullptr;
+    const bool moving = k < motions_.size() && motions_[k].startedMs >= 0;
+    if (cap && cap->paintsStyle != style_) {
+        cap->paintsStyle = style_;
+        cap->paints = 0;
+    }
+    // Frames of a transition are never seen twice, and a key painted once may never change:
+    // only a key that has changed at rest before gets pictures.
+    if (!cap || !key || moving || cap->paints++ == 0) {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::TextAntialiasing);
+        painter->translate(-r.topLeft());
+        paintKey(painter, index, look);
+        return;
+    }
+    KeyCapItem::Picture wanted;
+    wanted.style = style_;
+    wanted.fill = look.fill;
+    wanted.ink = look.ink;
+    wanted.edge = look.edge;
+    wanted.dip = look.dip;
+    wanted.drop = look.drop;
+    wanted.state = key->state;
+    wanted.labels = key->shiftLabel + '\x1f' + key->mainLabel + '\x1f' + key->latinLabel + '\x1f' +
+                    key->caption + '\x1f' + key->heatTag;
+    for (const KeyCapItem::Picture& p : cap->pictures) {
+        if (!p.image.isNull() && p.sameAs(wanted)) {
+            painter->drawImage(QPointF(0, 0), p.image);
+            return;
+        }
+    }
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+    wanted.image = QImage((QSizeF(r.width(), r.height() + DROP_PX) * dpr).toSize(),
+                          QImage::Format_ARGB32_Premultiplied);
+    wanted.image.setDevicePixelRatio(dpr);
+    wanted.image.fill(Qt::transparent);
+    {
+        QPainter p(&wanted.image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.translate(-r.topLeft());
+        paintKey(&p, index, look);
+    }
+    painter->drawImage(QPointF(0, 0), wanted.image);
+    // The older picture gives way.
+    cap->pictures[1] = std::move(cap->pictures[0]);
+    cap->pictures[0] = std::move(wanted);
 }
 
 void KeyBoardItem::paintKey(QPainter* painter, int index, const Look& look) const {

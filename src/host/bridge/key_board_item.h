@@ -14,6 +14,9 @@
 #include <QQuickPaintedItem>
 #include <QTimer>
 #include <QVariantList>
+#include <QImage>
+#include <array>
+#include <string>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
@@ -29,6 +32,25 @@ class KeyCapItem final : public QQuickPaintedItem {
 public:
     KeyCapItem(KeyBoardItem* board, int index);
     void paint(QPainter* painter) override;
+
+    // What the picture of a key depends on besides the board's style.
+    struct Picture {
+        quint64 style = 0;  // the board's style generation
+        QColor fill, ink, edge;
+        qreal dip = 0, drop = 0;
+        std::uint8_t state = 0;
+        std::string labels;
+        QImage image;
+        bool sameAs(const Picture& o) const {
+            return style == o.style && fill == o.fill && ink == o.ink && edge == o.edge && dip == o.dip &&
+                   drop == o.drop && state == o.state && labels == o.labels;
+        }
+    };
+    // Typing flips a key between two looks (down and up, lit and not): the last two pictures
+    // are kept, so that flipping back copies pixels instead of drawing shapes and text again.
+    std::array<Picture, 2> pictures;
+    int paints = 0;  // paints in the current style; a key painted once keeps no picture
+    quint64 paintsStyle = 0;
 
 private:
     KeyBoardItem* board_;
@@ -153,6 +175,7 @@ private:
     Look currentLook(int index, qint64 now) const;
     void paintKey(QPainter* painter, int index, const Look& look) const;
 
+    quint64 style_ = 1;  // counts the changes that make every key's picture stale
     QPointer<KeyListModel> keys_;
     std::vector<KeyMotion> motions_;
     QElapsedTimer clock_;

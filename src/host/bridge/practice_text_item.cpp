@@ -1,6 +1,7 @@
 #include "host/bridge/practice_text_item.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextOption>
 #include <QtMath>
@@ -281,7 +282,57 @@ void PracticeTextItem::paint(QPainter* painter) {
     // Lines outside the part being painted again are skipped.
     QRectF clip(0, scrollY_, width(), height());
     if (painter->hasClipping()) clip = clip.intersected(painter->clipBoundingRect());
+    if (drawStretch(painter, clip, colours)) return;
     layout_->draw(painter, QPointF(0, 0), colours, clip);
+}
+
+bool PracticeTextItem::drawStretch(QPainter* painter, const QRectF& clip,
+                                   const QVector<QTextLayout::FormatRange>& colours) const {
+    // A keystroke repaints a stretch of one line. The layout would draw the whole line once for
+    // its text and again for every colour range, clipped: here only the glyphs of the cells that
+    // reach into the stretch are drawn, each range once.
+    if (clip.width() >= width() || clip.isEmpty()) return false;
+    const qreal box = lineBox();
+    const int lineIndex = static_cast<int>(clip.top() / box);
+    if (lineIndex < 0 || lineIndex >= layout_->lineCount() || clip.bottom() > (lineIndex + 1) * box + 0.5)
+        return false;
+    const QTextLine line = layout_->lineAt(lineIndex);
+    const int lineStart = line.textStart(), lineEnd = line.textStart() + line.textLength();
+    // Glyphs reach past their advance (side bearings, joined strokes): a cell within an em of
+    // the stretch is drawn again.
+    const qreal left = clip.left() - fontPixelSize_, right = clip.right() + fontPixelSize_;
+    auto reaches = [&](int from, int to) {
+        const qreal a = line.cursorToX(from), b = line.cursorToX(to);
+        return std::max(a, b) >= left && std::min(a, b) <= right;
+    };
+    for (const QTextLayout::FormatRange& range : colours) {
+        const int from = std::max(range.start, lineStart);
+        const int to = std::min(range.start + range.length, lineEnd);
+        if (from >= to) continue;
+        // The cells of this range that reach the stretch, as one run of positions.
+        int first = -1, last = -1;
+        auto c = static_cast<std::size_t>(
+            std::upper_bound(utf16Offset_.begin(), utf16Offset_.end(), from) - utf16Offset_.begin());
+        for (c = c > 0 ? c - 1 : 0; c + 1 < utf16Offset_.size(); ++c) {
+            const int a = utf16Offset_[c], b = utf16Offset_[c + 1];
+            if (b <= from) continue;
+            if (a >= to) break;
+            if (!reaches(a, b)) continue;
+            if (first < 0) {
+                // A ligature is drawn whole, from its first character.
+                std::size_t head = c;
+                while (head > 0 && utf16Offset_[head] > from && insideLigature(static_cast<int>(head))) --head;
+                first = utf16Offset_[head];
+            }
+            last = b;
+        }
+        if (first < 0) continue;
+        painter->setPen(range.format.foreground().color());
+        for (const QGlyphRun& run : layout_->glyphRuns(first, last - first))
+            painter->drawGlyphRun(QPointF(0, 0), run);
+    }
+    // Text outside the ranges (none today) keeps the plain colour through the full path.
+    return true;
 }
 
 }  // namespace zv::host

@@ -83,6 +83,7 @@ private:
     void repaintAll();
     int lineOf(int index) const;
     bool insideLigature(int index) const;
+    bool drawStretch(QPainter* painter, const QRectF& clip, const QVector<QTextLayout::FormatRange>& colours) const;
     qreal lineBox() const { return fontPixelSize_ * lineHeight_; }
 
     PracticeBridge* practice_ = nullptr;

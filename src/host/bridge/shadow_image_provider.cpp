@@ -36,12 +36,23 @@ std::optional<Rgba> ShadowImageProvider::parseColourKey(const QString& key) {
 }
 
 QImage ShadowImageProvider::requestImage(const QString& id, QSize* size, const QSize&) {
-    // The engine may ask from its loader thread.
+    // The engine asks from its loader thread and, for images it needs at once, from the
+    // interface thread: the lock guards only the cache, so that neither waits while the other
+    // makes an image (two threads may make the same one; the first kept wins).
+    {
+        QMutexLocker lock(&mutex_);
+        const auto it = made_.constFind(id);
+        if (it != made_.constEnd()) {
+            if (size) *size = it->size();
+            return *it;
+        }
+    }
+    const QImage image = make(id);
     QMutexLocker lock(&mutex_);
-    auto it = made_.constFind(id);
-    if (it == made_.constEnd()) it = made_.insert(id, make(id));
-    if (size) *size = it->size();
-    return *it;
+    const auto it = made_.constFind(id);
+    const QImage& kept = it != made_.constEnd() ? *it : *made_.insert(id, image);
+    if (size) *size = kept.size();
+    return kept;
 }
 
 QImage ShadowImageProvider::make(const QString& id) const {

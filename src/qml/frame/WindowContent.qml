@@ -35,11 +35,15 @@ Item {
         windowHeight: Window.height
     }
 
-    // Built the first time they are shown, then kept.
+    // Built the first time they are shown, then kept: the bindings leave `active` true. (A flag
+    // set from onLoaded and read by `active` would be a binding loop.)
     Loader {
-        property bool wanted: false
-        active: wanted || AppShell.screen === "lessons"
-        onLoaded: wanted = true
+        active: false
+        Binding on active {
+            when: AppShell.screen === "lessons"
+            value: true
+            restoreMode: Binding.RestoreNone
+        }
         anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
         sourceComponent: LessonsScreen {
             objectName: "screen-lessons"
@@ -49,9 +53,12 @@ Item {
     }
 
     Loader {
-        property bool wanted: false
-        active: wanted || AppShell.screen === "progress"
-        onLoaded: wanted = true
+        active: false
+        Binding on active {
+            when: AppShell.screen === "progress"
+            value: true
+            restoreMode: Binding.RestoreNone
+        }
         anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
         sourceComponent: ProgressScreen {
             objectName: "screen-progress"
@@ -67,12 +74,26 @@ Item {
         z: 40
     }
 
-    SettingsPanel {
+    // Built the first time it opens, then kept (the binding leaves `active` true when the panel
+    // closes). The Loader covers the window and takes no input, so that the panel is placed
+    // against the window's edge as if it were a child of this item.
+    Loader {
+        active: false
+        Binding on active {
+            when: AppShell.panelOpen
+            value: true
+            restoreMode: Binding.RestoreNone
+        }
+        anchors.fill: parent
         z: 50
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        windowWidth: Window.width
-        windowHeight: Window.height
+        sourceComponent: Item {
+            SettingsPanel {
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                windowWidth: Window.width
+                windowHeight: Window.height
+            }
+        }
     }
 
     ResultDialog {

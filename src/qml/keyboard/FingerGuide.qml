@@ -35,8 +35,10 @@ Item {
         x: (guide.width - guide.drawWidth) / 2
         scale: guide.drawScale
         transformOrigin: Item.TopLeft
-        // Drawn once at full size with multisampling, then scaled: smooth edges at any size.
-        layer.enabled: true
+        // On a GPU: drawn once at full size with multisampling, then scaled, for smooth edges at
+        // any size. The software renderer already paints shapes antialiased, and there a layer
+        // would be painted again at every frame of the window.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.samples: 4
         layer.smooth: true
 
@@ -98,16 +100,22 @@ Item {
                     }
                 }
 
-                Rectangle {
+                // A shape rather than a rounded rectangle: scaled by the drawing, it stays round.
+                Shape {
                     visible: part.modelData.hasDot
-                    x: part.modelData.dotX - Hands.dotRadius
-                    y: part.modelData.dotY - Hands.dotRadius
-                    width: 2 * Hands.dotRadius
-                    height: width
-                    radius: Hands.dotRadius
-                    color: part.dotColor
+                    anchors.fill: parent
                     opacity: part.on ? 0.9 : 0.85
-                    antialiasing: true
+                    ShapePath {
+                        strokeColor: "transparent"
+                        fillColor: part.dotColor
+                        PathAngleArc {
+                            centerX: part.modelData.dotX
+                            centerY: part.modelData.dotY
+                            radiusX: Hands.dotRadius
+                            radiusY: Hands.dotRadius
+                            sweepAngle: 360
+                        }
+                    }
                 }
             }
         }

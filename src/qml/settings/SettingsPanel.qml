@@ -15,7 +15,11 @@ Item {
     objectName: "settings-panel"
     property real windowWidth: Window.width
     property real windowHeight: Window.height
-    readonly property bool open: AppShell.panelOpen
+    // Built on its first opening, the panel starts closed and opens on the next turn of the event
+    // loop, so that it slides in (and takes the focus) as on every later opening.
+    property bool ready: false
+    Component.onCompleted: Qt.callLater(function () { panel.ready = true })
+    readonly property bool open: ready && AppShell.panelOpen
     readonly property bool compactHeight: windowHeight > 0 && windowHeight <= 660
     readonly property alias bodyPane: body
 

@@ -12,8 +12,10 @@ Rectangle {
         ColorAnimation { duration: Theme.fadeDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.fadeCurve }
     }
 
+    property bool glows: true
+
     Repeater {
-        model: Theme.glows
+        model: page.glows ? Theme.glows : []
         // A round ramp drawn once, stretched to the glow's ellipse: the colour at the centre,
         // nothing at 60 % of the radii.
         Image {
