@@ -291,9 +291,9 @@ void KeyBoardItem::refreshHalos() {
 }
 
 void KeyBoardItem::repaintAll() {
-    ++style_;
     for (KeyCapItem* cap : caps_) {
         cap->pictures = {};
+        cap->paints = 0;
         cap->update();
     }
 }
@@ -351,10 +351,6 @@ void KeyBoardItem::paintCap(QPainter* painter, int index) const {
     const KeyView* key = keys_->keyAt(index);
     KeyCapItem* cap = k < caps_.size() ? caps_[k] : nullptr;
     const bool moving = k < motions_.size() && motions_[k].startedMs >= 0;
-    if (cap && cap->paintsStyle != style_) {
-        cap->paintsStyle = style_;
-        cap->paints = 0;
-    }
     // Frames of a transition are never seen twice, and a key painted once may never change:
     // only a key that has changed at rest before gets pictures.
     if (!cap || !key || moving || cap->paints++ == 0) {
@@ -365,7 +361,6 @@ void KeyBoardItem::paintCap(QPainter* painter, int index) const {
         return;
     }
     KeyCapItem::Picture wanted;
-    wanted.style = style_;
     wanted.fill = look.fill;
     wanted.ink = look.ink;
     wanted.edge = look.edge;

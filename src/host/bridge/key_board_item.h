@@ -33,24 +33,23 @@ public:
     KeyCapItem(KeyBoardItem* board, int index);
     void paint(QPainter* painter) override;
 
-    // What the picture of a key depends on besides the board's style.
+    // What the picture of a key depends on besides the board's style (a style change drops
+    // every picture).
     struct Picture {
-        quint64 style = 0;  // the board's style generation
         QColor fill, ink, edge;
         qreal dip = 0, drop = 0;
         std::uint8_t state = 0;
         std::string labels;
         QImage image;
         bool sameAs(const Picture& o) const {
-            return style == o.style && fill == o.fill && ink == o.ink && edge == o.edge && dip == o.dip &&
-                   drop == o.drop && state == o.state && labels == o.labels;
+            return fill == o.fill && ink == o.ink && edge == o.edge && dip == o.dip && drop == o.drop &&
+                   state == o.state && labels == o.labels;
         }
     };
     // Typing flips a key between two looks (down and up, lit and not): the last two pictures
     // are kept, so that flipping back copies pixels instead of drawing shapes and text again.
     std::array<Picture, 2> pictures;
-    int paints = 0;  // paints in the current style; a key painted once keeps no picture
-    quint64 paintsStyle = 0;
+    int paints = 0;  // paints since the last style change; a key painted once keeps no picture
 
 private:
     KeyBoardItem* board_;
@@ -175,7 +174,6 @@ private:
     Look currentLook(int index, qint64 now) const;
     void paintKey(QPainter* painter, int index, const Look& look) const;
 
-    quint64 style_ = 1;  // counts the changes that make every key's picture stale
     QPointer<KeyListModel> keys_;
     std::vector<KeyMotion> motions_;
     QElapsedTimer clock_;

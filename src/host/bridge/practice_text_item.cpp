@@ -331,7 +331,7 @@ bool PracticeTextItem::drawStretch(QPainter* painter, const QRectF& clip,
         for (const QGlyphRun& run : layout_->glyphRuns(first, last - first))
             painter->drawGlyphRun(QPointF(0, 0), run);
     }
-    // Text outside the ranges (none today) keeps the plain colour through the full path.
+    // Every visible cell has its colour range, so nothing is left unpainted.
     return true;
 }
 
