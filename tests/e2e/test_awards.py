@@ -93,8 +93,8 @@ class FirstRunInEnglish(AwardsPointer, h.SharedApp):
 
         # The record badge's trophy is drawn in colour: bright gold that the light theme's dark
         # accent text never has, not even where its edges blend into the badge.
-        badge = self.app.rect("result-record")
-        self.assertIsNotNone(badge)
+        badge = h.wait_until(lambda: self.app.rect("result-record"), 3, "the record badge")
+        time.sleep(0.3)  # the dialog has faded in fully
         _, image = self.app.shot("awards-record-badge-en")
         region = (int(badge["x"]), int(badge["y"]), int(badge["w"]), int(badge["h"]))
         self.assertGreater(h.count(image, bright_gold, region), 20, "a monochrome trophy")

@@ -158,6 +158,9 @@ class RunFlow(h.SharedApp):
             with self.subTest(button=button):
                 self.app.start_practice(TEXT, "en")
                 self.finish_run()
+                # The run is over before the dialog's layer has faded in far enough to be visible.
+                h.wait_until(lambda: self.app.rect(button), 3, f"{button} on screen")
+                time.sleep(0.3)  # the card has grown to its full size, so the button stays put
                 rect = self.app.rect(button)
                 self.assertIsNotNone(rect, f"{button} is not shown")
                 # Escape starts the .25 s fade; the click lands well inside it.
