@@ -31,6 +31,7 @@
 #include "host/core_host.h"
 #include "host/diag_server.h"
 #include "host/key_input.h"
+#include "host/session_bus.h"
 #include "host/single_instance.h"
 #include "host/system_prefs.h"
 #include "host/audio/sdl_audio_device.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     // (the scene graph's, the QML loader's, the image reader's, the sound output's), each
     // keeping freed pages resident. Two arenas serve a program this size.
     mallopt(M_ARENA_MAX, 2);
+    zv::host::pinSessionBus();
     // Qt holds every update request back by 5 ms to gather events; a keystroke would wait for it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication::setApplicationName(QStringLiteral("example.orvanta.zentavo"));
