@@ -24,6 +24,7 @@
 #include "host/bridge/shell_bridge.h"
 #include "host/bridge/timed_test_bridge.h"
 #include "host/bridge/heatmap_bridge.h"
+#include "host/bridge/keystroke_frame.h"
 #include "host/bridge/appearance_bridge.h"
 #include "host/bridge/awards_bridge.h"
 #include "host/bridge/emoji_image_provider.h"
@@ -153,6 +154,7 @@ int main(int argc, char* argv[]) {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window) return 1;
     instance.setWindow(window);
+    KeystrokeFrame::instance().attach(window);
     KeyInput keys(host, [&sound] { sound.userGesture(); });
     window->installEventFilter(&keys);
     // Once the first frame (the page alone) is on screen, the icon is set and the views are built; a second later,
