@@ -66,14 +66,17 @@ int main(int argc, char* argv[]) {
     // No display name: the X11 platform would append it to the window title.
     QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanta.zentavo"));
-    QGuiApplication app(argc, argv);
     // Qt Quick's own software renderer: on machines without a GPU driver (Mesa's llvmpipe) it
     // paints a keystroke in about half the time of OpenGL, starts faster and needs less than half
     // the memory; every view is built to look the same on both. QT_QUICK_BACKEND or
     // QSG_RHI_BACKEND still choose another.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
+    const bool software =
+        qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
+    // It draws without OpenGL, so the X11 platform need not load and probe the GL libraries
+    // (about 12 ms of every start).
+    if (software && !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QGuiApplication app(argc, argv);
+    if (software) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     using namespace zv::host;
     // Per-user data folder, from the application identifier: ~/.local/share/example.orvanta.zentavo
