@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QResource>
 #include <QStandardPaths>
 #include <QTimer>
 #include <chrono>
@@ -46,7 +47,14 @@ void loadFonts() {
                              ":/fonts/ZentavoFigures-Medium.ttf", ":/fonts/ZentavoFigures-Bold.ttf",
                              ":/fonts/ZentavoNaskh-Regular.ttf", ":/fonts/ZentavoNaskh-Bold.ttf",
                              ":/fonts/ZentavoEkran-Regular.ttf"}) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
+        // Stored uncompressed: the face reads its tables straight from the program's own pages,
+        // with no copy on the heap (about 1.4 MB for the nine files).
+        const QResource resource(QString::fromLatin1(file));
+        const QByteArray data =
+            resource.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+                : resource.uncompressedData();
+        if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0) {
             std::fprintf(stderr, "fonts: cannot load %s\n", file);
         }
     }
