@@ -2,11 +2,11 @@
 // renderer, with one line of text and nothing else, or (with the argument "controls") also one
 // Qt Quick Controls button and tooltip. bench/ui reads its peak resident memory beside the
 // program's.
+#include <malloc.h>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <cstring>
-#include <malloc.h>
 
 int main(int argc, char* argv[]) {
     mallopt(M_ARENA_MAX, 2);  // as the program does

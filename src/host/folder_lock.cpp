@@ -5,10 +5,10 @@
 #include <QSysInfo>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
 #endif
 
 namespace zv::host {
@@ -37,7 +37,8 @@ FolderLock::Result FolderLock::tryLock() {
                              QSysInfo::machineHostName().toUtf8() + '\n';
     // Only a note for people: the lock itself is the flock, so a short write changes nothing.
     if (::ftruncate(fd_, 0) == 0) {
-        [[maybe_unused]] const auto written = ::write(fd_, owner.constData(), static_cast<size_t>(owner.size()));
+        [[maybe_unused]] const auto written =
+            ::write(fd_, owner.constData(), static_cast<size_t>(owner.size()));
     }
     return Result::taken;
 }
@@ -53,7 +54,8 @@ FolderLock::~FolderLock() = default;
 
 FolderLock::Result FolderLock::tryLock() {
     if (lock_.tryLock(0)) return Result::taken;
-    return lock_.error() == QLockFile::LockFailedError ? Result::heldElsewhere : Result::unavailable;
+    return lock_.error() == QLockFile::LockFailedError ? Result::heldElsewhere
+                                                       : Result::unavailable;
 }
 
 #endif

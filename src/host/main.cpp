@@ -52,7 +52,8 @@ void loadFonts() {
         const QResource resource(QString::fromLatin1(file));
         const QByteArray data =
             resource.compressionAlgorithm() == QResource::NoCompression
-                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                          resource.size())
                 : resource.uncompressedData();
         if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0) {
             std::fprintf(stderr, "fonts: cannot load %s\n", file);
@@ -78,11 +79,12 @@ int main(int argc, char* argv[]) {
     // paints a keystroke in about half the time of OpenGL, starts faster and needs less than half
     // the memory; every view is built to look the same on both. QT_QUICK_BACKEND or
     // QSG_RHI_BACKEND still choose another.
-    const bool software =
-        qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
+    const bool software = qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+                          qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
     // It draws without OpenGL, so the X11 platform need not load and probe the GL libraries
     // (about 12 ms of every start).
-    if (software && !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+    if (software && !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QGuiApplication app(argc, argv);
     if (software) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 

@@ -1,9 +1,9 @@
 #include "host/session_bus.h"
 
+#include <sys/stat.h>
 #include <QByteArray>
 #include <QtGlobal>
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace zv::host {
 namespace {
@@ -24,10 +24,11 @@ void pinSessionBus() {
     const QByteArray userBus = runtime + "/bus";
     // D-Bus addresses escape bytes outside a small set; a runtime folder of plain characters
     // needs none, anything else falls back to no bus rather than a wrong address.
-    const bool plain = !runtime.isEmpty() && std::all_of(userBus.begin(), userBus.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               c == '/' || c == '-' || c == '_' || c == '.';
-    });
+    const bool plain =
+        !runtime.isEmpty() && std::all_of(userBus.begin(), userBus.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '/' || c == '-' || c == '_' || c == '.';
+        });
     qputenv(ADDRESS_VAR, plain && isSocket(userBus) ? "unix:path=" + userBus : QByteArray(NO_BUS));
 #endif
 }

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace zv::host {
 namespace {

@@ -222,8 +222,9 @@ FingerGuideBridge::FingerGuideBridge(QObject* parent) : QObject(parent) {
 void FingerGuideBridge::setHost(CoreHost* host) {
     host_ = host;
     connect(host, &CoreHost::attach, this, [this] {
-        host_->app().fingers.changed.add(
-            [this] { KeystrokeFrame::instance().afterKeystroke(this, [this] { Q_EMIT litChanged(); }); });
+        host_->app().fingers.changed.add([this] {
+            KeystrokeFrame::instance().afterKeystroke(this, [this] { Q_EMIT litChanged(); });
+        });
         Q_EMIT litChanged();
     });
 }

@@ -25,7 +25,9 @@ void KeystrokeFrame::attach(QQuickWindow* window) {
     window_ = window;
     // Queued: the held updates run once the frame's pixels have been handed to the display, not
     // inside the frame's own emission.
-    if (window_) connect(window_, &QQuickWindow::frameSwapped, this, &KeystrokeFrame::release, Qt::QueuedConnection);
+    if (window_)
+        connect(window_, &QQuickWindow::frameSwapped, this, &KeystrokeFrame::release,
+                Qt::QueuedConnection);
 }
 
 void KeystrokeFrame::keystroke() {
