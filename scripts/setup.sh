@@ -21,7 +21,7 @@ packages=(
   python3-fonttools
   # end-to-end tests and outside measurements
   xvfb openbox xdotool x11-xkb-utils x11-utils imagemagick pulseaudio pulseaudio-utils python3 xclip
-  libx11-dev libxext-dev libxtst-dev libxdamage-dev libxfixes-dev
+  libx11-dev libxext-dev libxtst-dev libxdamage-dev libxfixes-dev pkg-config
   # the Debian package: its dependencies, icons, checks, and a trace of the installed program
   dpkg-dev librsvg2-bin lintian desktop-file-utils appstream strace
 )

@@ -487,6 +487,22 @@ def instrument_floor(floor, damlat, rect, presses=100):
         end_group(proc)
 
 
+def quick_floor_mib(program, variant):
+    """Peak resident memory of the toolkit's bare window (quick_floor.cpp), a second after it
+    shows, started the way the program is (no socket)."""
+    env = App(program, {}, tempfile.mkdtemp(prefix="zv-uibench-qf-"), diag=False).env()
+    proc = subprocess.Popen([program, variant], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, start_new_session=True)
+    try:
+        wait_until(lambda: run("xdotool", "search", "--name", "^zv-uibench-quick-floor$",
+                               check=False).stdout.split(), 10, "the toolkit's bare window")
+        time.sleep(1.0)
+        status = Path(f"/proc/{proc.pid}/status").read_text()
+        return int(re.search(r"^VmHWM:\s+(\d+) kB", status, re.M).group(1)) / 1024
+    finally:
+        end_group(proc)
+
+
 def measure(a, work, rnd):
     results = {}
     for name in a.backends:
@@ -575,6 +591,8 @@ def main():
     ap.add_argument("--damlat", required=True)
     ap.add_argument("--waitmap", required=True)
     ap.add_argument("--floor", help="the bare-window program that shows keylat's own floor")
+    ap.add_argument("--quick-floor", help="the bare Qt Quick window that shows the toolkit's "
+                                          "own memory floor")
     ap.add_argument("--presses", type=int, default=200)
     ap.add_argument("--gap", type=int, default=263,
                     help="ms between keystrokes: more than the 220 ms glide of the text when the "
@@ -595,7 +613,7 @@ def main():
     for name in a.backends:
         if name not in BACKENDS:
             sys.exit(f"uibench: unknown backend {name!r}")
-    for k in ("app", "keylat", "damlat", "waitmap", "floor"):
+    for k in ("app", "keylat", "damlat", "waitmap", "floor", "quick_floor"):
         if getattr(a, k):
             setattr(a, k, os.path.abspath(getattr(a, k)))
     for tool in ("Xvfb", "xdotool", "setxkbmap", "xwininfo"):
@@ -627,6 +645,10 @@ def main():
                         print(f"  instrument floor (a bare X window repainting the same "
                               f"rectangle): median {statistics.median(lat):.2f}, p90 "
                               f"{pct(lat, 90):.2f} ms")
+                if a.quick_floor:
+                    bare, controls = (quick_floor_mib(a.quick_floor, v) for v in ("", "controls"))
+                    print(f"  toolkit floor (a Qt Quick window with one line of text; with one "
+                          f"Controls button and tooltip): peak RSS {bare:.1f} / {controls:.1f} MiB")
                 sys.stdout.flush()
         if a.rounds > 1:
             print(f"\nmedian of the {a.rounds} rounds' figures")

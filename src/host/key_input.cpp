@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "host/bridge/keystroke_frame.h"
 #include "host/core_host.h"
 #include "keyboard/scan_codes.h"
 
@@ -33,6 +34,7 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     gesture_();
+    KeystrokeFrame::instance().keystroke();
     auto* key = static_cast<QKeyEvent*>(event);
     const std::string_view code = codeOf(*key);
     const QByteArray text = key->text().toUtf8();

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QResource>
 #include <QStandardPaths>
 #include <QTimer>
 #include <chrono>
@@ -24,6 +25,7 @@
 #include "host/bridge/shell_bridge.h"
 #include "host/bridge/timed_test_bridge.h"
 #include "host/bridge/heatmap_bridge.h"
+#include "host/bridge/keystroke_frame.h"
 #include "host/bridge/appearance_bridge.h"
 #include "host/bridge/awards_bridge.h"
 #include "host/bridge/emoji_image_provider.h"
@@ -31,6 +33,7 @@
 #include "host/core_host.h"
 #include "host/diag_server.h"
 #include "host/key_input.h"
+#include "host/session_bus.h"
 #include "host/single_instance.h"
 #include "host/system_prefs.h"
 #include "host/audio/sdl_audio_device.h"
@@ -44,7 +47,15 @@ void loadFonts() {
                              ":/fonts/ZentavoFigures-Medium.ttf", ":/fonts/ZentavoFigures-Bold.ttf",
                              ":/fonts/ZentavoNaskh-Regular.ttf", ":/fonts/ZentavoNaskh-Bold.ttf",
                              ":/fonts/ZentavoEkran-Regular.ttf"}) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
+        // Stored uncompressed: the face reads its tables straight from the program's own pages,
+        // with no copy on the heap (about 1.4 MB for the nine files).
+        const QResource resource(QString::fromLatin1(file));
+        const QByteArray data =
+            resource.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                          resource.size())
+                : resource.uncompressedData();
+        if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0) {
             std::fprintf(stderr, "fonts: cannot load %s\n", file);
         }
     }
@@ -57,20 +68,25 @@ int main(int argc, char* argv[]) {
     // (the scene graph's, the QML loader's, the image reader's, the sound output's), each
     // keeping freed pages resident. Two arenas serve a program this size.
     mallopt(M_ARENA_MAX, 2);
+    zv::host::pinSessionBus();
     // Qt holds every update request back by 5 ms to gather events; a keystroke would wait for it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication::setApplicationName(QStringLiteral("example.orvanta.zentavo"));
     // No display name: the X11 platform would append it to the window title.
     QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanta.zentavo"));
-    QGuiApplication app(argc, argv);
     // Qt Quick's own software renderer: on machines without a GPU driver (Mesa's llvmpipe) it
     // paints a keystroke in about half the time of OpenGL, starts faster and needs less than half
     // the memory; every view is built to look the same on both. QT_QUICK_BACKEND or
     // QSG_RHI_BACKEND still choose another.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
+    const bool software = qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+                          qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
+    // It draws without OpenGL, so the X11 platform need not load and probe the GL libraries
+    // (about 12 ms of every start).
+    if (software && !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QGuiApplication app(argc, argv);
+    if (software) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     using namespace zv::host;
     // Per-user data folder, from the application identifier: ~/.local/share/example.orvanta.zentavo
@@ -151,6 +167,7 @@ int main(int argc, char* argv[]) {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window) return 1;
     instance.setWindow(window);
+    KeystrokeFrame::instance().attach(window);
     KeyInput keys(host, [&sound] { sound.userGesture(); });
     window->installEventFilter(&keys);
     // Once the first frame (the page alone) is on screen, the icon is set and the views are built; a second later,

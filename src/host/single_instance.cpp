@@ -85,8 +85,6 @@ SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
       dataFolder_(dataFolder),
       lock_(QDir(dataFolder).filePath(QLatin1String(LOCK_NAME))),
       serverName_(serverNameFor(dataFolder)) {
-    // Only a dead owner makes the lock stale, never its age: a copy may run for weeks.
-    lock_.setStaleLockTime(0);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_.nextPendingConnection()) {
@@ -106,11 +104,15 @@ SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
 
 bool SingleInstance::claim() {
     if (!QDir().mkpath(dataFolder_)) return true;  // nothing can be saved there; nothing to guard
-    if (!lock_.tryLock(0)) {
-        if (lock_.error() == QLockFile::LockFailedError) return false;
-        std::fprintf(stderr, "instance: cannot take the lock in %s; running without it\n",
-                     qPrintable(dataFolder_));
-        return true;
+    switch (lock_.tryLock()) {
+        case FolderLock::Result::taken:
+            break;
+        case FolderLock::Result::heldElsewhere:
+            return false;
+        case FolderLock::Result::unavailable:
+            std::fprintf(stderr, "instance: cannot take the lock in %s; running without it\n",
+                         qPrintable(dataFolder_));
+            return true;
     }
     QLocalServer::removeServer(serverName_);  // a socket file left by a crashed copy
     if (!server_.listen(serverName_)) {

@@ -1,16 +1,17 @@
 #pragma once
 // One running copy per data folder. Two copies on one document would each save their own idea of
 // it, and the later save would throw away the other's runs. The first copy holds a lock file in
-// the data folder (a lock left by a crashed copy is recognised by its dead process and taken
-// over) and listens on a local socket; a second copy asks it to bring its window to the front
-// and exits without reading or writing the document.
+// the data folder (which the system lets go of when the copy ends, a crash included) and listens
+// on a local socket; a second copy asks it to bring its window to the front and exits without
+// reading or writing the document.
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWindow>
+
+#include "host/folder_lock.h"
 
 namespace zv::host {
 
@@ -37,7 +38,7 @@ private:
     int showAlreadyOpen();
 
     QString dataFolder_;
-    QLockFile lock_;
+    FolderLock lock_;
     QLocalServer server_;
     QString serverName_;
     QPointer<QWindow> window_;

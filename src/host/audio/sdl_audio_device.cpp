@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 namespace zv {
@@ -16,6 +17,8 @@ constexpr auto KEEPER_TICK = std::chrono::milliseconds(250);
 // How late a sound that woke the output may still start; anything later is skipped.
 constexpr std::int64_t WAKE_ALLOWANCE_MS = 15;
 constexpr std::int64_t MAX_SKIP_MS = 10000;
+// Long enough for a keystroke's frame on a slow machine, short beside the open itself.
+constexpr auto YIELD_TO_KEYSTROKE = std::chrono::milliseconds(4);
 
 std::int64_t nowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -113,6 +116,9 @@ void SdlAudioDevice::keep(int sampleRate, int frames) {
         }
         bool failed = false;
         if (phase_.load(std::memory_order_acquire) == Phase::waking) {
+            // The key that woke the output is being drawn right now; opening (connecting to the
+            // sound server) would take the processor from it on a machine with few cores.
+            std::this_thread::sleep_for(YIELD_TO_KEYSTROKE);
             failed = !openDevice(sampleRate, frames);
             phase_.store(failed ? Phase::failed : Phase::open, std::memory_order_release);
         }

@@ -2,6 +2,7 @@
 
 #include <QJSValue>
 
+#include "host/bridge/keystroke_frame.h"
 #include "host/core_host.h"
 #include "text/utf.h"
 
@@ -137,6 +138,7 @@ void KeyListModel::setKeys(const std::vector<KeyView>* keys) {
 
 void KeyListModel::stateChanged(std::size_t row) {
     const QModelIndex at = index(static_cast<int>(row));
+    if (!at.isValid()) return;  // a change held past a keystroke's frame, of a board since rebuilt
     Q_EMIT dataChanged(at, at, {NextRole, NextShiftRole, PressedRole, FlashErrRole});
 }
 
@@ -185,7 +187,9 @@ void KeyboardBridge::attach() {
         keys_.setKeys(&keyboard.keys());
         Q_EMIT rebuilt();
     });
-    keyboard.keyChanged.add([this](std::size_t row) { keys_.stateChanged(row); });
+    keyboard.keyChanged.add([this](std::size_t row) {
+        KeystrokeFrame::instance().afterKeystroke(this, [this, row] { keys_.stateChanged(row); });
+    });
     Q_EMIT rebuilt();
 }
 
@@ -218,7 +222,9 @@ FingerGuideBridge::FingerGuideBridge(QObject* parent) : QObject(parent) {
 void FingerGuideBridge::setHost(CoreHost* host) {
     host_ = host;
     connect(host, &CoreHost::attach, this, [this] {
-        host_->app().fingers.changed.add([this] { Q_EMIT litChanged(); });
+        host_->app().fingers.changed.add([this] {
+            KeystrokeFrame::instance().afterKeystroke(this, [this] { Q_EMIT litChanged(); });
+        });
         Q_EMIT litChanged();
     });
 }

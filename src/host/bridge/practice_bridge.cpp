@@ -1,6 +1,7 @@
 #include "host/bridge/practice_bridge.h"
 
 #include "content/lessons.h"
+#include "host/bridge/keystroke_frame.h"
 #include "host/core_host.h"
 
 namespace zv::host {
@@ -46,7 +47,12 @@ void PracticeBridge::setStats(const LiveStats& stats) {
     const bool changed = stats.wpm != stats_.wpm || stats.acc != stats_.acc ||
                          stats.time != stats_.time || stats.err != stats_.err;
     stats_ = stats;
-    if (changed) Q_EMIT statsChanged();
+    if (!changed || statsHeld_) return;
+    statsHeld_ = true;
+    KeystrokeFrame::instance().afterKeystroke(this, [this] {
+        statsHeld_ = false;
+        Q_EMIT statsChanged();
+    });
 }
 
 }  // namespace zv::host

@@ -69,6 +69,7 @@ Q_SIGNALS:
 private:
     CoreHost* host_ = nullptr;
     LiveStats stats_;
+    bool statsHeld_ = false;  // a change of the figures waits for a keystroke's frame
     QString mode_ = QStringLiteral("free");
     QString labelTime_;
     QString lessonLabel_;
