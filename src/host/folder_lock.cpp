@@ -45,7 +45,7 @@ FolderLock::Result FolderLock::tryLock() {
 
 #else
 
-FolderLock::FolderLock(const QString& path) : path_(path), lock_(path) {
+FolderLock::FolderLock(const QString& path) : lock_(path) {
     // Only a dead owner makes the lock stale, never its age: a copy may run for weeks.
     lock_.setStaleLockTime(0);
 }

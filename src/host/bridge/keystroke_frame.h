@@ -25,7 +25,6 @@ public:
     void keystroke();
     // Runs `update` now, or after the pending keystroke's frame. `owner` going first drops it.
     void afterKeystroke(QObject* owner, std::function<void()> update);
-    bool holding() const { return holding_; }
 
 private:
     KeystrokeFrame();
