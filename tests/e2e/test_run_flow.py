@@ -137,12 +137,16 @@ class RunFlow(h.SharedApp):
                 self.assertEqual(hits(after, "o"), hits(before, "o") + 1)
                 self.assertEqual(hits(after, " "), hits(before, " ") + 2)
                 entry = after["history"][-1]
+                day = entry["date"]
                 # Minutes are added run by run, so they may differ from the sum in the last bit.
-                self.assertAlmostEqual(list(after["dailyMinutes"].values())[-1],
-                                       sum(e["seconds"] for e in after["history"]) / 60, places=9)
-                self.assertEqual(after["streak"]["current"], 1)
-                self.assertEqual(after["streak"]["lastDay"], entry["date"])
-                self.assertEqual(state["streak"], 1, "the streak chip shows the new day")
+                # Earlier tests of this app may have recorded their runs before midnight.
+                self.assertAlmostEqual(
+                    after["dailyMinutes"][day],
+                    sum(e["seconds"] for e in after["history"] if e["date"] == day) / 60, places=9)
+                days = len({e["date"] for e in after["history"]})
+                self.assertEqual(after["streak"]["current"], days)
+                self.assertEqual(after["streak"]["lastDay"], day)
+                self.assertEqual(state["streak"], days, "the streak chip shows the new day")
 
     def finish_run(self):
         self.app.type_text("en", TEXT)
