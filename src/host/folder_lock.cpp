@@ -7,6 +7,7 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #endif
@@ -15,7 +16,8 @@ namespace zv::host {
 
 #ifdef Q_OS_UNIX
 
-FolderLock::FolderLock(const QString& path) : path_(path) {}
+FolderLock::FolderLock(const QString& path, const QString& fallbackPath)
+    : path_(path), fallbackPath_(fallbackPath) {}
 
 FolderLock::~FolderLock() {
     if (fd_ >= 0) ::close(fd_);  // lets go of the lock; the file stays, unlocked
@@ -23,9 +25,22 @@ FolderLock::~FolderLock() {
 
 FolderLock::Result FolderLock::tryLock() {
     if (fd_ >= 0) return Result::taken;
-    const QByteArray path = QFile::encodeName(path_);
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const Result result = lockAt(path_);
+    if (result != Result::unavailable || fallbackPath_.isEmpty()) return result;
+    return lockAt(fallbackPath_);
+}
+
+FolderLock::Result FolderLock::lockAt(const QString& where) {
+    const QByteArray path = QFile::encodeName(where);
+    // Non-blocking: opening a pipe by the lock's name must not wait for its other end.
+    const int fd =
+        ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) return Result::unavailable;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Result::unavailable;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
         ::close(fd);
@@ -45,7 +60,7 @@ FolderLock::Result FolderLock::tryLock() {
 
 #else
 
-FolderLock::FolderLock(const QString& path) : lock_(path) {
+FolderLock::FolderLock(const QString& path, const QString&) : lock_(path) {
     // Only a dead owner makes the lock stale, never its age: a copy may run for weeks.
     lock_.setStaleLockTime(0);
 }

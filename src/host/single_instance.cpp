@@ -21,6 +21,8 @@ namespace zv::host {
 namespace {
 
 constexpr const char* LOCK_NAME = "zentavo.lock";
+// Where the lock goes when something other than a plain file has the lock's name.
+constexpr const char* FALLBACK_LOCK_NAME = "zentavo.fallback.lock";
 constexpr QByteArrayView SHOW = "show\n";
 constexpr QByteArrayView SHOWN = "shown\n";
 
@@ -83,7 +85,8 @@ Window {
 SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
     : QObject(parent),
       dataFolder_(dataFolder),
-      lock_(QDir(dataFolder).filePath(QLatin1String(LOCK_NAME))),
+      lock_(QDir(dataFolder).filePath(QLatin1String(LOCK_NAME)),
+            QDir(dataFolder).filePath(QLatin1String(FALLBACK_LOCK_NAME))),
       serverName_(serverNameFor(dataFolder)) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, [this] {

@@ -1,5 +1,6 @@
 """One running copy per data folder: a second start brings the first window to the front and
-exits without touching the document; a lock left by a killed copy does not block the next start;
+exits without touching the document, also when a folder or a link has the lock's name; a lock
+left by a killed copy does not block the next start;
 when the first copy does not answer, the second says so in the learner's language."""
 
 import os
@@ -84,6 +85,30 @@ class SecondCopy(unittest.TestCase):
         with h.App(self.home, "next") as app:
             app.start()
             self.assertEqual(app.store()["settings"]["lang"], "en")
+
+    def test_a_lock_name_taken_by_a_folder_or_a_link_still_lets_one_copy_run(self):
+        for name, make in [
+            ("a folder", lambda path: path.mkdir()),
+            ("a link", lambda path: path.symlink_to(path.parent / "elsewhere")),
+        ]:
+            with self.subTest(name):
+                home = h.temp_home()
+                try:
+                    with h.App(home, "first") as first:
+                        first.seed({"settings": {"lang": "en"}})
+                        make(first.data_dir / "zentavo.lock")
+                        first.start()
+                        second = self.start_second(first)
+                        try:
+                            self.assertEqual(second.wait(15), 0, self.second_log())
+                        finally:
+                            h._end_group(second)
+                        self.assertTrue(first.alive())
+                        self.assertTrue((first.data_dir / "zentavo.fallback.lock").is_file())
+                        self.assertFalse((first.data_dir / "elsewhere").exists(),
+                                         "the link was followed")
+                finally:
+                    h.remove_home(home)
 
     def test_a_first_copy_that_does_not_answer_is_reported_in_the_learners_language(self):
         with h.App(self.home, "stuck") as first:

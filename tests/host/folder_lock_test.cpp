@@ -4,8 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +77,47 @@ TEST(FolderLock, PlacesThatCannotHoldALockAreReportedAsSuch) {
         EXPECT_EQ(lock.tryLock(), Result::unavailable) << path.toStdString();
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("elsewhere"))));
+}
+
+// Something other than a plain file by the lock's name (left by a tool, or by mistake) must not
+// let two copies run: every copy goes to the same fallback, where one holds the lock.
+TEST(FolderLock, AnUnusableLockNameFallsBackToALockThatHolds) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& dir, const QString& path)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const QString&, const QString& path) { return QDir().mkdir(path); }},
+        {"a link to a file",
+         [](const QString& dir, const QString& path) {
+             QFile target(dir + QStringLiteral("/elsewhere"));
+             return target.open(QIODevice::WriteOnly) && QFile::link(target.fileName(), path);
+         }},
+        {"a link to nowhere",
+         [](const QString& dir, const QString& path) {
+             return QFile::link(dir + QStringLiteral("/gone"), path);
+         }},
+        {"a pipe",
+         [](const QString&, const QString& path) {
+             return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("app.lock"));
+        const QString fallback = dir.filePath(QStringLiteral("app.fallback.lock"));
+        ASSERT_TRUE(c.make(dir.path(), path));
+        auto first = std::make_unique<FolderLock>(path, fallback);
+        ASSERT_EQ(first->tryLock(), Result::taken);
+        EXPECT_TRUE(QFileInfo(fallback).isFile());
+        FolderLock second(path, fallback);
+        EXPECT_EQ(second.tryLock(), Result::heldElsewhere);
+        first.reset();
+        EXPECT_EQ(second.tryLock(), Result::taken);
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("gone"))))
+            << "a link is never followed";
+    }
 }
 
 }  // namespace
