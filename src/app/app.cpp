@@ -33,7 +33,8 @@ App::App(Platform p, ViewPorts views)
       heatmap(store, shell, bus, engine),
       achievements(store, shell, bus, views.sounds ? *views.sounds : nullSounds_),
       customTexts(store, shell, bus, engine),
-      saveNotice(store, shell, p.scheduler) {}
+      storageNotices(store, shell, p.scheduler),
+      saveRetry(store, p.scheduler) {}
 
 App::~App() = default;
 

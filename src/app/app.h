@@ -8,9 +8,10 @@
 #include "core/bus.h"
 #include "core/platform.h"
 #include "core/shell.h"
+#include "core/save_retry.h"
 #include "core/store.h"
 #include "content/custom_texts.h"
-#include "app/save_notice.h"
+#include "app/storage_notices.h"
 #include "content/lesson_runs.h"
 #include "content/test_mode.h"
 #include "engine/engine.h"
@@ -85,7 +86,8 @@ public:
     Heatmap heatmap;
     Achievements achievements;
     CustomTexts customTexts;
-    SaveFailureNotice saveNotice;
+    StorageNotices storageNotices;
+    SaveRetry saveRetry;  // after the notices, so a failed save is told before it is retried
 
 private:
     std::vector<std::function<bool(const KeyPress&)>> keyHandlers_;

@@ -163,6 +163,7 @@ Json diagState(const App& app) {
             {"dialogOpen", app.shell.resultOpen()},
             {"panelOpen", app.shell.panelOpen()},
             {"toasts", std::move(toasts)},
+            {"unsaved", app.store.dirty()},
             {"streak", app.recorder.streakNumber()},
             {"run", std::move(run)},
             {"dialog", app.resultDialog.result()

@@ -96,18 +96,33 @@ bool MemoryStorage::write(std::string_view key, std::string_view text) {
     return true;
 }
 
-void MemoryStorage::remove(std::string_view key) {
-    auto it = values.find(key);
-    if (it != values.end()) values.erase(it);
-}
-
-bool MemoryStorage::preserve(std::string_view key) {
+bool MemoryStorage::remove(std::string_view key) {
     auto it = values.find(key);
     if (it == values.end()) return true;
-    if (failPreserve) return false;
-    values[std::string(key) + ".unreadable"] = it->second;
-    values.erase(std::string(key));
+    if (failRemoves) return false;
+    values.erase(it);
     return true;
+}
+
+std::optional<std::string> MemoryStorage::preserve(std::string_view key) {
+    auto it = values.find(key);
+    if (it == values.end()) return std::string();
+    if (failPreserve) return std::nullopt;
+    const std::string base = std::string(key) + ".unreadable";
+    std::string target = base;
+    for (int n = 2; values.contains(target); ++n) target = base + "-" + std::to_string(n);
+    values[target] = it->second;
+    values.erase(std::string(key));
+    return target;
+}
+
+std::vector<std::string> MemoryStorage::keptAside(std::string_view key) const {
+    const std::string base = std::string(key) + ".unreadable";
+    std::vector<std::string> kept;
+    for (const auto& [name, text] : values) {
+        if (name.starts_with(base)) kept.push_back(name);
+    }
+    return kept;
 }
 
 }  // namespace zv

@@ -52,13 +52,17 @@ class MemoryStorage final : public Storage {
 public:
     StoredText read(std::string_view key) override;
     bool write(std::string_view key, std::string_view text) override;
-    void remove(std::string_view key) override;
-    bool preserve(std::string_view key) override;  // to key + ".unreadable"
+    bool remove(std::string_view key) override;
+    // To key + ".unreadable", then ".unreadable-2" and so on.
+    std::optional<std::string> preserve(std::string_view key) override;
+    std::string locationOf(std::string_view key) const override { return std::string(key); }
+    std::vector<std::string> keptAside(std::string_view key) const override;
 
     std::map<std::string, std::string, std::less<>> values;
     bool failWrites = false;
     bool failReads = false;  // a stored value exists but cannot be read
     bool failPreserve = false;
+    bool failRemoves = false;  // a value stays, as in a read-only folder
     int writes = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 
@@ -50,9 +51,15 @@ public:
     virtual ~Storage() = default;
     virtual StoredText read(std::string_view key) = 0;
     virtual bool write(std::string_view key, std::string_view text) = 0;
-    virtual void remove(std::string_view key) = 0;
+    // False when a value is still stored under the key afterwards.
+    virtual bool remove(std::string_view key) = 0;
     // Moves the stored value aside under a new name, so that the next write cannot destroy it.
-    virtual bool preserve(std::string_view key) = 0;
+    // Returns where it went (empty when nothing was stored), or nothing when it could not move.
+    virtual std::optional<std::string> preserve(std::string_view key) = 0;
+    // Where the value of a key lives, as the learner would look for it (a file's path).
+    virtual std::string locationOf(std::string_view key) const = 0;
+    // Where the values that preserve() moved aside are, oldest first.
+    virtual std::vector<std::string> keptAside(std::string_view key) const = 0;
 };
 
 // The developer-facing log; the learner never sees it.

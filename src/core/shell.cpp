@@ -122,16 +122,17 @@ void Shell::escape() {
     }
 }
 
-void Shell::toast(std::string msg, std::string icon) {
+void Shell::toast(std::string msg, std::string icon, double holdMs) {
     const std::uint64_t id = nextToastId_++;
     toasts_.push_back(Toast{id, std::move(icon), std::move(msg), false});
-    toastTimers_.push_back(scheduler_.setTimeout(TOAST_OUT_MS, [this, id] {
+    toastTimers_.push_back(scheduler_.setTimeout(holdMs, [this, id] {
         for (Toast& t : toasts_) {
             if (t.id == id) t.out = true;
         }
         changed.notify(Change::toasts);
     }));
-    toastTimers_.push_back(scheduler_.setTimeout(TOAST_GONE_MS, [this, id] { removeToast(id); }));
+    toastTimers_.push_back(scheduler_.setTimeout(holdMs + (TOAST_GONE_MS - TOAST_OUT_MS),
+                                                 [this, id] { removeToast(id); }));
     changed.notify(Change::toasts);
 }
 

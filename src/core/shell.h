@@ -77,7 +77,10 @@ public:
     // Escape: closes the dialog, else the panel, else the test menu, else returns home.
     void escape();
 
-    void toast(std::string msg, std::string icon = std::string(DEFAULT_TOAST_ICON));
+    // A notice for TOAST_OUT_MS, or for `holdMs` when the learner needs longer to read it (a
+    // file's path); it is gone TOAST_GONE_MS - TOAST_OUT_MS after it starts to leave.
+    void toast(std::string msg, std::string icon = std::string(DEFAULT_TOAST_ICON),
+               double holdMs = TOAST_OUT_MS);
     const std::deque<Toast>& toasts() const { return toasts_; }
 
     void applyAppearance();

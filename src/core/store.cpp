@@ -323,35 +323,57 @@ Json loadDocument(const std::optional<std::string>& text, bool* unreadable) {
 void Store::load() {
     const StoredText stored = storage_.read(KEY);
     data = loadDocument(stored.text, &keepAsideBeforeSave_);
+    dirty_ = false;
     if (stored.failed) {
         // There is a document, but it could not be read: it is kept aside like an unreadable one.
         log_.write("store:", "the stored document exists but could not be read; starting afresh");
         keepAsideBeforeSave_ = true;
     }
+    if (keepAsideBeforeSave_) unreadableFound.notify(storage_.locationOf(KEY));
 }
 
 bool Store::save() {
     // Replacement characters instead of an exception: a save must never fail on content.
     const std::string text = data.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (keepAsideBeforeSave_) {
-        if (!storage_.preserve(KEY)) {
+        const std::optional<std::string> kept = storage_.preserve(KEY);
+        if (!kept) {
             log_.write("store:", "could not keep the unreadable document aside; not saving");
+            dirty_ = true;
             saveFailed.notify();
             return false;
         }
         keepAsideBeforeSave_ = false;
+        if (!kept->empty()) movedAside.notify(*kept);
     }
     if (!storage_.write(KEY, text)) {
         log_.write("store:", "save failed; the document stays in memory");
+        dirty_ = true;
         saveFailed.notify();
         return false;
     }
+    dirty_ = false;
     return true;
 }
 
-void Store::reset() {
-    storage_.remove(KEY);
+bool Store::reset() {
+    if (keepAsideBeforeSave_) {
+        // Never read, so never the program's to delete: it goes aside like at a first save.
+        if (!storage_.preserve(KEY)) {
+            log_.write("store:", "could not keep the unreadable document aside; not erasing");
+            eraseFailed.notify();
+            return false;
+        }
+        keepAsideBeforeSave_ = false;
+    }
+    if (!storage_.remove(KEY)) {
+        log_.write("store:", "could not remove the stored document; nothing erased");
+        eraseFailed.notify();
+        return false;
+    }
+    dirty_ = false;
     if (onReset) onReset();
+    return true;
 }
 
 }  // namespace zv

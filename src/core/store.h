@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -47,22 +49,38 @@ public:
 
     // A stored text that could not be used at all, or that exists but could not be read, is
     // moved aside before the first save replaces it, so nothing the learner had is destroyed by
-    // the program.
+    // the program. Such a document is reported to `unreadableFound` with where it lies.
     void load();
     // Writes the whole document. A failed write is logged and reported to `saveFailed`: the
-    // document in memory stays authoritative and the next successful save writes all of it.
-    // Returns whether the document reached storage.
+    // document in memory stays authoritative, the store is dirty, and the next successful save
+    // writes all of it. Returns whether the document reached storage.
     bool save();
-    // Removes the stored document and asks the host to boot the interface afresh.
-    void reset();
+    // The last save did not reach storage: the document holds changes the disk lacks.
+    bool dirty() const { return dirty_; }
+    // Erases the stored document and asks the host to boot the interface afresh. An unreadable
+    // document that was never moved aside is moved aside first, never deleted. When the document
+    // cannot be moved or removed (a read-only folder) nothing is booted afresh, `eraseFailed` is
+    // told, and false comes back.
+    bool reset();
     std::function<void()> onReset;
+
+    // Where documents that could not be read were moved to, oldest first.
+    std::vector<std::string> keptAside() const { return storage_.keptAside(KEY); }
+
     // Told after every save that did not reach storage.
     Observers<> saveFailed;
+    // Told at load when the stored document exists but cannot be used: where it is.
+    Observers<const std::string&> unreadableFound;
+    // Told when a save moved the unreadable document aside: where it went.
+    Observers<const std::string&> movedAside;
+    // Told when an erase left the stored document in place.
+    Observers<> eraseFailed;
 
 private:
     Storage& storage_;
     DiagLog& log_;
     bool keepAsideBeforeSave_ = false;
+    bool dirty_ = false;
 };
 
 }  // namespace zv

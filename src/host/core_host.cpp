@@ -17,10 +17,21 @@ CoreHost::~CoreHost() = default;
 void CoreHost::start() {
     app_ = std::make_unique<App>(Platform{scheduler_, clock_, storage_, log_, opener_}, views_);
     // The reset is asked for from inside the App; the old one is dropped once that call returns.
-    app_->store.onReset = [this] { QTimer::singleShot(0, this, &CoreHost::reboot); };
+    app_->store.onReset = [this] {
+        erased_ = true;
+        QTimer::singleShot(0, this, &CoreHost::reboot);
+    };
     Q_EMIT attach();
     app_->boot();
+    if (erased_) {
+        erased_ = false;
+        app_->storageNotices.erased();
+    }
     Q_EMIT booted();
+}
+
+bool CoreHost::flush() {
+    return !app_ || app_->saveRetry.flush();
 }
 
 void CoreHost::reboot() {

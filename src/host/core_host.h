@@ -26,6 +26,11 @@ public:
     // observe the new modules before boot changes them; `booted` after.
     void start();
 
+    // Saves the document when a save failed and has not been retried with success yet. Called
+    // on the way out (the window closed, a signal, the session ending); true when nothing is
+    // left unsaved.
+    bool flush();
+
 Q_SIGNALS:
     void attach();
     void booted();
@@ -40,6 +45,7 @@ private:
     DesktopUrlOpener opener_;
     ViewPorts views_;
     std::unique_ptr<App> app_;
+    bool erased_ = false;  // the next App boots after an erase
 };
 
 }  // namespace zv::host

@@ -21,6 +21,19 @@ QString keyName(std::string_view key) {
     return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
+// The temporary file beside a document: hidden, and marked by a suffix no learner would choose,
+// so that the clean-up at start can never take one of the learner's own files for it.
+constexpr QLatin1String TEMP_MARK(".zvtmp-");
+
+QString temporaryPrefixFor(const QString& path) {
+    const QFileInfo info(path);
+    return info.dir().filePath(QLatin1Char('.') + info.fileName() + TEMP_MARK);
+}
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
 #ifdef Q_OS_UNIX
 // Every byte, or false. A short write is retried; an error (ENOSPC, EFBIG, EIO) is a failure.
 bool writeAll(int fd, std::string_view bytes) {
@@ -57,7 +70,7 @@ bool replaceFileAtomically(const QString& path, std::string_view bytes) {
     static const bool ignoreSizeSignal = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
     (void)ignoreSizeSignal;
     const QByteArray target = QFile::encodeName(path);
-    QByteArray temp = target + ".XXXXXX";
+    QByteArray temp = QFile::encodeName(temporaryPrefixFor(path)) + "XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = true;
@@ -93,45 +106,100 @@ QString FileStorage::pathFor(std::string_view key) const {
     return folder_.filePath(keyName(key) + QStringLiteral(".json"));
 }
 
+#ifdef Q_OS_UNIX
+StoredText FileStorage::read(std::string_view key) {
+    const QByteArray path = QFile::encodeName(pathFor(key));
+    // The type is checked before opening: opening a pipe would wait for a writer, and a device
+    // may never end. A link counts as what it points to.
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0) return {std::nullopt, errno != ENOENT};
+    if (S_ISLNK(st.st_mode) && ::stat(path.constData(), &st) != 0) return {std::nullopt, true};
+    if (!S_ISREG(st.st_mode) || st.st_size > MAX_DOCUMENT_BYTES) return {std::nullopt, true};
+    // Non-blocking, and checked again once open: the name may have been replaced in between.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {std::nullopt, true};
+    std::string bytes;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= MAX_DOCUMENT_BYTES;
+    if (ok) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char chunk[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(n));
+        ok = static_cast<qint64>(bytes.size()) <= MAX_DOCUMENT_BYTES;  // grew while read
+    }
+    ::close(fd);
+    if (!ok) return {std::nullopt, true};
+    return {std::move(bytes), false};
+}
+#else
 StoredText FileStorage::read(std::string_view key) {
     const QString path = pathFor(key);
     QFile file(path);
+    const QFileInfo info(path);
+    if (info.exists() && (!info.isFile() || info.size() > MAX_DOCUMENT_BYTES))
+        return {std::nullopt, true};
     if (!file.open(QIODevice::ReadOnly)) {
         // A file that is there but cannot be opened is not a missing one.
-        const QFileInfo info(path);
         return {std::nullopt, info.exists() || info.isSymLink()};
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return {std::nullopt, true};
+    const QByteArray bytes = file.read(MAX_DOCUMENT_BYTES + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MAX_DOCUMENT_BYTES)
+        return {std::nullopt, true};
     return {std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), false};
 }
+#endif
 
 bool FileStorage::write(std::string_view key, std::string_view text) {
     if (!folder_.exists() && !folder_.mkpath(QStringLiteral("."))) return false;
     return replaceFileAtomically(pathFor(key), text);
 }
 
-void FileStorage::remove(std::string_view key) {
-    QFile::remove(pathFor(key));
+bool FileStorage::remove(std::string_view key) {
+    const QString path = pathFor(key);
+    if (QFile::remove(path)) return true;
+    const QFileInfo info(path);
+    return !info.exists() && !info.isSymLink();
 }
 
-bool FileStorage::preserve(std::string_view key) {
+std::optional<std::string> FileStorage::preserve(std::string_view key) {
     const QString path = pathFor(key);
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return true;
+    if (!info.exists() && !info.isSymLink()) return std::string();
     // zv-data.unreadable-20260307-101502.json, beside the document, never overwritten.
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString base = keyName(key) + QStringLiteral(".unreadable-") + stamp;
     QString target = folder_.filePath(base + QStringLiteral(".json"));
-    for (int n = 2; QFileInfo::exists(target); ++n) {
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {
         target = folder_.filePath(base + QStringLiteral("-%1.json").arg(n));
     }
-    return QFile::rename(path, target);
+    if (!QFile::rename(path, target)) return std::nullopt;
+    return utf8(QDir::toNativeSeparators(target));
+}
+
+std::string FileStorage::locationOf(std::string_view key) const {
+    return utf8(QDir::toNativeSeparators(pathFor(key)));
+}
+
+std::vector<std::string> FileStorage::keptAside(std::string_view key) const {
+    const QStringList pattern{keyName(key) + QStringLiteral(".unreadable-*.json")};
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    const QStringList names = folder_.entryList(pattern, all, QDir::Name);
+    std::vector<std::string> kept;
+    for (const QString& name : names) {
+        kept.push_back(utf8(QDir::toNativeSeparators(folder_.filePath(name))));
+    }
+    return kept;
 }
 
 int FileStorage::removeStaleTemporaries(const QDateTime& startedAt) {
-    static const QRegularExpression ours(
-        QStringLiteral("^[A-Za-z0-9_-]+\\.json\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression ours(QStringLiteral("^\\.[A-Za-z0-9_-]+\\.json") +
+                                         QRegularExpression::escape(QString(TEMP_MARK)) +
+                                         QStringLiteral("[A-Za-z0-9]{6}$"));
     int removed = 0;
     const QFileInfoList entries =
         folder_.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);

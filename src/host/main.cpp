@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QResource>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
 #include <chrono>
@@ -33,6 +34,7 @@
 #include "host/core_host.h"
 #include "host/diag_server.h"
 #include "host/key_input.h"
+#include "host/quit_signals.h"
 #include "host/session_bus.h"
 #include "host/single_instance.h"
 #include "host/system_prefs.h"
@@ -153,6 +155,19 @@ int main(int argc, char* argv[]) {
     });
 
     host.start();
+
+    // A document that a failed save left only in memory is saved on every way out: the window
+    // closed (the last window ends the event loop), SIGTERM, SIGINT or SIGHUP (through the loop
+    // as well), and the desktop session ending, which may not wait for the loop to end.
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &host, [&host] { host.flush(); });
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(
+        &app, &QGuiApplication::commitDataRequest, &host,
+        [&host](QSessionManager&) { host.flush(); }, Qt::DirectConnection);
+#endif
 
     DiagServer diag(host);
     const QByteArray diagPath = qgetenv("ZENTAVO_DIAG_SOCKET");

@@ -1,10 +1,13 @@
-"""The stored document across runs of the program: history kept over a restart, and a broken
-document (cut off, empty, not UTF-8) met with the defaults, no crash, and its bytes kept beside
-the new document once the first save replaces it."""
+"""The stored document across runs of the program: history kept over a restart; a broken
+document (cut off, empty, not UTF-8, a pipe) met with the defaults, no crash or hang, a notice,
+and its bytes kept beside the new document once the first save or an erase replaces it; the
+learner's own files left alone; full and read-only disks, and a failed save written on the way
+out."""
 
 import json
 import os
 import re
+import signal
 import time
 import unittest
 
@@ -33,6 +36,10 @@ def read_json(path):
         return json.loads(path.read_text(encoding="utf-8"))
     except (OSError, ValueError):
         return {}
+
+
+def store_toasts(app):
+    return [t for t in app.state()["toasts"] if t["icon"] == "\u26a0"]
 
 
 def kept_aside(app):
@@ -117,6 +124,8 @@ class BrokenDocument(unittest.TestCase):
                         # Until the first save the stored bytes stay where they were.
                         self.assertEqual(app.data_file.read_bytes(), broken)
                         self.assertEqual(kept_aside(app), [])
+                        self.assertTrue(any(str(app.data_file) in t["msg"] for t in store_toasts(app)),
+                                        "no notice names the unreadable file")
 
                         finish_run(app)
                         self.assertTrue(app.alive())
@@ -127,6 +136,9 @@ class BrokenDocument(unittest.TestCase):
                         self.assertRegex(aside[0], UNREADABLE)
                         self.assertEqual((app.data_dir / aside[0]).read_bytes(), broken,
                                          "the kept file does not hold the original bytes")
+                        self.assertTrue(
+                            any(str(app.data_dir / aside[0]) in t["msg"] for t in store_toasts(app)),
+                            "no notice names where the file was kept")
                         # Later saves leave the kept file alone.
                         finish_run(app)
                         self.assertEqual(kept_aside(app), aside)
@@ -158,6 +170,7 @@ def save_run(app, chars=40):
 
 
 SAVE_FAILED = "Could not save. Trying again at the next save."
+ERASE_FAILED = "Could not erase the data: its folder cannot be changed."
 
 
 class LeftBehind(unittest.TestCase):
@@ -171,7 +184,10 @@ class LeftBehind(unittest.TestCase):
         app = h.App(self.home, "stale")
         app.seed({"settings": {"lang": "en"}})
         old = time.time() - 3600
-        names = {"zv-data.json.Ab12xY": False, "zv-data.json.bak": True, "notes.Ab12xY": True}
+        # Only the hidden name with our mark is ours; the learner's files stay, whatever they
+        # are called (an older program's temporary name included).
+        names = {".zv-data.json.zvtmp-Ab12xY": False, "zv-data.json.backup": True,
+                 "notes.json.202612": True, "zv-data.json.abcdef": True, "zv-data.json.bak": True}
         for name in names:
             (app.data_dir / name).write_bytes(b'{"half')
             os.utime(app.data_dir / name, (old, old))
@@ -180,6 +196,38 @@ class LeftBehind(unittest.TestCase):
             self.assertEqual(app.store()["settings"]["lang"], "en")
             for name, kept in names.items():
                 self.assertEqual((app.data_dir / name).exists(), kept, name)
+
+    def test_erasing_an_unreadable_document_keeps_it_and_says_where(self):
+        broken = b'{"history": ['
+        app = h.App(self.home, "erase")
+        app.seed(broken)
+        with app:
+            app.start()
+            app.call({"cmd": "reset"})
+            aside = h.wait_until(lambda: kept_aside(app), 5, "the document kept aside")
+            self.assertEqual((app.data_dir / aside[0]).read_bytes(), broken)
+            self.assertFalse(app.data_file.exists())
+            kept = str(app.data_dir / aside[0])
+            h.wait_until(lambda: any(kept in t["msg"] for t in store_toasts(app)), 5,
+                         "a notice naming the kept copy after the erase")
+
+    def test_a_pipe_or_a_device_by_the_documents_name_is_never_opened(self):
+        for name, make in [("a pipe", os.mkfifo),
+                           ("a link to a device", lambda path: os.symlink("/dev/zero", path))]:
+            with self.subTest(name):
+                home = h.temp_home()
+                try:
+                    with h.App(home, "pipe") as app:
+                        app.data_dir.mkdir(parents=True)
+                        make(app.data_file)
+                        app.start()  # does not hang on the read
+                        self.assertEqual(app.store()["history"], [])
+                        self.assertTrue(store_toasts(app), "the learner is not told")
+                        save_run(app)
+                        self.assertEqual(len(read_json(app.data_file)["history"]), 1)
+                        self.assertEqual(len(kept_aside(app)), 1)
+                finally:
+                    h.remove_home(home)
 
     def test_a_document_that_cannot_be_opened_is_kept_aside_not_overwritten(self):
         app = h.App(self.home, "unopenable")
@@ -225,7 +273,7 @@ class FullDisk(unittest.TestCase):
 
     def assert_save_failed_safely(self, app, before):
         self.assertEqual(app.data_file.read_bytes(), before, "the document changed")
-        temps = [p for p in os.listdir(app.data_dir) if p.startswith("zv-data.json.")]
+        temps = [p for p in os.listdir(app.data_dir) if p.startswith(".zv-data.json.zvtmp-")]
         self.assertEqual(temps, [], "a temporary file was left behind")
         self.assertTrue(app.alive())
         toasts = app.state()["toasts"]
@@ -234,15 +282,7 @@ class FullDisk(unittest.TestCase):
     def test_a_full_disk_leaves_the_document_as_it_was(self):
         with self.start() as app:
             before = app.data_file.read_bytes()
-            junk = app.data_dir / "junk"
-            with open(junk, "wb", buffering=0) as out:
-                try:
-                    while True:
-                        out.write(b"\0" * 4096)
-                except OSError:
-                    pass
-            # Room for part of the document only.
-            os.truncate(junk, max(0, junk.stat().st_size - len(before) // 2))
+            junk = self.fill_disk(app, before)
             save_run(app)
             self.assert_save_failed_safely(app, before)
             save_run(app)
@@ -252,6 +292,60 @@ class FullDisk(unittest.TestCase):
             junk.unlink()
             save_run(app)
             self.assertEqual(len(read_json(app.data_file)["history"]), 203)
+
+    def fill_disk(self, app, before):
+        """Leaves room for part of the document only; returns the file that fills the rest."""
+        junk = app.data_dir / "junk"
+        with open(junk, "wb", buffering=0) as out:
+            try:
+                while True:
+                    out.write(b"\0" * 4096)
+            except OSError:
+                pass
+        os.truncate(junk, max(0, junk.stat().st_size - len(before) // 2))
+        return junk
+
+    def test_a_run_saved_on_a_full_disk_is_written_on_the_way_out(self):
+        """A save fails on a full disk, room comes back, and the program is ended without
+        another save: by its window's close button, SIGTERM or SIGINT. The run is on disk."""
+
+        def close_button(app):
+            # openbox closes the active window on Alt+F4 as on its close button: a polite
+            # request to the program (WM_DELETE_WINDOW), not a kill.
+            h.run("xdotool", "windowactivate", "--sync", str(app.wid))
+            h.run("xdotool", "key", "alt+F4")
+
+        ways = [("the close button", close_button),
+                ("SIGTERM", lambda app: os.kill(app.proc.pid, signal.SIGTERM)),
+                ("SIGINT", lambda app: os.kill(app.proc.pid, signal.SIGINT))]
+        with h.WindowManager():
+            for name, end in ways:
+                with self.subTest(name):
+                    with self.start() as app:
+                        before = app.data_file.read_bytes()
+                        junk = self.fill_disk(app, before)
+                        save_run(app)
+                        self.assert_save_failed_safely(app, before)
+                        self.assertTrue(app.state()["unsaved"])
+                        junk.unlink()
+                        end(app)
+                        self.assertEqual(app.proc.wait(15), 0, app.log_text())
+                    self.assertEqual(len(read_json(app.data_file)["history"]), 201)
+                    app.data_file.unlink()
+
+    def test_an_erase_in_a_read_only_folder_says_so_and_keeps_the_data(self):
+        with self.start() as app:
+            folder = str(app.data_dir)
+            h.run("mount", "--bind", folder, folder)
+            try:
+                h.run("mount", "-o", "remount,bind,ro", folder)
+                app.call({"cmd": "reset"})
+                time.sleep(0.3)  # a fresh boot, had there been one, comes on the next turn
+                self.assertIn({"icon": "\u26a0", "msg": ERASE_FAILED}, app.state()["toasts"])
+                self.assertEqual(len(app.store()["history"]), 200, "the old data was dropped")
+            finally:
+                h.run("umount", folder)
+            self.assertEqual(len(read_json(app.data_file)["history"]), 200)
 
     def test_a_read_only_folder_leaves_the_document_as_it_was(self):
         with self.start() as app:

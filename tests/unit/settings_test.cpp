@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "fakes.h"
+#include "i18n/strings.h"
 
 namespace zv {
 namespace {
@@ -23,11 +24,18 @@ public:
         trail_.push_back("save");
         return memory.write(key, text);
     }
-    void remove(std::string_view key) override {
+    bool remove(std::string_view key) override {
         trail_.push_back("remove");
-        memory.remove(key);
+        return memory.remove(key);
     }
-    bool preserve(std::string_view key) override { return memory.preserve(key); }
+    std::optional<std::string> preserve(std::string_view key) override {
+        trail_.push_back("preserve");
+        return memory.preserve(key);
+    }
+    std::string locationOf(std::string_view key) const override { return memory.locationOf(key); }
+    std::vector<std::string> keptAside(std::string_view key) const override {
+        return memory.keptAside(key);
+    }
     MemoryStorage memory;
 
 private:
@@ -271,6 +279,33 @@ TEST(Settings, TheEraseButtonArmsForThreeSecondsThenASecondPressErases) {
     s.pressReset();
     EXPECT_EQ(rig.resets, 1);
     EXPECT_FALSE(rig.storage.memory.values.count("zv-data")) << "the stored document is gone";
+}
+
+// Erasing never deletes what the program could not read: an unreadable document goes aside
+// first. When the folder refuses the removal, nothing is rebooted and the learner is told.
+TEST(Settings, EraseKeepsAnUnreadableDocumentAndReportsARefusedRemoval) {
+    const auto eraseTwice = [](SettingsRig& rig) {
+        rig.trail.clear();
+        rig.settings().pressReset();
+        rig.settings().pressReset();
+    };
+    {
+        SettingsRig rig("{\"history\":[");  // cut off
+        eraseTwice(rig);
+        EXPECT_EQ(rig.resets, 1);
+        EXPECT_EQ(rig.trail, (Trail{"preserve", "remove"}));
+        EXPECT_EQ(rig.storage.memory.values.at("zv-data.unreadable"), "{\"history\":[");
+        EXPECT_FALSE(rig.storage.memory.values.count("zv-data"));
+    }
+    {
+        SettingsRig rig(R"({"settings":{"theme":"wadi"}})");
+        rig.storage.memory.failRemoves = true;
+        eraseTwice(rig);
+        EXPECT_EQ(rig.resets, 0) << "no fresh boot over data that is still there";
+        EXPECT_TRUE(rig.storage.memory.values.count("zv-data"));
+        ASSERT_FALSE(rig.app->shell.toasts().empty());
+        EXPECT_EQ(rig.app->shell.toasts().back().msg, t(Lang::ug, "toast.eraseFailed"));
+    }
 }
 
 TEST(Settings, ALanguageChangeWhileArmedKeepsTheButtonArmedOnItsFirstTimer) {

@@ -315,12 +315,15 @@ TEST(Store, FailedSaveIsLoggedAndTheDocumentStays) {
     int failures = 0;
     rig.store.saveFailed.add([&] { ++failures; });
     rig.storage.failWrites = true;
+    EXPECT_FALSE(rig.store.dirty());
     EXPECT_FALSE(rig.store.save());
+    EXPECT_TRUE(rig.store.dirty()) << "memory holds what the disk lacks";
     EXPECT_EQ(rig.store.data["goalToastDay"], "2026-03-07");
     ASSERT_EQ(rig.log.lines.size(), 1u);
     EXPECT_EQ(failures, 1);
     rig.storage.failWrites = false;
     EXPECT_TRUE(rig.store.save());
+    EXPECT_FALSE(rig.store.dirty());
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(Json::parse(rig.storage.values["zv-data"])["goalToastDay"], "2026-03-07");
 }
@@ -330,11 +333,69 @@ TEST(Store, ResetRemovesTheDocumentAndAsksForAFreshBoot) {
     rig.loadText(R"({"goalToastDay":"2026-01-01"})");
     int reboots = 0;
     rig.store.onReset = [&] { ++reboots; };
-    rig.store.reset();
+    EXPECT_TRUE(rig.store.reset());
     EXPECT_EQ(reboots, 1);
     EXPECT_FALSE(rig.storage.read("zv-data").text.has_value());
+    EXPECT_TRUE(rig.store.keptAside().empty());
     rig.store.load();
     EXPECT_EQ(rig.store.data, DEFAULTS());
+}
+
+// The learner hears where an unreadable document lies at load, and where the first save put it.
+TEST(Store, AnUnreadableDocumentIsReportedWithWhereItIs) {
+    StoreRig rig;
+    std::vector<std::string> found, moved;
+    rig.store.unreadableFound.add([&](const std::string& path) { found.push_back(path); });
+    rig.store.movedAside.add([&](const std::string& path) { moved.push_back(path); });
+    rig.loadText("{\"history\":[1,");
+    EXPECT_EQ(found, (std::vector<std::string>{"zv-data"}));
+    EXPECT_TRUE(moved.empty()) << "nothing is moved before the first save";
+    EXPECT_TRUE(rig.store.save());
+    EXPECT_TRUE(rig.store.save());
+    EXPECT_EQ(moved, (std::vector<std::string>{"zv-data.unreadable"})) << "moved once";
+    EXPECT_EQ(rig.store.keptAside(), moved);
+
+    rig.loadText(R"({"history":[]})");
+    EXPECT_EQ(found.size(), 1u) << "a readable document is not reported";
+}
+
+// An erase never deletes a document the program could not read, and never reboots over a
+// document that is still there.
+TEST(Store, ResetKeepsUnreadableDocumentsAndFailsWhereNothingCanBeRemoved) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        bool failReads, failPreserve, failRemoves;
+        bool erased;
+        std::vector<std::string> left;  // keys stored afterwards
+    };
+    const std::string good = R"({"goalToastDay":"2026-01-01"})";
+    const std::vector<Case> cases = {
+        {"not JSON", "{\"a\":", false, false, false, true, {"zv-data.unreadable"}},
+        {"cannot be opened", good, true, false, false, true, {"zv-data.unreadable"}},
+        {"cannot be moved aside", "{\"a\":", false, true, false, false, {"zv-data"}},
+        {"a readable one in a read-only folder", good, false, false, true, false, {"zv-data"}},
+        {"a readable one", good, false, false, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreRig rig;
+        rig.storage.failReads = c.failReads;
+        rig.loadText(c.stored);
+        rig.storage.failReads = false;
+        rig.storage.failPreserve = c.failPreserve;
+        rig.storage.failRemoves = c.failRemoves;
+        int reboots = 0, failures = 0;
+        rig.store.onReset = [&] { ++reboots; };
+        rig.store.eraseFailed.add([&] { ++failures; });
+        EXPECT_EQ(rig.store.reset(), c.erased);
+        EXPECT_EQ(reboots, c.erased ? 1 : 0);
+        EXPECT_EQ(failures, c.erased ? 0 : 1);
+        std::vector<std::string> left;
+        for (const auto& [key, text] : rig.storage.values) left.push_back(key);
+        EXPECT_EQ(left, c.left);
+        if (!c.left.empty()) EXPECT_EQ(rig.storage.values.at(c.left.front()), c.stored);
+    }
 }
 
 }  // namespace

@@ -156,6 +156,12 @@ const std::vector<KeyText> EXPECTED{
     {"toast.goalDone", "Daily goal reached!"},
     {"toast.saved", "Saved"},
     {"toast.saveFailed", "Could not save. Trying again at the next save."},
+    {"toast.unreadable",
+     "The saved data could not be read, so this is a fresh start. The file is left as it was:"},
+    {"toast.keptAside", "The data that could not be read is kept here:"},
+    {"toast.eraseFailed", "Could not erase the data: its folder cannot be changed."},
+    {"toast.erasedKeptAside",
+     "All data erased. Copies of data that could not be read are kept here:"},
     {"time.min", "min"},
     {"time.sec", "sec"},
     {"time.hours", "hr"},
@@ -172,7 +178,7 @@ const std::vector<std::pair<std::string_view, std::size_t>> AREAS{
     {"app", 2},    {"nav", 4},    {"stats", 4},     {"home", 3},      {"modes", 5},
     {"test", 3},   {"result", 7}, {"lessons", 10},  {"progress", 12}, {"heatmap", 5},
     {"awards", 6}, {"ach", 17},   {"settings", 42}, {"theme", 5},     {"lang", 4},
-    {"toast", 4},  {"time", 3},   {"brand", 6}};
+    {"toast", 8},  {"time", 3},   {"brand", 6}};
 
 // Rows given word for word in all four languages: ug, ar, tr, en.
 struct Telling {

@@ -8,6 +8,8 @@ Column {
     id: zone
     objectName: "toast-zone"
     property var model: AppShell.toasts
+    // A long notice (one naming a file's path) wraps rather than running past the window.
+    property real maxMessageWidth: parent ? Math.max(200, parent.width - 140) : 600
     spacing: 8
     z: 70
 
@@ -38,10 +40,10 @@ Column {
                 height: row.implicitHeight + 2 * 10 + 2
                 y: slot.shift
                 scale: slot.grow
-                Shadow { anchors.fill: parent; radius: height / 2 }
+                Shadow { anchors.fill: parent; radius: Math.min(height / 2, 20) }
                 Rectangle {
                     anchors.fill: parent
-                    radius: height / 2
+                    radius: Math.min(height / 2, 20)
                     color: Theme.surface
                     border.width: 1
                     border.color: Theme.border
@@ -64,8 +66,10 @@ Column {
                     Text {
                         objectName: "t-msg"
                         anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, zone.maxMessageWidth)
                         text: slot.message
                         textFormat: Text.PlainText
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         font.family: Theme.fontUi
                         font.pixelSize: 14
                         color: Theme.text
