@@ -72,6 +72,19 @@ Item {
             compare(b.opacity, 0)
         }
 
+        // A notice that names a file's path is longer than the window is wide: it wraps inside
+        // the window instead of running past both edges.
+        function test_a_long_notice_wraps_inside_the_window() {
+            Motion.reduced = true
+            const path = "/home/learner/.local/share/example.orvanta.zentavo/zv-data.unreadable-20261216-101502.json"
+            const t = show("The data that could not be read is kept here:\n" + path, "\u26a0")
+            const body = findChild(t, "toast-body")
+            verify(body.width <= top.width, "the toast is wider than the window: " + body.width)
+            verify(findChild(t, "t-msg").lineCount >= 2)
+            const plain = show("plain")
+            compare(findChild(plain, "t-msg").lineCount, 1)
+        }
+
         function test_toast_look() {
             Motion.reduced = true
             const t = show("plain", "")
