@@ -3,6 +3,15 @@
 #include "i18n/strings.h"
 
 namespace zv {
+namespace {
+
+// A path reads left to right in every interface: between two left-to-right marks it stays one
+// left-to-right run inside a right-to-left notice, its leading slash included.
+std::string leftToRight(const std::string& path) {
+    return "\u200E" + path + "\u200E";
+}
+
+}  // namespace
 
 StorageNotices::StorageNotices(Store& store, Shell& shell, Scheduler& scheduler)
     : store_(store), shell_(shell), scheduler_(scheduler) {
@@ -25,19 +34,16 @@ void StorageNotices::erased() {
     const std::vector<std::string> kept = store_.keptAside();
     if (kept.empty()) return;
     // The newest copies, one per line.
-    std::string paths;
+    std::string lines = t(shell_.uiLang(), "toast.erasedKeptAside");
     const std::size_t first = kept.size() > MAX_PATHS_NAMED ? kept.size() - MAX_PATHS_NAMED : 0;
-    if (first > 0) paths = "\u2026";
-    for (std::size_t i = first; i < kept.size(); ++i) {
-        if (!paths.empty()) paths += '\n';
-        paths += kept[i];
-    }
-    notice("toast.erasedKeptAside", paths);
+    if (first > 0) lines += "\n\u2026";
+    for (std::size_t i = first; i < kept.size(); ++i) lines += '\n' + leftToRight(kept[i]);
+    shell_.toast(std::move(lines), ICON, PATH_HOLD_MS);
 }
 
 void StorageNotices::notice(std::string_view key, const std::string& path) {
     // The path on a line of its own, so that it keeps its own direction in every language.
-    shell_.toast(t(shell_.uiLang(), key) + '\n' + path, ICON, PATH_HOLD_MS);
+    shell_.toast(t(shell_.uiLang(), key) + '\n' + leftToRight(path), ICON, PATH_HOLD_MS);
 }
 
 }  // namespace zv

@@ -61,14 +61,16 @@ TEST(StorageNotices, AnUnreadableDocumentIsNamedWhereItLies) {
     NoticeRig rig;
     rig.storage.values["zv-data"] = "{\"settings\":";
     rig.store.load();
-    EXPECT_EQ(rig.lastMessage(), t(Lang::ug, "toast.unreadable") + "\nzv-data");
+    // The path on a line of its own, held left to right inside the right-to-left notice.
+    EXPECT_EQ(rig.lastMessage(), t(Lang::ug, "toast.unreadable") + "\n\u200Ezv-data\u200E");
     rig.scheduler.advance(Shell::TOAST_GONE_MS);
     EXPECT_EQ(rig.warnings(), 1u) << "still there after an ordinary toast's time";
     rig.scheduler.advance(StorageNotices::PATH_HOLD_MS);
     EXPECT_EQ(rig.warnings(), 0u);
 
     rig.store.save();
-    EXPECT_EQ(rig.lastMessage(), t(Lang::ug, "toast.keptAside") + "\nzv-data.unreadable");
+    EXPECT_EQ(rig.lastMessage(),
+              t(Lang::ug, "toast.keptAside") + "\n\u200Ezv-data.unreadable\u200E");
 }
 
 TEST(StorageNotices, AnEraseNamesTheKeptCopiesOrSaysItFailed) {
@@ -83,9 +85,10 @@ TEST(StorageNotices, AnEraseNamesTheKeptCopiesOrSaysItFailed) {
     }
     rig.notices.erased();
     // The three newest by name, one per line, after an ellipsis for the rest.
-    EXPECT_EQ(rig.lastMessage(),
-              t(Lang::ug, "toast.erasedKeptAside") +
-                  "\n\u2026\nzv-data.unreadable-2\nzv-data.unreadable-3\nzv-data.unreadable-4");
+    EXPECT_EQ(rig.lastMessage(), t(Lang::ug, "toast.erasedKeptAside") +
+                                     "\n\u2026\n\u200Ezv-data.unreadable-2\u200E"
+                                     "\n\u200Ezv-data.unreadable-3\u200E"
+                                     "\n\u200Ezv-data.unreadable-4\u200E");
 
     rig.storage.values["zv-data"] = "{}";
     rig.storage.failRemoves = true;
