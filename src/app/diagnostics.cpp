@@ -1,11 +1,11 @@
 #include "app/diagnostics.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
 #include "app/app.h"
+#include "core/figures.h"
 #include "keyboard/layouts.h"
 #include "text/utf.h"
 
@@ -49,8 +49,9 @@ PracticeOptions optionsFrom(const Json& opts) {
     return o;
 }
 
-// A figure of a result: a finite number, not below zero (and not above `most`).
-double figure(const Json& record, const char* name, double most = HUGE_VAL) {
+// A figure of a result: a finite number, not below zero and not above `most`; the stored figures
+// are held to what a double counts exactly.
+double figure(const Json& record, const char* name, double most = static_cast<double>(MAX_COUNT)) {
     const double value = member(record, name, Json::value_t::number_float).get<double>();
     if (!std::isfinite(value) || value < 0 || value > most) {
         throw BadRequest(std::string(name) + " out of range");
@@ -58,15 +59,15 @@ double figure(const Json& record, const char* name, double most = HUGE_VAL) {
     return value;
 }
 
-// A count of a result: a whole number, not below zero.
+// A count of a result: a whole number from 0 to MAX_COUNT.
 std::int64_t tally(const Json& record, const char* name) {
     const Json& value = member(record, name, Json::value_t::number_integer);
     if (value.is_number_unsigned() &&
-        value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
+        value.get<std::uint64_t>() > static_cast<std::uint64_t>(MAX_COUNT)) {
         throw BadRequest(std::string(name) + " out of range");
     }
     const auto n = value.get<std::int64_t>();
-    if (n < 0) throw BadRequest(std::string(name) + " out of range");
+    if (n < 0 || n > MAX_COUNT) throw BadRequest(std::string(name) + " out of range");
     return n;
 }
 

@@ -26,6 +26,13 @@ bool isInvisibleFormat(char32_t c) {
     return u_charType(static_cast<UChar32>(c)) == U_FORMAT_CHAR;
 }
 
+// A control character that is no white space (escape, bell, NUL ...): pasted by accident, typed
+// by no key and drawn by no face. Line breaks and tabs are white space and stay for the clean-up.
+bool isStrayControl(char32_t c) {
+    const auto code = static_cast<UChar32>(c);
+    return u_charType(code) == U_CONTROL_CHAR && !u_isUWhiteSpace(code);
+}
+
 // White space off both ends; inside, the name stays as typed.
 std::string trimmed(std::string_view text) {
     const std::u32string chars = text::toU32(text);
@@ -78,6 +85,15 @@ std::string foldForTyping(std::string_view text) {
     return out;
 }
 
+std::string withoutControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : text::toU32(text)) {
+        if (!isStrayControl(c)) text::appendUtf8(out, c);
+    }
+    return out;
+}
+
 std::size_t utf16Length(std::string_view text) {
     std::size_t n = 0;
     for (char32_t c : text::toU32(text)) n += c >= 0x10000 ? 2 : 1;
@@ -97,25 +113,58 @@ Json& CustomTexts::list() {
     return texts;
 }
 
+Json* CustomTexts::unsavedEntry(Json& texts, std::string_view text) {
+    if (!unsaved_ || unsaved_->value("text", std::string()) != text) return nullptr;
+    // The newest copy: the learner may have deleted it, or saved the same text twice before.
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+        if (*it == *unsaved_) return &*it;
+    }
+    return nullptr;
+}
+
 CustomTexts::Saved CustomTexts::save(std::string_view name, std::string_view raw) {
     const Lang ui = shell_.uiLang();
-    const std::string text = collapseWhiteSpace(foldForTyping(raw));
+    const std::string text = collapseWhiteSpace(foldForTyping(withoutControls(raw)));
     if (utf16Length(text) < MIN_CHARS) {
         shell_.toast(t(ui, "settings.customEmpty"), std::string(WARNING_ICON));
         return Saved::tooShort;
     }
     Json& texts = list();
-    if (texts.size() >= MAX_TEXTS) {
-        shell_.toast(t(ui, "settings.customFull"), std::string(WARNING_ICON));
-        return Saved::full;
+    const std::string typedName = trimmed(withoutControls(name));
+    // A press again after a failed save stores the entry the first press left in memory, not a
+    // second copy of it.
+    Json* entry = unsavedEntry(texts, text);
+    if (entry) {
+        if (!typedName.empty()) (*entry)["name"] = typedName;
+    } else {
+        if (texts.size() >= MAX_TEXTS) {
+            shell_.toast(t(ui, "settings.customFull"), std::string(WARNING_ICON));
+            return Saved::full;
+        }
+        const std::string shownName =
+            typedName.empty() ? t(ui, "settings.custom") + " " + std::to_string(texts.size() + 1)
+                              : typedName;
+        texts.push_back({{"name", shownName},
+                         {"lang", std::string(langCode(detectLang(text)))},
+                         {"text", text}});
+        entry = &texts.back();
     }
-    std::string shownName = trimmed(name);
-    if (shownName.empty()) shownName = t(ui, "settings.custom") + " " + std::to_string(texts.size() + 1);
-    texts.push_back({{"name", shownName}, {"lang", std::string(langCode(detectLang(text)))}, {"text", text}});
-    // A failed save leaves the entry in memory for the rest of the program's run.
-    store_.save();
-    shell_.toast(t(ui, "toast.saved"), std::string(SAVED_ICON));
+    const Json kept = *entry;
+    const bool stored = store_.save();
     changed.notify();
+    if (!stored) {
+        // The entry stays in memory, so a later save carries it; the learner hears only that
+        // saving failed (once, if the notice is already up), and the form keeps the text.
+        unsaved_ = kept;
+        const std::string failed = t(ui, "toast.saveFailed");
+        const auto& toasts = shell_.toasts();
+        if (toasts.empty() || toasts.back().msg != failed) {
+            shell_.toast(failed, std::string(WARNING_ICON));
+        }
+        return Saved::notStored;
+    }
+    unsaved_.reset();
+    shell_.toast(t(ui, "toast.saved"), std::string(SAVED_ICON));
     return Saved::ok;
 }
 

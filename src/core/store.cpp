@@ -64,6 +64,8 @@ ShapePtr documentShape() {
                                           {"chars", count(0)},
                                           {"seconds", number(0)}});
     const ShapePtr customText = record({{"name", text("")}, {"lang", text("")}, {"text", text("")}});
+    // Every run ever recorded per language, beyond the history's newest 500.
+    const ShapePtr runTotals = record({{"runs", count(0)}, {"chars", count(0)}, {"seconds", number(0)}});
     return record({
         {"settings", record({{"lang", text("ug")},
                              {"theme", text("atlas")},
@@ -84,6 +86,7 @@ ShapePtr documentShape() {
         {"achievements", list(text(""))},
         {"customTexts", list(customText)},
         {"goalToastDay", text("")},
+        {"totals", keyed(runTotals)},
     });
 }
 

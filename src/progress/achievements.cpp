@@ -5,7 +5,9 @@
 #include <set>
 
 #include "content/lessons.h"
+#include "core/figures.h"
 #include "i18n/strings.h"
+#include "progress/totals.h"
 
 namespace zv {
 namespace {
@@ -24,13 +26,9 @@ const Json& member(const Json& record, const char* name) {
     return it == record.end() ? none : *it;
 }
 
-std::int64_t countOf(const Json& value) {
-    return value.is_number_integer() ? value.get<std::int64_t>() : 0;
-}
+std::int64_t countOf(const Json& value) { return storedCount(value); }
 
-double numberOf(const Json& value, double fallback) {
-    return value.is_number() ? value.get<double>() : fallback;
-}
+double numberOf(const Json& value, double fallback) { return storedFigure(value, fallback); }
 
 bool holds(std::string_view id, const Json& data, const SessionResult* run) {
     const Json& history = member(data, "history");
@@ -59,21 +57,17 @@ bool holds(std::string_view id, const Json& data, const SessionResult* run) {
                    });
         });
     }
-    if (id == "hardworker") {
-        std::int64_t total = 0;
-        if (history.is_array()) {
-            for (const Json& entry : history) total += countOf(member(entry, "chars"));
-        }
-        return total >= HARDWORKER_CHARS;
-    }
+    // Every run ever recorded counts, not only the history's newest.
+    if (id == "hardworker") return totalsForFilter(data, "all").chars >= HARDWORKER_CHARS;
     return false;
 }
 
 }  // namespace
 
 std::string minutesFigure(double minutes) {
-    if (minutes >= 10) return std::to_string(static_cast<std::int64_t>(roundHalfUp(minutes)));
-    const auto tenths = static_cast<std::int64_t>(roundHalfUp(minutes * 10));
+    minutes = clampFigure(minutes);
+    if (minutes >= 10) return wholeText(minutes);
+    const auto tenths = wholeFigure(minutes * 10);
     if (tenths >= 100) return "10";
     const std::string whole = std::to_string(tenths / 10);
     return tenths % 10 == 0 ? whole : whole + "." + std::to_string(tenths % 10);

@@ -7,6 +7,8 @@
 #include <unicode/ucol.h>
 
 #include "content/generators.h"
+#include "core/figures.h"
+#include "keyboard/layouts.h"
 #include "text/utf.h"
 
 namespace zv {
@@ -22,7 +24,7 @@ const Json* errorsOf(const Json& data, Lang lang) {
 
 std::int64_t countOf(const Json& slot, const char* name) {
     const auto it = slot.find(name);
-    return it != slot.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+    return it != slot.end() ? storedCount(*it) : 0;
 }
 
 std::optional<double> rateOfSlot(const Json& slot) {
@@ -82,8 +84,9 @@ std::vector<char32_t> weakChars(const Json& data, Lang lang, Lang collation) {
     if (const Json* errors = errorsOf(data, lang)) {
         for (auto it = errors->begin(); it != errors->end(); ++it) {
             const std::u32string key = text::toU32(it.key());
-            // Keys are single characters; anything else is no letter of a key.
-            if (key.size() != 1 || !isLetterKey(key)) continue;
+            // Keys are single characters; anything else is no letter of a key. A letter met in
+            // an own text that the layout has no key for cannot be drilled.
+            if (key.size() != 1 || !isLetterKey(key) || !keyFor(lang, key)) continue;
             const std::optional<double> rate = rateOfSlot(it.value());
             if (rate && *rate > 0) rated.emplace_back(key[0], *rate);
         }

@@ -28,8 +28,8 @@ std::optional<double> rateFor(const Json& data, Lang lang, std::u32string_view c
 // Whether any letter (a key holding a character of general category L) has a miss rate.
 bool hasData(const Json& data, Lang lang);
 
-// Letters with a miss rate above 0, highest first; equal rates put the one that comes later in
-// `collation`'s language first. At most WEAK_COUNT.
+// Letters that `lang`'s layout types, with a miss rate above 0, highest first; equal rates put
+// the one that comes later in `collation`'s language first. At most WEAK_COUNT.
 std::vector<char32_t> weakChars(const Json& data, Lang lang, Lang collation);
 
 class Heatmap {

@@ -1,12 +1,15 @@
 #include "progress/recorder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "text/utf.h"
+#include "core/figures.h"
 #include "i18n/strings.h"
+#include "progress/totals.h"
+#include "text/utf.h"
 
 namespace zv {
 namespace {
@@ -18,29 +21,47 @@ Json& recordAt(Json& parent, const std::string& name) {
     return member;
 }
 
-double numberOr(const Json& value, double fallback) {
-    return value.is_number() ? value.get<double>() : fallback;
+// A day key that names a date of the calendar: YYYY-MM-DD.
+bool isDayKey(std::string_view key) {
+    if (key.size() != 10 || key[4] != '-' || key[7] != '-') return false;
+    int parts[3] = {0, 0, 0};
+    for (std::size_t k = 0, part = 0; k < key.size(); ++k) {
+        if (k == 4 || k == 7) {
+            ++part;
+            continue;
+        }
+        if (key[k] < '0' || key[k] > '9') return false;
+        parts[part] = parts[part] * 10 + (key[k] - '0');
+    }
+    using namespace std::chrono;
+    return year_month_day{year{parts[0]}, month{static_cast<unsigned>(parts[1])},
+                          day{static_cast<unsigned>(parts[2])}}
+        .ok();
 }
 
-std::int64_t countOr(const Json& value) {
-    return value.is_number_integer() ? value.get<std::int64_t>() : 0;
-}
-
-// Keeps the `cap` latest day keys in their stored order. One pass: erasing a member one by one
-// shifts the rest each time, which a document with many days (one written by hand) cannot afford.
-void keepNewestDays(Json& days, std::size_t cap) {
+// Keeps today and the newest other day keys, `cap` days in all, in their stored order. Members
+// that are no day key are kept and not counted, so they never push a real day out. One pass:
+// erasing a member one by one shifts the rest each time, which a document with many days (one
+// written by hand) cannot afford.
+void keepNewestDays(Json& days, std::size_t cap, std::string_view today) {
     auto& members = days.get_ref<Json::object_t&>();
-    std::vector<std::string_view> keys;
-    keys.reserve(members.size());
-    for (const auto& member : members) keys.push_back(member.first);
-    const auto cut = keys.begin() + static_cast<std::ptrdiff_t>(keys.size() - cap);
-    std::nth_element(keys.begin(), cut, keys.end());  // day keys sort chronologically as text
-    const std::string oldestKept(*cut);
+    std::vector<std::string_view> others;
+    others.reserve(members.size());
+    for (const auto& member : members) {
+        if (member.first != today && isDayKey(member.first)) others.push_back(member.first);
+    }
+    const std::size_t keepOthers = cap > 0 ? cap - 1 : 0;
+    if (others.size() <= keepOthers) return;
+    const auto cut = others.begin() + static_cast<std::ptrdiff_t>(others.size() - keepOthers);
+    std::nth_element(others.begin(), cut, others.end());  // day keys sort chronologically as text
+    const std::string oldestKept = keepOthers > 0 ? std::string(*cut) : std::string();
     Json kept = Json::object();
     auto& out = kept.get_ref<Json::object_t&>();
-    out.reserve(cap);
+    out.reserve(members.size() - (others.size() - keepOthers));
     for (auto& member : members) {
-        if (member.first >= oldestKept) out.emplace_back(member.first, std::move(member.second));
+        const bool dropped = member.first != today && isDayKey(member.first) &&
+                             (keepOthers == 0 || member.first < oldestKept);
+        if (!dropped) out.emplace_back(member.first, std::move(member.second));
     }
     days = std::move(kept);
 }
@@ -53,16 +74,19 @@ SessionResult SessionRecorder::recordSession(SessionResult result) {
     const std::string today = shell_.todayStr();
     result.date = today;
 
+    // Before the run joins the history, which a language without totals is counted from.
+    addRunToTotals(data, result.lang, result.chars, result.seconds);
+
     Json& history = data["history"];
     if (!history.is_array()) history = Json::array();
     history.push_back({{"date", today},
                        {"lang", result.lang},
                        {"mode", result.mode},
-                       {"wpm", result.wpm},
-                       {"acc", result.acc},
-                       {"errors", result.errors},
-                       {"chars", result.chars},
-                       {"seconds", result.seconds}});
+                       {"wpm", clampFigure(result.wpm)},
+                       {"acc", std::min(clampFigure(result.acc), 100.0)},
+                       {"errors", clampCount(result.errors)},
+                       {"chars", clampCount(result.chars)},
+                       {"seconds", clampFigure(result.seconds)}});
     if (history.size() > HISTORY_CAP) {
         history.erase(history.begin(),
                       history.begin() + static_cast<std::ptrdiff_t>(history.size() - HISTORY_CAP));
@@ -71,37 +95,37 @@ SessionResult SessionRecorder::recordSession(SessionResult result) {
     Json& errors = recordAt(recordAt(data, "errorMap"), result.lang);
     for (const auto& [ch, counts] : result.errorMap.entries()) {
         Json& slot = recordAt(errors, text::toUtf8(ch));
-        slot["hit"] = countOr(slot["hit"]) + counts.hit;
-        slot["miss"] = countOr(slot["miss"]) + counts.miss;
+        slot["hit"] = addCounts(storedCount(slot["hit"]), counts.hit);
+        slot["miss"] = addCounts(storedCount(slot["miss"]), counts.miss);
     }
 
     Json& minutes = recordAt(data, "dailyMinutes");
-    minutes[today] = numberOr(minutes[today], 0) + result.seconds / 60;
-    if (minutes.size() > DAILY_MINUTES_CAP) keepNewestDays(minutes, DAILY_MINUTES_CAP);
+    minutes[today] = clampFigure(storedFigure(minutes[today]) + clampFigure(result.seconds) / 60);
+    if (minutes.size() > DAILY_MINUTES_CAP) keepNewestDays(minutes, DAILY_MINUTES_CAP, today);
 
     Json& streak = recordAt(data, "streak");
     const std::string lastDay = streak.value("lastDay", std::string());
     if (lastDay != today) {
         const std::int64_t current =
-            lastDay == shell_.todayStr(-1) ? countOr(streak["current"]) + 1 : 1;
+            lastDay == shell_.todayStr(-1) ? addCounts(storedCount(streak["current"]), 1) : 1;
         streak["current"] = current;
         streak["lastDay"] = today;
-        streak["best"] = std::max(countOr(streak["best"]), current);
+        streak["best"] = std::max(storedCount(streak["best"]), current);
     }
 
     result.isRecord = false;
     Json& progress = recordAt(recordAt(data, "progress"), result.lang);
-    if (result.wpm > numberOr(progress["bestWpm"], 0) && result.wpm >= RECORD_MIN_WPM &&
+    if (result.wpm > storedFigure(progress["bestWpm"]) && result.wpm >= RECORD_MIN_WPM &&
         result.chars >= RECORD_MIN_CHARS) {
-        progress["bestWpm"] = result.wpm;
+        progress["bestWpm"] = clampFigure(result.wpm);
         result.isRecord = true;
     }
 
     const Lang ui = shell_.uiLang();
-    const double goal = numberOr(recordAt(data, "settings")["dailyGoalMin"], 10);
+    const double goal = storedFigure(recordAt(data, "settings")["dailyGoalMin"], 10);
     // A lookup that inserts nothing: today may have just been pruned (a clock set back).
     const auto todayMinutes = minutes.find(today);
-    const double minutesToday = todayMinutes != minutes.end() ? numberOr(*todayMinutes, 0) : 0;
+    const double minutesToday = todayMinutes != minutes.end() ? storedFigure(*todayMinutes) : 0;
     if (minutesToday >= goal && data.value("goalToastDay", std::string()) != today) {
         data["goalToastDay"] = today;
         shell_.toast(t(ui, "toast.goalDone"), "\U0001F3AF");  // 🎯
@@ -120,7 +144,7 @@ void SessionRecorder::updateStreakChip() {
     if (auto it = data.find("streak"); it != data.end() && it->is_object()) {
         const std::string lastDay = it->value("lastDay", std::string());
         if (!lastDay.empty() && (lastDay == shell_.todayStr() || lastDay == shell_.todayStr(-1))) {
-            shown = countOr(it->value("current", Json(0)));
+            shown = storedCount(it->value("current", Json(0)));
         }
     }
     streakNumber_ = shown;

@@ -5,18 +5,20 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/figures.h"
 #include "core/session.h"
 #include "i18n/strings.h"
+#include "progress/totals.h"
 
 namespace zv {
 namespace {
 
 constexpr std::array<std::string_view, 4> TAB_IDS{"chart", "heatmap", "history", "awards"};
 
-// A member of a history entry, or the fallback when it is missing or of another type.
+// A member of a history entry, clamped; 0 when it is missing or of another type.
 double number(const Json& entry, const char* name) {
     auto it = entry.find(name);
-    return it != entry.end() && it->is_number() ? it->get<double>() : 0.0;
+    return it != entry.end() ? storedFigure(*it) : 0.0;
 }
 
 std::string text(const Json& entry, const char* name) {
@@ -24,8 +26,22 @@ std::string text(const Json& entry, const char* name) {
     return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::string whole(double x) {
-    return std::to_string(static_cast<long long>(roundHalfUp(x)));
+std::string whole(double x) { return wholeText(x); }
+
+// The best speed stored per language (kept for every run, beyond the history's 500) of the
+// languages the filter passes.
+double storedBest(const Json& data, std::string_view filter) {
+    double best = 0;
+    const auto progress = data.find("progress");
+    if (progress == data.end() || !progress->is_object()) return best;
+    for (auto it = progress->begin(); it != progress->end(); ++it) {
+        if (filter != "all" && it.key() != filter) continue;
+        if (!it->is_object()) continue;
+        if (const auto wpm = it->find("bestWpm"); wpm != it->end()) {
+            best = std::max(best, storedFigure(*wpm));
+        }
+    }
+    return best;
 }
 
 double xOf(int i) { return round1(chart::LEFT + chart::PLOT_W * i / (chart::DAYS - 1)); }
@@ -48,7 +64,7 @@ bool isProgressFilter(std::string_view filter) {
 }
 
 std::string formatTotalTime(double minutes, Lang lang) {
-    const long long m = static_cast<long long>(roundHalfUp(minutes));
+    const std::int64_t m = wholeFigure(minutes);
     const std::string min(strings().resolve(lang, "time.min"));
     if (m < 60) return std::to_string(m) + " " + min;
     const std::string hours(strings().resolve(lang, "time.hours"));
@@ -142,10 +158,12 @@ ChartDrawing buildChart(const std::vector<const Json*>& entries, const std::vect
     return out;
 }
 
-ProgressView buildProgressView(const Json& history, std::string_view filter,
+ProgressView buildProgressView(const Json& data, std::string_view filter,
                                const std::vector<std::string>& days, Lang lang) {
     std::vector<const Json*> entries;
-    if (history.is_array()) {
+    const auto stored = data.find("history");
+    if (stored != data.end() && stored->is_array()) {
+        const Json& history = *stored;
         for (const Json& entry : history) {
             if (!entry.is_object()) continue;
             if (filter != "all" && text(entry, "lang") != filter) continue;
@@ -154,16 +172,13 @@ ProgressView buildProgressView(const Json& history, std::string_view filter,
     }
 
     ProgressView view;
-    double best = 0, seconds = 0, chars = 0;
-    for (const Json* entry : entries) {
-        best = std::max(best, number(*entry, "wpm"));
-        seconds += number(*entry, "seconds");
-        chars += number(*entry, "chars");
-    }
+    double best = storedBest(data, filter);
+    for (const Json* entry : entries) best = std::max(best, number(*entry, "wpm"));
+    const RunTotals totals = totalsForFilter(data, filter);
     view.totals = {TotalCard{whole(best), "progress.best"},
-                   TotalCard{formatTotalTime(seconds / 60, lang), "progress.totalTime"},
-                   TotalCard{whole(chars), "progress.totalChars"},
-                   TotalCard{std::to_string(entries.size()), "progress.sessions"}};
+                   TotalCard{formatTotalTime(totals.seconds / 60, lang), "progress.totalTime"},
+                   TotalCard{std::to_string(totals.chars), "progress.totalChars"},
+                   TotalCard{std::to_string(totals.runs), "progress.sessions"}};
 
     view.chart = buildChart(entries, days);
 
@@ -174,7 +189,7 @@ ProgressView buildProgressView(const Json& history, std::string_view filter,
         const std::string langKey = "lang." + code, modeKey = "modes." + text(entry, "mode");
         view.history.push_back({text(entry, "date"), code, strings().t(lang, langKey),
                                 strings().t(lang, modeKey), whole(number(entry, "wpm")),
-                                whole(number(entry, "acc")) + "%"});
+                                whole(std::min(number(entry, "acc"), 100.0)) + "%"});
     }
     return view;
 }
@@ -206,10 +221,7 @@ void Stats::setTab(ProgressTab tab) {
 }
 
 void Stats::render() {
-    const Json empty = Json::array();
-    auto it = store_.data.find("history");
-    const Json& history = it != store_.data.end() ? *it : empty;
-    view_ = buildProgressView(history, filter_, dayKeysEnding(shell_.todayStr(0), chart::DAYS),
+    view_ = buildProgressView(store_.data, filter_, dayKeysEnding(shell_.todayStr(0), chart::DAYS),
                               shell_.uiLang());
     rendered.notify();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The progress screen's statistics: the language filter and the shown tab, and what the chart and
 // history tabs show for the filter (four totals, the chart of the last 30 days in its 720 × 260
-// drawing space, the 30 newest runs). Everything is computed afresh from the history list at
-// every render; only the filter and the tab are kept, in memory, for the program's run.
+// drawing space, the 30 newest runs). Everything is computed afresh from the document at every
+// render: the chart and the rows from the history list, the totals from the running totals and
+// the stored best speeds, which count every run ever recorded. Only the filter and the tab are
+// kept, in memory, for the program's run.
 
 #include <array>
 #include <cstdint>
@@ -111,9 +113,10 @@ std::string formatTotalTime(double minutes, Lang lang);
 // of daylight-saving time can neither repeat nor skip a day.
 std::vector<std::string> dayKeysEnding(std::string_view today, int count);
 
-// The screen's content for the history entries that pass the filter (oldest first, as stored).
-// `days` are the chart's 30 day keys; texts are in `lang`.
-ProgressView buildProgressView(const Json& history, std::string_view filter,
+// The screen's content for the document `data`: the history entries that pass the filter (oldest
+// first, as stored) and the totals of the filtered languages. `days` are the chart's 30 day keys;
+// texts are in `lang`.
+ProgressView buildProgressView(const Json& data, std::string_view filter,
                                const std::vector<std::string>& days, Lang lang);
 ChartDrawing buildChart(const std::vector<const Json*>& entries, const std::vector<std::string>& days);
 

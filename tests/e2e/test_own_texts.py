@@ -167,6 +167,48 @@ class OwnTexts(FormTest):
         self.assertTrue(self.app.state()["panelOpen"])
 
 
+class ManyTexts(FormTest):
+    """A hand-edited document with a thousand texts: all are kept, the list builds only the rows
+    in sight, and a double click on a row's cross deletes one text."""
+
+    SEED = {"settings": {"lang": "en"}, "customTexts": [
+        {"name": f"Text {k}", "lang": "en",
+         "text": f"A text of the learner's own, the one numbered {k} in the list."}
+        for k in range(1000)]}
+
+    def scroll_to(self, name):
+        """Scrolls the panel down with the pointer at the top of its body, where the row list
+        never is while the view still lies below, until the view lies inside the body."""
+        body = self.settled_rect("panel-body")
+        gx, gy = self.origin()
+        for _ in range(60):
+            r = self.settled_rect(name)
+            self.assertIsNotNone(r, f"{name} is not shown")
+            if r["y"] + r["h"] <= body["y"] + body["h"]:
+                self.assertGreaterEqual(r["y"], body["y"])
+                return r
+            h.run("xdotool", "mousemove", str(gx + int(body["x"] + body["w"] / 2)),
+                  str(gy + int(body["y"] + 5)), "click", "5")
+        self.fail(f"{name} never came into view")
+
+    def test_a_double_click_on_a_cross_deletes_one_text(self):
+        self.open_panel()
+        self.assertEqual(len(self.app.state()["custom"]), 1000)
+        self.assertIsNone(self.app.rect("c-del-999"), "rows out of sight are not built")
+        r = self.scroll_to("c-del-0")
+        gx, gy = self.origin()
+        h.run("xdotool", "mousemove", str(gx + int(r["x"] + r["w"] / 2)),
+              str(gy + int(r["y"] + r["h"] / 2)), "click", "--repeat", "2", "--delay", "60", "1")
+        self.app.wait_state(lambda s: len(s["custom"]) < 1000, "the deletion")
+        time.sleep(1)  # any second deletion would have come by now
+        state = self.app.state()
+        self.assertEqual(len(state["custom"]), 999)
+        self.assertEqual(state["custom"][0]["name"], "Text 1")
+        stored = self.stored()["customTexts"]
+        self.assertEqual(len(stored), 999)
+        self.assertEqual(stored[0]["name"], "Text 1")
+
+
 class Pictures(FormTest):
     SEED = {"settings": {"lang": "ug"}, "customTexts": [
         {"name": "ئۆز تېكىستىم بىلەن مەشىق", "lang": "ug",

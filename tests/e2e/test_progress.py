@@ -5,6 +5,7 @@ the left, also in the right-to-left interface, in dark and light. Pictures go to
 docs/screenshots/progress-*.png."""
 
 import datetime
+import json
 import shutil
 import time
 import unittest
@@ -167,6 +168,47 @@ class ProgressScreen(ProgressPointer, h.SharedApp):
         finally:
             h.run("xdotool", "windowsize", wid, "1100", "760", check=False)
             self.click("tab-btn-chart")
+
+
+class HostileTotals(ProgressPointer, h.SharedApp):
+    """A hand-edited document: 600 English runs of which the history keeps 500, one run with
+    figures of 1e300, a negative count, and a stored best above the history's. The totals count
+    every run, nothing overflows, and a save after one more run writes them back held in range."""
+
+    APP_NAME = "progress-hostile"
+    MAX = 2 ** 53 - 1
+    SEED = {"settings": {"lang": "en"},
+            "history": [entry(3, "en", "free", 30.0, 90.0, 100, 60.0)] * 499
+            + [entry(1, "tr", "free", 1e300, 1e300, -5, 1e300)],
+            "totals": {"en": {"runs": 600, "chars": 60000, "seconds": 36000}},
+            "progress": {"en": {"bestWpm": 88}}}
+
+    def test_totals_beyond_the_history_and_figures_held_in_range(self):
+        self.click("btn-progress")
+        self.app.wait_state(lambda s: s["screen"] == "progress", "the progress screen")
+        shown = {}
+        for chip in ("flang-en", "flang-tr", "flang-all"):
+            self.click(chip)
+            lang = chip.split("-")[1]
+            shown[lang] = self.app.wait_state(lambda s: s["progress"]["filter"] == lang,
+                                              f"the {lang} filter")["progress"]["totals"]
+        self.assertEqual(shown["en"], ["88", "10 hr 0 min", "60000", "600"])
+        # 1e300 seconds are 2^53 − 1 seconds at most; the negative count shows as 0.
+        self.assertEqual(shown["tr"], [str(self.MAX), "2501999792983 hr 37 min", "0", "1"])
+        self.assertEqual(shown["all"][0], str(self.MAX))
+        self.assertEqual(shown["all"][2:], ["60000", "601"])
+        for k in range(4):
+            self.assertIsNotNone(self.app.rect(f"progress-total-{k}-value"))
+
+        answer = self.app.call({"cmd": "recordSession", "result": {
+            "lang": "en", "mode": "free", "wpm": 40, "acc": 95, "errors": 1, "chars": 50,
+            "seconds": 30}})
+        self.assertTrue(answer["ok"], answer)
+        stored = json.loads(self.app.data_file.read_text())
+        self.assertEqual(len(stored["history"]), 500)
+        self.assertEqual(stored["totals"]["en"], {"runs": 601, "chars": 60050, "seconds": 36030.0})
+        p = self.app.wait_state(lambda s: s["progress"]["totals"][3] == "602", "the new run counted")
+        self.assertEqual(p["progress"]["totals"][2], "60050")
 
 
 class ProgressLooks(ProgressPointer, unittest.TestCase):

@@ -33,6 +33,7 @@ Item {
             OwnTexts.rows.clear()
             OwnTexts.saved = []
             OwnTexts.practised = []
+            findChild(section, "custom-settle").stop()
             nameField().clear()
             area().clear()
         }
@@ -47,7 +48,7 @@ Item {
             verify(!rowNamed("c-play-", 0))
             OwnTexts.addRow("Mine", "en", 0)
             tryCompare(findChild(section, "custom-empty"), "visible", false)
-            verify(rowNamed("c-play-", 0))
+            tryVerify(() => rowNamed("c-play-", 0), 1000, "the row is built")
         }
 
         function test_a_save_empties_the_form_only_when_accepted_data() {
@@ -79,13 +80,9 @@ Item {
             compare(OwnTexts.practised, [1])
 
             // Only the row with characters no key types shows the note.
+            const list = findChild(section, "custom-rows")
             const notes = []
-            const kids = findChild(section, "custom-list").children
-            for (let k = 0; k < kids.length; ++k) {
-                const child = kids[k]
-                if (child.objectName !== "custom-row") continue
-                notes.push(findChild(child, "c-nokey").visible)
-            }
+            for (let k = 0; k < list.count; ++k) notes.push(findChild(list.itemAtIndex(k), "c-nokey").visible)
             compare(notes, [false, true, false])
 
             mouseClick(rowNamed("c-del-", 0))
@@ -107,9 +104,44 @@ Item {
             verify(saveButton().activeFocus, "the save button once the list is empty")
         }
 
+        // The row that moves up under the pointer takes no press until a double click's time
+        // has passed: a double click on ✕ deletes one text.
+        function test_a_double_click_deletes_one_text() {
+            for (let k = 0; k < 3; ++k) OwnTexts.addRow("Text " + k, "en", 0)
+            waitForItemPolished(findChild(section, "custom-rows"))
+            const del = rowNamed("c-del-", 0)
+            const at = del.mapToItem(top, del.width / 2, del.height / 2)
+            mouseDoubleClickSequence(top, at.x, at.y)
+            compare(OwnTexts.rows.count, 2)
+            compare(OwnTexts.rows.get(0).name, "Text 1")
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            mouseClick(rowNamed("c-del-", 0))
+            compare(OwnTexts.rows.count, 1, "a later press deletes again")
+            compare(OwnTexts.rows.get(0).name, "Text 2")
+        }
+
+        // A hand-edited document may hold a thousand texts: only the rows in sight are built,
+        // and the list keeps to the height of ten.
+        function test_a_long_list_builds_only_the_rows_in_sight() {
+            for (let k = 0; k < 1000; ++k) OwnTexts.addRow("Text " + k, "en", 0)
+            const list = findChild(section, "custom-rows")
+            waitForItemPolished(list)
+            let built = 0
+            for (let k = 0; k < list.contentItem.children.length; ++k) {
+                if (list.contentItem.children[k].objectName === "custom-row") ++built
+            }
+            verify(built > 0 && built < 40, "built " + built)
+            verify(list.height <= 10 * 45 && list.interactive, "scrolls inside")
+            list.positionViewAtEnd()
+            waitForItemPolished(list)
+            verify(rowNamed("c-del-", 999), "the last row is built when scrolled to")
+        }
+
         function test_a_long_name_is_cut_and_shown_whole_in_the_tooltip() {
             OwnTexts.addRow(longName, "en", 0)
-            const row = findChild(section, "custom-row")
+            const list = findChild(section, "custom-rows")
+            waitForItemPolished(list)
+            const row = list.itemAtIndex(0)
             const name = findChild(row, "c-name")
             tryVerify(() => name.truncated, 1000, "elided")
             verify(name.width > 0)

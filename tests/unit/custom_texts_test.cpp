@@ -105,6 +105,9 @@ TEST(CustomTexts, LanguageDetectedOnceAndFoldedForTyping) {
         {"bidi controls, zero-width characters and tatweel go",
          "\u202Bab\u200Bc\u200Dd\u200E\u0640e\u2066f\u2069\uFEFF" + pad, "en", "abcdef" + pad},
         {"a zero-width space between spaces leaves one space", "a \u200B b" + pad, "en", "a b" + pad},
+        {"control characters other than white space go",
+         std::string("a\x1B" "[31mb\x07" "c") + '\0' + "d\x7F" "\u0085e\u009B" "f\tg\r\nh" + pad, "en",
+         "a[31mbcd ef g h" + pad},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,11 +140,32 @@ TEST(CustomTexts, PractisingClosesThePanelShowsHomeAndRunsInTheStoredLanguage) {
     EXPECT_EQ(rig.engine.run()->durationSec, 0);
 }
 
-TEST(CustomTexts, AFailedSaveKeepsTheEntryForTheRun) {
+// A save that does not reach storage is not reported as done: no "saved" toast, the form is
+// told to keep its text; the entry stays in memory for a later save, and saving it again stores
+// that entry instead of a second copy.
+TEST(CustomTexts, AFailedSaveIsNeverReportedAsSaved) {
     CustomRig rig;
+    const std::string failed = t(Lang::en, "toast.saveFailed"), saved = t(Lang::en, "toast.saved");
     rig.storage.failWrites = true;
-    EXPECT_EQ(rig.texts.save("n", std::string(45, 'x')), CustomTexts::Saved::ok);
-    EXPECT_EQ(rig.texts.entries().size(), 1u);
+    const std::string text(45, 'x');
+    EXPECT_EQ(rig.texts.save("mine", text), CustomTexts::Saved::notStored);
+    EXPECT_EQ(rig.lastToast(), failed);
+    EXPECT_EQ(rig.texts.entries().size(), 1u) << "kept in memory for the run and the next save";
+    EXPECT_EQ(rig.texts.save("mine", text), CustomTexts::Saved::notStored);
+    EXPECT_EQ(rig.shell.toasts().size(), 1u) << "the notice shown is not repeated";
+
+    rig.storage.failWrites = false;
+    EXPECT_EQ(rig.texts.save("mine, renamed", text), CustomTexts::Saved::ok);
+    EXPECT_EQ(rig.lastToast(), saved);
+    ASSERT_EQ(rig.storedCount(), 1u) << "no second copy";
+    EXPECT_EQ(Json::parse(rig.storage.values.at("zv-data"))["customTexts"][0]["name"], "mine, renamed");
+    std::vector<std::string> shown;
+    for (const Toast& toast : rig.shell.toasts()) shown.push_back(toast.msg);
+    EXPECT_EQ(shown, (std::vector<std::string>{failed, saved})) << "saved said once, at the end";
+
+    // Once stored, the same text saved again is a new entry, as before.
+    EXPECT_EQ(rig.texts.save("again", text), CustomTexts::Saved::ok);
+    EXPECT_EQ(rig.storedCount(), 2u);
 }
 
 TEST(CustomTexts, RowsCountWhatNoKeyTypes) {

@@ -137,8 +137,8 @@ TEST(Diagnostics, MalformedRequestsChangeNothing) {
     }
 }
 
-// A result the document would keep for ever must be one a run could produce: figures finite and
-// not below zero, accuracy at most 100, a known language.
+// A result the document would keep for ever must be one a run could produce: figures finite,
+// from zero to 2^53 − 1, accuracy at most 100, counts whole, a known language.
 TEST(Diagnostics, ImpossibleResultsAreRefused) {
     const Json good = Json::parse(
         R"({"lang":"en","mode":"free","wpm":30,"acc":97,"errors":1,"chars":40,"seconds":20,)"
@@ -160,6 +160,12 @@ TEST(Diagnostics, ImpossibleResultsAreRefused) {
         {"not a number", "/seconds", std::numeric_limits<double>::quiet_NaN()},
         {"unknown language", "/lang", "xx"},
         {"negative misses", "/errorMap/a/miss", -2},
+        // Beyond what a double counts exactly: the document could not give it back.
+        {"speed of 1e300", "/wpm", 1e300},
+        {"seconds of 1e300", "/seconds", 1e300},
+        {"characters of 2^53", "/chars", std::int64_t{1} << 53},
+        {"errors of 2^53", "/errors", std::int64_t{1} << 53},
+        {"hits of 2^53", "/errorMap/a/hit", std::int64_t{1} << 53},
     };
     {
         DiagRig rig;

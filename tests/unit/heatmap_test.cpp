@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
+#include "keyboard/layouts.h"
 #include "progress/heatmap.h"
 #include "text/utf.h"
 
@@ -79,6 +80,20 @@ TEST(Heatmap, WeakestFiveWithTiesByTheInterfaceLanguagesCollation) {
                        {"f", slot(8, 2)}, {"g", slot(9, 1)}, {"h", slot(19, 1)}});
     rig.heatmap.render();
     EXPECT_EQ(rig.weak(), "adçef");
+}
+
+// A run of an own text counts letters its layout has no key for (é in English, ş typed from a
+// Turkish text in an English run); the drill cannot ask for them.
+TEST(Heatmap, TheDrillTakesOnlyLettersTheLayoutTypes) {
+    HeatRig rig("en", {{"é", slot(0, 9)}, {"ş", slot(1, 9)}, {"\u0628", slot(0, 5)}, {"q", slot(1, 4)},
+                       {"z", slot(2, 3)}});
+    rig.heatmap.render();
+    EXPECT_EQ(rig.weak(), "qz");
+    rig.heatmap.practiseWeak();
+    ASSERT_NE(rig.engine.run(), nullptr);
+    for (char32_t c : rig.engine.run()->chars) {
+        EXPECT_TRUE(c == U' ' || keyFor(Lang::en, std::u32string(1, c))) << static_cast<std::uint32_t>(c);
+    }
 }
 
 TEST(Heatmap, WeakPractiseStartsTheDrillAndShowsHome) {

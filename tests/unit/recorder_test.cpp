@@ -104,8 +104,9 @@ TEST(Recorder, DailyMinutesKeepFourHundredDays) {
     EXPECT_TRUE(minutes.contains("2026-02-10"));
 }
 
-TEST(Recorder, ClockSetBackPrunesTodayWithoutWritingANullDay) {
-    // 400 later days are stored, so the day just added is the oldest and goes at once.
+TEST(Recorder, ClockSetBackKeepsTodayAndWritesNoNullDay) {
+    // 400 later days are stored, so the day just added is the oldest; it stays, the oldest of the
+    // later days goes.
     RecorderRig rig;
     Json& minutes = rig.store.data["dailyMinutes"];
     rig.clock.setToday({2027, 1, 1});
@@ -113,12 +114,39 @@ TEST(Recorder, ClockSetBackPrunesTodayWithoutWritingANullDay) {
     rig.clock.setToday({2026, 3, 7});
     rig.run(20, 40, 3600);
     EXPECT_EQ(minutes.size(), 400u);
-    EXPECT_FALSE(minutes.contains("2026-03-07"));
+    EXPECT_EQ(minutes["2026-03-07"], 60.0);
+    EXPECT_FALSE(minutes.contains("2027-01-01"));
+    EXPECT_TRUE(minutes.contains("2027-01-02"));
     for (auto it = minutes.begin(); it != minutes.end(); ++it) {
         EXPECT_TRUE(it->is_number()) << it.key();
     }
     const Json saved = Json::parse(rig.storage.values["zv-data"])["dailyMinutes"];
-    EXPECT_FALSE(saved.contains("2026-03-07")) << "no null day in the saved document";
+    EXPECT_EQ(saved.size(), 400u);
+    EXPECT_TRUE(saved.contains("2026-03-07"));
+}
+
+// Members that name no day (hand-edited, or sorting after every date as text) are neither
+// counted nor allowed to push real days out.
+TEST(Recorder, OddDailyMinuteKeysPushNoRealDayOut) {
+    RecorderRig rig;
+    Json& minutes = rig.store.data["dailyMinutes"];
+    rig.clock.setToday({2025, 1, 1});
+    for (int k = 0; k < 399; ++k) minutes[rig.shell.todayStr(k)] = 1;
+    for (const char* odd : {"zzzz", "9999-99-99", "2026-02-30", "notes", "2026-3-7"}) minutes[odd] = 5;
+    rig.clock.setToday({2026, 2, 10});
+    rig.run(20, 40);
+    EXPECT_TRUE(minutes.contains("2025-01-01")) << "399 days and today fit in 400";
+    EXPECT_TRUE(minutes.contains("2026-02-10"));
+    EXPECT_TRUE(minutes.contains("zzzz")) << "kept, not counted";
+
+    rig.clock.setToday({2026, 2, 11});
+    rig.run(20, 40);
+    EXPECT_FALSE(minutes.contains("2025-01-01")) << "the oldest real day goes";
+    EXPECT_TRUE(minutes.contains("2025-01-02"));
+    EXPECT_TRUE(minutes.contains("2026-02-11"));
+    std::size_t days = 0;
+    for (auto it = minutes.begin(); it != minutes.end(); ++it) days += it.key().size() == 10 && it.key()[4] == '-';
+    EXPECT_EQ(days, 400u + 2) << "400 real days and the two malformed dates";
 }
 
 TEST(Recorder, Streak) {
@@ -198,6 +226,54 @@ TEST(Recorder, GoalNoticeOncePerDayThenRecordNotice) {
     rig.clock.addDays(1);
     rig.run(10, 40, 11 * 60);
     EXPECT_EQ(rig.shell.toasts().size(), 1u) << "a new day, a new notice";
+}
+
+// The totals of every run ever recorded, beyond the history's cap.
+TEST(Recorder, TotalsCountEveryRunPastTheHistorysCap) {
+    RecorderRig rig;
+    for (int k = 0; k < 600; ++k) rig.run(30, 50, 30, k % 3 == 0 ? "tr" : "en");
+    EXPECT_EQ(rig.store.data["history"].size(), 500u);
+    const Json saved = Json::parse(rig.storage.values["zv-data"]);
+    EXPECT_EQ(saved["totals"]["en"], (Json{{"runs", 400}, {"chars", 20000}, {"seconds", 12000.0}}));
+    EXPECT_EQ(saved["totals"]["tr"], (Json{{"runs", 200}, {"chars", 10000}, {"seconds", 6000.0}}));
+}
+
+// A document written before the totals existed: a language without totals starts from its
+// history; one with totals adds to them.
+TEST(Recorder, TotalsStartFromTheHistoryOfADocumentWithoutThem) {
+    RecorderRig rig(R"({"history":[)"
+                    R"({"date":"2026-03-01","lang":"en","chars":100,"seconds":60},)"
+                    R"({"date":"2026-03-01","lang":"en","chars":50,"seconds":30},)"
+                    R"({"date":"2026-03-01","lang":"ug","chars":70,"seconds":40}],)"
+                    R"("totals":{"ug":{"runs":900,"chars":90000,"seconds":54000}}})");
+    rig.run(30, 40, 20, "en");
+    rig.run(30, 40, 20, "ug");
+    EXPECT_EQ(rig.store.data["totals"]["en"], (Json{{"runs", 3}, {"chars", 190}, {"seconds", 110.0}}));
+    EXPECT_EQ(rig.store.data["totals"]["ug"], (Json{{"runs", 901}, {"chars", 90040}, {"seconds", 54020.0}}));
+}
+
+// Counts at the edge of what a double holds exactly stay there instead of overflowing.
+TEST(Recorder, HugeStoredCountsStayAtTheLargestExactWhole) {
+    RecorderRig rig(R"({"errorMap":{"en":{"a":{"hit":9007199254740991,"miss":-4}}},)"
+                    R"("streak":{"current":9007199254740991,"best":-3,"lastDay":"2026-03-06"},)"
+                    R"("dailyMinutes":{"2026-03-07":1e300},)"
+                    R"("totals":{"en":{"runs":9007199254740991,"chars":9007199254740990,"seconds":1e300}}})");
+    SessionResult r;
+    r.lang = "en";
+    r.mode = "free";
+    r.wpm = 30;
+    r.chars = 40;
+    r.seconds = 60;
+    r.errorMap[U'a'] = {5, 2};
+    rig.recorder.recordSession(r);
+    const Json saved = Json::parse(rig.storage.values["zv-data"]);
+    EXPECT_EQ(saved["errorMap"]["en"]["a"], (Json{{"hit", 9007199254740991}, {"miss", 2}}));
+    EXPECT_EQ(saved["streak"]["current"], 9007199254740991);
+    EXPECT_EQ(saved["streak"]["best"], 9007199254740991);
+    EXPECT_EQ(saved["totals"]["en"]["runs"], 9007199254740991);
+    EXPECT_EQ(saved["totals"]["en"]["chars"], 9007199254740991);
+    EXPECT_LE(saved["totals"]["en"]["seconds"].get<double>(), 9007199254740991.0);
+    EXPECT_LE(saved["dailyMinutes"]["2026-03-07"].get<double>(), 9007199254740991.0);
 }
 
 }  // namespace

@@ -311,10 +311,27 @@ TEST(Stats, EntriesWithMissingOrOddMembersCountAsZero) {
     // What the document check lets through is still a record; be sure nothing here throws.
     Json history = Json::array({Json{{"date", "2026-03-07"}, {"lang", "en"}},
                                 Json{{"date", "2026-03-07"}, {"lang", "en"}, {"wpm", "fast"}, {"chars", 12}}});
-    const ProgressView view = buildProgressView(history, "all", dayKeysEnding("2026-03-07", 30), Lang::en);
+    const ProgressView view = buildProgressView(Json{{"history", history}}, "all", dayKeysEnding("2026-03-07", 30), Lang::en);
     EXPECT_EQ(totalsOf(view), (std::vector<std::string>{"0", "0 min", "12", "2"}));
     EXPECT_FALSE(view.chart.empty);
     EXPECT_EQ(view.history[0].modeText, "modes.") << "an unknown mode shows its key, as t does";
+}
+
+// The stored best of a language counts every run it ever had; only the filtered languages'.
+TEST(Stats, TheBestSpeedIsTheStoredBestOfTheFilteredLanguagesWhenHigher) {
+    struct Case {
+        const char* filter;
+        const char* best;
+    };
+    for (const Case& c : {Case{"en", "88"}, Case{"tr", "99"}, Case{"ug", "41"}, Case{"ar", "0"}, Case{"all", "99"}}) {
+        SCOPED_TRACE(c.filter);
+        StatsRig rig({{0, "en", "free", 30}, {0, "ug", "free", 41}});
+        rig.store.data["progress"]["en"]["bestWpm"] = 88;
+        rig.store.data["progress"]["tr"]["bestWpm"] = 99;
+        rig.store.data["progress"]["ug"]["bestWpm"] = 20;
+        rig.stats.setFilter(c.filter);
+        EXPECT_EQ(rig.open().totals[0].value, c.best);
+    }
 }
 
 }  // namespace

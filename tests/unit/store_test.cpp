@@ -46,7 +46,7 @@ TEST(Store, FirstStartGivesTheDefaultsAndWritesNothing) {
     for (auto it = DEFAULTS().begin(); it != DEFAULTS().end(); ++it) members.push_back(it.key());
     EXPECT_EQ(members, (std::vector<std::string>{"settings", "progress", "history", "errorMap",
                                                  "dailyMinutes", "streak", "achievements",
-                                                 "customTexts", "goalToastDay"}));
+                                                 "customTexts", "goalToastDay", "totals"}));
 }
 
 TEST(Store, FreshDocumentIsSavedInDefaultMemberOrder) {
@@ -61,7 +61,7 @@ TEST(Store, FreshDocumentIsSavedInDefaultMemberOrder) {
               R"("tr":{"lessons":{},"bestWpm":0},"en":{"lessons":{},"bestWpm":0}},)"
               R"("history":[],"errorMap":{"ug":{},"ar":{},"tr":{},"en":{}},"dailyMinutes":{},)"
               R"("streak":{"current":0,"best":0,"lastDay":""},"achievements":[],)"
-              R"("customTexts":[],"goalToastDay":""})");
+              R"("customTexts":[],"goalToastDay":"","totals":{}})");
 }
 
 // The deep merge of a saved document over the defaults.
@@ -396,6 +396,23 @@ TEST(Store, ResetKeepsUnreadableDocumentsAndFailsWhereNothingCanBeRemoved) {
         EXPECT_EQ(left, c.left);
         if (!c.left.empty()) EXPECT_EQ(rig.storage.values.at(c.left.front()), c.stored);
     }
+}
+
+// The running totals per language: kept whole when they fit, their odd fields and entries
+// dropped like any keyed record's, and an older document without them loads unchanged.
+TEST(StoreTotals, RunningTotalsConformLikeAnyKeyedRecord) {
+    StoreRig rig;
+    const Json& data = rig.loadText(
+        R"({"totals":{"en":{"runs":600,"chars":60000,"seconds":36000.5},)"
+        R"("tr":{"runs":"9","chars":1.5,"seconds":"x"},"ug":7,"xx":{"runs":2}}})");
+    EXPECT_EQ(data["totals"]["en"], (Json{{"runs", 600}, {"chars", 60000}, {"seconds", 36000.5}}));
+    EXPECT_EQ(data["totals"]["tr"], (Json{{"runs", 0}, {"chars", 0}, {"seconds", 0}}));
+    EXPECT_FALSE(data["totals"].contains("ug"));
+    EXPECT_EQ(data["totals"]["xx"]["runs"], 2) << "a later language's entry is kept";
+
+    const Json& older = rig.loadText(R"({"history":[{"date":"2026-03-01","lang":"en","chars":40}]})");
+    EXPECT_EQ(older["totals"], Json::object());
+    EXPECT_EQ(older["history"].size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "host/bridge/custom_texts_bridge.h"
 
+#include <algorithm>
 #include <string>
 
 #include "host/core_host.h"
@@ -38,10 +39,32 @@ QHash<int, QByteArray> CustomTextRowsModel::roleNames() const {
 }
 
 void CustomTextRowsModel::show(std::vector<CustomTextRow> rows) {
-    // Rebuilt whole: a deletion shifts every later row, and the list holds ten at most.
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
+    // The old rows [from, oldEnd) became the new rows [from, newEnd); the rest is unchanged.
+    const std::size_t oldCount = rows_.size(), newCount = rows.size();
+    const std::size_t common = std::min(oldCount, newCount);
+    std::size_t from = 0;
+    while (from < common && rows_[from] == rows[from]) ++from;
+    std::size_t tail = 0;
+    while (tail < common - from && rows_[oldCount - 1 - tail] == rows[newCount - 1 - tail]) ++tail;
+    const int first = static_cast<int>(from);
+    const int oldEnd = static_cast<int>(oldCount - tail);
+    const int newEnd = static_cast<int>(newCount - tail);
+    if (oldEnd == first && newEnd > first) {
+        beginInsertRows({}, first, newEnd - 1);
+        rows_ = std::move(rows);
+        endInsertRows();
+    } else if (newEnd == first && oldEnd > first) {
+        beginRemoveRows({}, first, oldEnd - 1);
+        rows_ = std::move(rows);
+        endRemoveRows();
+    } else if (oldEnd - first == newEnd - first) {
+        rows_ = std::move(rows);
+        if (newEnd > first) Q_EMIT dataChanged(index(first), index(newEnd - 1));
+    } else {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
 }
 
 void CustomTextsBridge::setHost(CoreHost* host) {

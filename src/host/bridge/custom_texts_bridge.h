@@ -25,6 +25,8 @@ struct CustomTextRow {
     int untypable = 0;  // characters that no key of the layout types, even by an equivalent
     QString noKeyText;  // the short note beside the count, empty when untypable is 0
     QString noKeyTip;   // its tooltip and accessible name
+
+    bool operator==(const CustomTextRow&) const = default;
 };
 
 class CustomTextRowsModel : public QAbstractListModel {
@@ -45,6 +47,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    // Takes the new rows, telling the views only what changed (one row gone, one added, rows
+    // redrawn), so a list view keeps its place and builds no row again that it already has.
     void show(std::vector<CustomTextRow> rows);
 
 private:

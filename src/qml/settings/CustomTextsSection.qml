@@ -6,7 +6,12 @@ import Zentavo
 // The learner's own texts: a name, a four-line area that takes a pasted text, the save button,
 // and the stored texts, one row each (name, language chip, character count, how many characters
 // no key types, practise and delete), or the empty line. The core validates and stores; the
-// inputs are emptied only after a save it accepted, so a refused one loses nothing.
+// inputs are emptied only after a save that reached the disk, so a refused or failed one loses
+// nothing.
+//
+// The rows are a list view that builds only the rows in sight: a hand-edited document may hold
+// a thousand texts, and the panel still opens at once. Up to ten rows (all the form lets one
+// keep) show whole; more scroll inside the list.
 //
 // Both inputs lay their text out by its own direction: a paragraph whose first strong character
 // is right-to-left runs and aligns right to left, whatever the interface language.
@@ -17,13 +22,28 @@ SettingsSection {
     spacing: 8
 
     // A deletion takes its row, and the focus with it: the keyboard goes on at the row that
-    // moved up into its place, else the one above, else the save button.
+    // moved up into its place, else the one above, else the save button. The row that moved up
+    // now lies under the pointer, so pointer presses wait until a double click's time has
+    // passed: one double click deletes one text.
     function deleteRow(index, byKeyboard) {
+        if (!byKeyboard && settle.running) return
         OwnTexts.remove(index)
+        if (!byKeyboard) settle.restart()
         const reason = byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
-        const next = rows.count > 0 ? rows.itemAt(Math.min(index, rows.count - 1)) : null
-        if (next) next.deleteButton.forceActiveFocus(reason)
-        else saveButton.forceActiveFocus(reason)
+        rows.forceLayout()
+        const next = rows.count > 0 ? rows.itemAtIndex(Math.min(index, rows.count - 1)) : null
+        if (next) {
+            rows.positionViewAtIndex(Math.min(index, rows.count - 1), ListView.Contain)
+            next.deleteButton.forceActiveFocus(reason)
+        } else {
+            saveButton.forceActiveFocus(reason)
+        }
+    }
+
+    Timer {
+        id: settle
+        objectName: "custom-settle"
+        interval: Qt.styleHints.mouseDoubleClickInterval
     }
 
     function saveForm() {
@@ -214,9 +234,18 @@ SettingsSection {
             color: Theme.textFaint
         }
 
-        Repeater {
+        ListView {
             id: rows
+            objectName: "custom-rows"
+            // Room for ten rows; a longer list scrolls inside.
+            readonly property real tallest: 10 * 45
+            width: list.width
+            height: Math.min(contentHeight, tallest)
+            interactive: contentHeight > height
+            clip: interactive
+            boundsBehavior: Flickable.StopAtBounds
             model: OwnTexts.rows
+            ScrollBar.vertical: ZvScrollBar { visible: rows.interactive }
             delegate: Item {
                 id: row
                 required property int index
@@ -228,8 +257,11 @@ SettingsSection {
                 required property string noKeyTip
                 readonly property bool last: index === rows.count - 1
                 property alias deleteButton: deleteButton
+                // Tab walks on into rows not built yet: each focused row scrolls fully into sight.
+                function bringIntoSight() { rows.positionViewAtIndex(index, ListView.Contain) }
                 objectName: "custom-row"
-                width: list.width
+                // Clear of the scroll bar when the list scrolls.
+                width: rows.width - (rows.interactive ? 12 : 0)
                 implicitHeight: parts.implicitHeight + 14 + (last ? 0 : 1)
 
                 RowLayout {
@@ -318,6 +350,7 @@ SettingsSection {
                         titleKey: "settings.practice"
                         hotColor: Theme.accent
                         onClicked: OwnTexts.practise(row.index)
+                        onActiveFocusChanged: if (activeFocus) row.bringIntoSight()
                     }
                     RowButton {
                         id: deleteButton
@@ -326,6 +359,7 @@ SettingsSection {
                         titleKey: "settings.delete"
                         hotColor: Theme.error
                         onClicked: section.deleteRow(row.index, visualFocus)
+                        onActiveFocusChanged: if (activeFocus) row.bringIntoSight()
                     }
                 }
                 Rectangle {
