@@ -1,5 +1,6 @@
 #include "core/store.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -95,8 +96,14 @@ const Shape& rootShape() {
     return *shape;
 }
 
-// Counts are whole numbers a double can hold exactly; anything else is not a count.
+// Counts are whole numbers a double can hold exactly; anything else is not a count. A count of
+// exactly 2^53 is held at 2^53 − 1, the largest that every later sum and write keeps exact.
 constexpr double MAX_EXACT = 9007199254740992.0;  // 2^53
+constexpr std::int64_t MAX_STORED_COUNT = 9007199254740991;  // 2^53 − 1
+
+Json heldCount(std::int64_t v) {
+    return Json(std::clamp(v, -MAX_STORED_COUNT, MAX_STORED_COUNT));
+}
 
 std::optional<Json> asCount(const Json& saved) {
     if (saved.is_number_integer()) {
@@ -106,12 +113,13 @@ std::optional<Json> asCount(const Json& saved) {
         const auto v = saved.get<std::int64_t>();
         if (v > static_cast<std::int64_t>(MAX_EXACT) || v < -static_cast<std::int64_t>(MAX_EXACT))
             return std::nullopt;
+        if (v == MAX_STORED_COUNT + 1 || v == -MAX_STORED_COUNT - 1) return heldCount(v);
         return saved;
     }
     if (saved.is_number_float()) {
         const double v = saved.get<double>();
         if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) <= MAX_EXACT)
-            return Json(static_cast<std::int64_t>(v));
+            return heldCount(static_cast<std::int64_t>(v));
     }
     return std::nullopt;
 }
