@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/lessons.h"
+#include "i18n/numbers.h"
 #include "i18n/strings.h"
 
 namespace zv {
@@ -71,15 +72,14 @@ bool holds(std::string_view id, const Json& data, const SessionResult* run) {
 
 }  // namespace
 
-std::string minutesFigure(double minutes) {
-    if (minutes >= 10) return std::to_string(static_cast<std::int64_t>(roundHalfUp(minutes)));
-    const auto tenths = static_cast<std::int64_t>(roundHalfUp(minutes * 10));
-    if (tenths >= 100) return "10";
-    const std::string whole = std::to_string(tenths / 10);
-    return tenths % 10 == 0 ? whole : whole + "." + std::to_string(tenths % 10);
+std::string minutesFigure(double minutes, Lang ui) {
+    if (minutes >= 10) return numberText(ui, roundHalfUp(minutes));
+    const double tenths = roundHalfUp(minutes * 10);
+    if (tenths >= 100) return numberText(ui, 10);
+    return numberText(ui, tenths / 10, 1);
 }
 
-GoalBox goalBox(const Json& data, const std::string& today, const std::string& yesterday) {
+GoalBox goalBox(const Json& data, const std::string& today, const std::string& yesterday, Lang ui) {
     GoalBox box;
     box.goal = std::max(1.0, numberOf(member(member(data, "settings"), "dailyGoalMin"), 10));
     const Json& days = member(data, "dailyMinutes");
@@ -90,7 +90,8 @@ GoalBox goalBox(const Json& data, const std::string& today, const std::string& y
     box.minutes = std::max(0.0, box.minutes);
     box.ratio = std::min(1.0, box.minutes / box.goal);
     box.done = box.minutes >= box.goal;
-    box.figure = minutesFigure(box.minutes);
+    box.figure = minutesFigure(box.minutes, ui);
+    box.goalText = numberText(ui, box.goal, 2);
     const Json& streak = member(data, "streak");
     const Json& lastDay = member(streak, "lastDay");
     const bool alive = lastDay.is_string() && !lastDay.get<std::string>().empty() &&
@@ -158,7 +159,7 @@ std::vector<std::string_view> Achievements::evaluate(const SessionResult* run) {
 }
 
 GoalBox Achievements::goal() const {
-    return goalBox(store_.data, shell_.todayStr(), shell_.todayStr(-1));
+    return goalBox(store_.data, shell_.todayStr(), shell_.todayStr(-1), shell_.uiLang());
 }
 
 }  // namespace zv

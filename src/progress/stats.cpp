@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/session.h"
+#include "i18n/numbers.h"
 #include "i18n/strings.h"
 
 namespace zv {
@@ -49,10 +50,10 @@ bool isProgressFilter(std::string_view filter) {
 
 std::string formatTotalTime(double minutes, Lang lang) {
     const long long m = static_cast<long long>(roundHalfUp(minutes));
-    const std::string min(strings().resolve(lang, "time.min"));
-    if (m < 60) return std::to_string(m) + " " + min;
-    const std::string hours(strings().resolve(lang, "time.hours"));
-    return std::to_string(m / 60) + " " + hours + " " + std::to_string(m % 60) + " " + min;
+    if (m < 60) return countText(lang, "time.min", static_cast<double>(m));
+    return t(lang, "time.hoursMinutes",
+             {{"h", countText(lang, "time.hours", static_cast<double>(m / 60))},
+              {"m", countText(lang, "time.min", static_cast<double>(m % 60))}});
 }
 
 std::vector<std::string> dayKeysEnding(std::string_view today, int count) {
@@ -160,10 +161,11 @@ ProgressView buildProgressView(const Json& history, std::string_view filter,
         seconds += number(*entry, "seconds");
         chars += number(*entry, "chars");
     }
-    view.totals = {TotalCard{whole(best), "progress.best"},
-                   TotalCard{formatTotalTime(seconds / 60, lang), "progress.totalTime"},
-                   TotalCard{whole(chars), "progress.totalChars"},
-                   TotalCard{std::to_string(entries.size()), "progress.sessions"}};
+    view.totals = {
+        TotalCard{numberText(lang, roundHalfUp(best)), "progress.best"},
+        TotalCard{formatTotalTime(seconds / 60, lang), "progress.totalTime"},
+        TotalCard{numberText(lang, roundHalfUp(chars)), "progress.totalChars"},
+        TotalCard{numberText(lang, static_cast<double>(entries.size())), "progress.sessions"}};
 
     view.chart = buildChart(entries, days);
 
@@ -172,9 +174,10 @@ ProgressView buildProgressView(const Json& history, std::string_view filter,
         const Json& entry = *entries[entries.size() - 1 - k];
         const std::string code = text(entry, "lang");
         const std::string langKey = "lang." + code, modeKey = "modes." + text(entry, "mode");
-        view.history.push_back({text(entry, "date"), code, strings().t(lang, langKey),
-                                strings().t(lang, modeKey), whole(number(entry, "wpm")),
-                                whole(number(entry, "acc")) + "%"});
+        view.history.push_back(
+            {text(entry, "date"), code, strings().t(lang, langKey), strings().t(lang, modeKey),
+             numberText(lang, roundHalfUp(number(entry, "wpm"))),
+             percentText(lang, numberText(lang, roundHalfUp(number(entry, "acc"))))});
     }
     return view;
 }
