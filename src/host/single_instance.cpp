@@ -15,6 +15,7 @@
 
 #include "core/store.h"
 #include "host/file_storage.h"
+#include "i18n/direction.h"
 #include "i18n/strings.h"
 
 namespace zv::host {
@@ -158,7 +159,9 @@ int SingleInstance::showAlreadyOpen() {
     const std::string message = t(lang, "app.alreadyOpen");
     std::fprintf(stderr, "%s\n", message.c_str());
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("message"), QString::fromStdString(message)},
+    // In the language's direction, though it opens with the Latin product name.
+    const QString shown = QString::fromStdString(inDirection(lang, message));
+    engine.setInitialProperties({{QStringLiteral("message"), shown},
                                  {QStringLiteral("rtl"), lang == Lang::ug || lang == Lang::ar}});
     engine.loadData(QByteArray(NOTICE_QML));
     if (engine.rootObjects().isEmpty()) return 1;

@@ -1,8 +1,12 @@
 #include "i18n/numbers.h"
 
 #include <unicode/locid.h>
+#include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 
 #include "i18n/strings.h"
@@ -10,30 +14,56 @@
 namespace zv {
 namespace {
 
-// The Arabic units of the string tables (their singular) with their dual and plural.
-struct ArabicUnit {
-    std::string_view singular, dual, plural;
-};
-constexpr ArabicUnit ARABIC_UNITS[] = {
-    {"دقيقة", "دقيقتان", "دقائق"},
-    {"ساعة", "ساعتان", "ساعات"},
-    {"ثانية", "ثانيتان", "ثوان"},
-};
+// Western digits in every language; Uyghur and Arabic without group separators, as the string
+// tables write their numbers ("10000").
+icu::Locale numberLocale(Lang ui) {
+    switch (ui) {
+        case Lang::ug:
+            return icu::Locale("ug@numbers=latn");
+        case Lang::ar:
+            return icu::Locale("ar@numbers=latn");
+        case Lang::tr:
+            return icu::Locale("tr@numbers=latn");
+        case Lang::en:
+            break;
+    }
+    return icu::Locale("en@numbers=latn");
+}
 
-// "two", "few" or another CLDR plural category of `n` in Arabic.
-std::string arabicCategory(double n) {
-    static const std::unique_ptr<icu::PluralRules> rules = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::PluralRules> r(icu::PluralRules::forLocale(icu::Locale("ar"), status));
-        return U_SUCCESS(status) ? std::move(r) : nullptr;
+bool groups(Lang ui) {
+    return ui == Lang::tr || ui == Lang::en;
+}
+
+// One rule set per language, made on first use and only read afterwards.
+const icu::PluralRules* pluralRules(Lang ui) {
+    static const std::array<std::unique_ptr<icu::PluralRules>, 4> rules = [] {
+        std::array<std::unique_ptr<icu::PluralRules>, 4> out;
+        for (Lang lang : ALL_LANGS) {
+            UErrorCode status = U_ZERO_ERROR;
+            std::unique_ptr<icu::PluralRules> r(
+                icu::PluralRules::forLocale(icu::Locale(langCode(lang).data()), status));
+            if (U_SUCCESS(status)) out[langIndex(lang)] = std::move(r);
+        }
+        return out;
     }();
-    if (!rules) return "other";
-    std::string out;
-    rules->select(n).toUTF8String(out);
-    return out;
+    return rules[langIndex(ui)].get();
 }
 
 }  // namespace
+
+std::string numberText(Lang ui, double x, int maxFraction) {
+    using namespace icu::number;
+    UErrorCode status = U_ZERO_ERROR;
+    const LocalizedNumberFormatter formatter =
+        NumberFormatter::withLocale(numberLocale(ui))
+            .precision(Precision::maxFraction(maxFraction < 0 ? 0 : maxFraction))
+            .roundingMode(UNUM_ROUND_HALFUP)
+            .grouping(groups(ui) ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF);
+    std::string out;
+    formatter.formatDouble(x, status).toString(status).toUTF8String(out);
+    if (U_FAILURE(status)) return std::to_string(static_cast<long long>(x));
+    return out;
+}
 
 std::string percentText(Lang ui, std::string_view number) {
     switch (ui) {
@@ -48,17 +78,27 @@ std::string percentText(Lang ui, std::string_view number) {
     return std::string(number) + "%";
 }
 
-std::string unitAfter(Lang ui, std::string_view key, double n) {
-    std::string text = t(ui, key);
-    if (ui != Lang::ar) return text;
-    for (const ArabicUnit& unit : ARABIC_UNITS) {
-        if (text != unit.singular) continue;
-        const std::string category = arabicCategory(n);
-        if (category == "two") return std::string(unit.dual);
-        if (category == "few") return std::string(unit.plural);
-        return text;
-    }
-    return text;
+std::string pluralCategory(Lang ui, double n) {
+    const icu::PluralRules* rules = pluralRules(ui);
+    if (!rules) return "other";
+    std::string out;
+    rules->select(n).toUTF8String(out);
+    return out;
+}
+
+std::string unitAfter(Lang ui, std::string_view unitKey, double n) {
+    const std::string formKey = std::string(unitKey) + "." + pluralCategory(ui, n);
+    if (const auto form = strings().find(ui, formKey)) return std::string(*form);
+    return std::string(strings().resolve(ui, unitKey));
+}
+
+std::string countText(Lang ui, std::string_view unitKey, double n, int maxFraction) {
+    // The grammar follows the count as shown: 1.96 shown as "2" takes the dual.
+    const double scale = std::pow(10.0, std::max(0, maxFraction));
+    const double shown = std::floor(n * scale + 0.5) / scale;
+    const std::string unit = unitAfter(ui, unitKey, shown);
+    if (ui == Lang::ar && pluralCategory(ui, shown) == "two") return unit;
+    return numberText(ui, shown, maxFraction) + " " + unit;
 }
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "i18n/numbers.h"
 #include "text/utf.h"
 
 namespace zv {
@@ -123,7 +124,7 @@ std::vector<KeyView> renderBoard(Lang lang, const HeatFn& heat) {
             continue;
         }
         key.heatShare = heatSharePercent(*value);
-        key.heatTag = std::to_string(heatTagPercent(*value)) + "%";
+        key.heatTag = percentText(lang, std::to_string(heatTagPercent(*value)));
     }
     return keys;
 }

@@ -6,6 +6,7 @@
 
 #include "content/lessons.h"
 #include "core/figures.h"
+#include "i18n/numbers.h"
 #include "i18n/strings.h"
 #include "progress/totals.h"
 
@@ -64,16 +65,15 @@ bool holds(std::string_view id, const Json& data, const SessionResult* run) {
 
 }  // namespace
 
-std::string minutesFigure(double minutes) {
+std::string minutesFigure(double minutes, Lang ui) {
     minutes = clampFigure(minutes);
-    if (minutes >= 10) return wholeText(minutes);
+    if (minutes >= 10) return numberText(ui, static_cast<double>(wholeFigure(minutes)));
     const auto tenths = wholeFigure(minutes * 10);
-    if (tenths >= 100) return "10";
-    const std::string whole = std::to_string(tenths / 10);
-    return tenths % 10 == 0 ? whole : whole + "." + std::to_string(tenths % 10);
+    if (tenths >= 100) return numberText(ui, 10);
+    return numberText(ui, static_cast<double>(tenths) / 10, 1);
 }
 
-GoalBox goalBox(const Json& data, const std::string& today, const std::string& yesterday) {
+GoalBox goalBox(const Json& data, const std::string& today, const std::string& yesterday, Lang ui) {
     GoalBox box;
     box.goal = std::max(1.0, numberOf(member(member(data, "settings"), "dailyGoalMin"), 10));
     const Json& days = member(data, "dailyMinutes");
@@ -84,7 +84,8 @@ GoalBox goalBox(const Json& data, const std::string& today, const std::string& y
     box.minutes = std::max(0.0, box.minutes);
     box.ratio = std::min(1.0, box.minutes / box.goal);
     box.done = box.minutes >= box.goal;
-    box.figure = minutesFigure(box.minutes);
+    box.figure = minutesFigure(box.minutes, ui);
+    box.goalText = numberText(ui, box.goal, 2);
     const Json& streak = member(data, "streak");
     const Json& lastDay = member(streak, "lastDay");
     const bool alive = lastDay.is_string() && !lastDay.get<std::string>().empty() &&
@@ -152,7 +153,7 @@ std::vector<std::string_view> Achievements::evaluate(const SessionResult* run) {
 }
 
 GoalBox Achievements::goal() const {
-    return goalBox(store_.data, shell_.todayStr(), shell_.todayStr(-1));
+    return goalBox(store_.data, shell_.todayStr(), shell_.todayStr(-1), shell_.uiLang());
 }
 
 }  // namespace zv

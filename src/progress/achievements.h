@@ -41,15 +41,18 @@ struct GoalBox {
     double minutes = 0;   // today's, unrounded
     double ratio = 0;     // min(1, minutes / goal)
     bool done = false;    // minutes >= goal, unrounded
-    std::string figure;   // the minutes as shown: "3.5", "2", "10"
+    std::string figure;   // the minutes as shown: "3.5", "2", "10" ("3,5" in Turkish)
+    std::string goalText; // the goal as shown: "10", "12.5"
     std::int64_t streakShown = 0;
     std::int64_t streakBest = 0;
 };
 
-// Minutes rounded half up: whole at 10 or more, else to one decimal without a trailing ".0".
-std::string minutesFigure(double minutes);
+// Minutes rounded half up: whole at 10 or more, else to one decimal without a trailing ".0",
+// with the decimal mark of the interface language `ui`.
+std::string minutesFigure(double minutes, Lang ui = Lang::en);
 
-GoalBox goalBox(const Json& data, const std::string& today, const std::string& yesterday);
+GoalBox goalBox(const Json& data, const std::string& today, const std::string& yesterday,
+                Lang ui = Lang::en);
 
 class Achievements {
 public:

@@ -7,6 +7,7 @@
 
 #include "core/figures.h"
 #include "core/session.h"
+#include "i18n/numbers.h"
 #include "i18n/strings.h"
 #include "progress/totals.h"
 
@@ -64,11 +65,11 @@ bool isProgressFilter(std::string_view filter) {
 }
 
 std::string formatTotalTime(double minutes, Lang lang) {
-    const std::int64_t m = wholeFigure(minutes);
-    const std::string min(strings().resolve(lang, "time.min"));
-    if (m < 60) return std::to_string(m) + " " + min;
-    const std::string hours(strings().resolve(lang, "time.hours"));
-    return std::to_string(m / 60) + " " + hours + " " + std::to_string(m % 60) + " " + min;
+    const double m = static_cast<double>(wholeFigure(minutes));
+    if (m < 60) return countText(lang, "time.min", m);
+    return t(lang, "time.hoursMinutes",
+             {{"h", countText(lang, "time.hours", std::floor(m / 60))},
+              {"m", countText(lang, "time.min", std::fmod(m, 60))}});
 }
 
 std::vector<std::string> dayKeysEnding(std::string_view today, int count) {
@@ -175,10 +176,11 @@ ProgressView buildProgressView(const Json& data, std::string_view filter,
     double best = storedBest(data, filter);
     for (const Json* entry : entries) best = std::max(best, number(*entry, "wpm"));
     const RunTotals totals = totalsForFilter(data, filter);
-    view.totals = {TotalCard{whole(best), "progress.best"},
+    const auto figure = [&](double x) { return numberText(lang, static_cast<double>(wholeFigure(x))); };
+    view.totals = {TotalCard{figure(best), "progress.best"},
                    TotalCard{formatTotalTime(totals.seconds / 60, lang), "progress.totalTime"},
-                   TotalCard{std::to_string(totals.chars), "progress.totalChars"},
-                   TotalCard{std::to_string(totals.runs), "progress.sessions"}};
+                   TotalCard{figure(static_cast<double>(totals.chars)), "progress.totalChars"},
+                   TotalCard{figure(static_cast<double>(totals.runs)), "progress.sessions"}};
 
     view.chart = buildChart(entries, days);
 
@@ -187,9 +189,11 @@ ProgressView buildProgressView(const Json& data, std::string_view filter,
         const Json& entry = *entries[entries.size() - 1 - k];
         const std::string code = text(entry, "lang");
         const std::string langKey = "lang." + code, modeKey = "modes." + text(entry, "mode");
-        view.history.push_back({text(entry, "date"), code, strings().t(lang, langKey),
-                                strings().t(lang, modeKey), whole(number(entry, "wpm")),
-                                whole(std::min(number(entry, "acc"), 100.0)) + "%"});
+        view.history.push_back(
+            {text(entry, "date"), code, strings().t(lang, langKey), strings().t(lang, modeKey),
+             numberText(lang, static_cast<double>(wholeFigure(number(entry, "wpm")))),
+             percentText(lang, numberText(lang, static_cast<double>(wholeFigure(
+                                                    std::min(number(entry, "acc"), 100.0)))))});
     }
     return view;
 }

@@ -140,8 +140,9 @@ void Settings::writeSound(const char* name, Json value) {
 
 void Settings::chooseLang(std::string_view code) {
     const auto lang = parseLang(code);
-    // The chosen language again: no save, no event, the run goes on.
-    if (!lang || text("lang", "") == code) return;
+    // The language in effect again: no save, no event, the run goes on. A stored code that names
+    // no language is in effect as Uyghur, so Uyghur counts as chosen then.
+    if (!lang || *lang == shell_.uiLang()) return;
     write("lang", std::string(code));
     shell_.applyAppearance();  // language, direction and faces; the strings follow it
     keyboard_.renderKeyboard(*lang);

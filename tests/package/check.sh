@@ -32,6 +32,10 @@ echo "== package: contents"
 dpkg-deb -x "$deb" "$work/tree"
 desktop-file-validate "$work/tree/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/tree/usr/share/metainfo/$app_id.metainfo.xml"
+# The English manual page and the Turkish one beside it; lintian below reads both with man.
+for page in man1/zentavo.1.gz tr/man1/zentavo.1.gz; do
+  [ -f "$work/tree/usr/share/man/$page" ] || { echo "package: no manual page $page" >&2; exit 1; }
+done
 version="$(dpkg-deb -f "$deb" Version)"
 changelog="$(zcat "$work/tree/usr/share/doc/zentavo/changelog.gz" | sed -n '1s/^zentavo (\([^)]*\)).*/\1/p')"
 release="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$work/tree/usr/share/metainfo/$app_id.metainfo.xml" | head -n1)"

@@ -17,7 +17,11 @@ Item {
         ZvButton { id: danger; kind: "danger"; textKey: "settings.reset" }
         ZvButton { id: wide; kind: "danger"; fullWidth: true; textKey: "settings.reset" }
         IconButton { id: icon; iconName: "settings"; titleKey: "nav.settings" }
+        ZvButton { id: offPrimary; kind: "primary"; enabled: false; textKey: "heatmap.weakBtn" }
+        ZvButton { id: offDanger; kind: "danger"; enabled: false; textKey: "settings.reset" }
+        IconButton { id: offIcon; enabled: false; iconName: "settings"; titleKey: "nav.settings" }
     }
+    Component { id: signalSpy; SignalSpy {} }
     Item { id: away; x: 450; y: 350; width: 10; height: 10; activeFocusOnTab: true }
 
     TestCase {
@@ -54,6 +58,30 @@ Item {
             verify(data.b.hovered)
             same(face(data.b).color, Qt.color(data.hotFill), "fill under the pointer")
             same(face(data.b).border.color, Qt.color(data.hotLine), "outline under the pointer")
+        }
+
+        // Whatever the kind, a disabled button takes the theme's quiet look and keeps it under the
+        // pointer: no hover fill, no tooltip, no click.
+        function test_disabled_looks_dimmed_and_ignores_the_pointer_data() {
+            return [{ tag: "primary", b: offPrimary }, { tag: "danger", b: offDanger }]
+        }
+        function test_disabled_looks_dimmed_and_ignores_the_pointer(data) {
+            const clicks = createTemporaryObject(signalSpy, top, { target: data.b, signalName: "clicked" })
+            for (const where of ["at rest", "under the pointer"]) {
+                same(face(data.b).color, Theme.surface2, "fill " + where)
+                same(face(data.b).border.color, Theme.border, "outline " + where)
+                same(label(data.b).color, Theme.textFaint, "label " + where)
+                mouseMove(data.b, data.b.width / 2, data.b.height / 2)
+            }
+            verify(!data.b.hot)
+            mouseClick(data.b)
+            compare(clicks.count, 0)
+        }
+        function test_disabled_icon_button_stays_faint() {
+            mouseMove(offIcon, offIcon.width / 2, offIcon.height / 2)
+            verify(!offIcon.hot)
+            same(offIcon.background.color, Qt.color("transparent"), "no hover fill")
+            same(findChild(offIcon, "icon-shape").color, Theme.textFaint, "faint icon")
         }
 
         function test_moves_down_by_one_while_pressed() {

@@ -65,6 +65,11 @@ Item {
             verify(!findChild(chart, "chart-drawing").visible)
             compare(chart.height, message.implicitHeight)
             verify(chart.height > 96, "48 above and below the text")
+            compare(chart.color.a, 0, "no fill behind the message")
+            compare(chart.border.width, 0, "no frame around it")
+            Stats.chartEmpty = false
+            compare(chart.color, Theme.surface)
+            compare(chart.border.width, 1)
         }
     }
 }

@@ -12,7 +12,11 @@ Item {
         { value: "light", icon: "☀️", labelKey: "settings.light" },
         { value: "system", labelKey: "settings.system" },
     ]
-    readonly property var sounds: ["mech", "soft", "typewriter", "thock", "click"].map(v => ({ value: v, labelKey: "settings." + v }))
+    readonly property var sounds: [
+        { value: "mech", label: "Mechanical" }, { value: "soft", label: "Soft" },
+        { value: "typewriter", label: "Typewriter" }, { value: "thock", label: "Thock" },
+        { value: "click", label: "Click" },
+    ]
     readonly property var langs: [
         { value: "ug", label: "ئۇيغۇرچە" }, { value: "ar", label: "العربية" },
         { value: "tr", label: "Türkçe" }, { value: "en", label: "English" },
@@ -142,14 +146,25 @@ Item {
             tryCompare(lang, "lines", 1)
         }
 
-        function test_sound_type_segments_are_equal_and_may_shrink() {
+        // Equal while the longest label fits, then each label's width, then further lines: no
+        // label is ever cut.
+        function test_sound_type_segments_fit_their_labels_data() {
+            return [{ tag: "wide", w: 560 }, { tag: "the panel at 370", w: 300 }, { tag: "narrow", w: 200 }]
+        }
+        function test_sound_type_segments_fit_their_labels(data) {
             const items = sound.model.map(m => segment(sound, m.value))
-            for (const s of items) fuzzyCompare(s.width, items[0].width, 0.01)
-            fuzzyCompare(items[0].width, (330 - 10 - 16) / 5, 0.01)
-            sound.width = 60
+            const longest = Math.max(...items.map(s => s.implicitWidth))
+            const total = items.reduce((a, s) => a + s.implicitWidth, 0) + 16
+            sound.width = data.w
             wait(0)
-            for (const s of items) verify(s.width >= 0 && s.width < s.implicitWidth)
+            for (const s of items) verify(s.width >= s.implicitWidth - 0.01, s.value + " uncut")
+            if ((data.w - 10 - 16) / 5 >= longest) {
+                for (const s of items) fuzzyCompare(s.width, (data.w - 10 - 16) / 5, 0.01)
+            }
+            compare(sound.lines > 1, total > data.w - 10, "further lines only when one cannot hold them")
+            if (sound.lines > 1) compare(sound.radius, 16)
             sound.width = 330
+            wait(0)
         }
 
         // Normal and compact widths: every group but the sound-type one takes the compact padding

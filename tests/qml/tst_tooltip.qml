@@ -70,5 +70,28 @@ Item {
             mouseMove(away, 1, 1)
             tryVerify(function () { return !tip.visible }, 2000, "gone with the pointer")
         }
+
+        // A button that comes to lie under a resting pointer (the settings panel's close button
+        // as the panel opens) keeps its title back until the pointer moves.
+        function test_no_title_for_a_resting_pointer_until_it_moves() {
+            const tip = tipOf(icon)
+            icon.quietTip()
+            mouseMove(icon, icon.width / 2, icon.height / 2)
+            wait(tip.delay + 300)
+            verify(!tip.visible, "not at opening")
+            mouseMove(icon, icon.width / 2 + 2, icon.height / 2)
+            tryVerify(function () { return tip.visible }, 2000, "once the pointer moves")
+        }
+
+        function test_keyboard_focus_shows_the_title_data() {
+            return [{ tag: "button", control: button }, { tag: "icon button", control: icon }]
+        }
+        function test_keyboard_focus_shows_the_title(data) {
+            const tip = tipOf(data.control)
+            data.control.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return tip.visible }, 2000, "shown for the keyboard focus")
+            away.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return !tip.visible }, 2000, "gone with the focus")
+        }
     }
 }

@@ -376,7 +376,11 @@ TEST(PassiveBoard, TwoCharacterKeyIsDimmedAndNoHeatMeansPlain) {
         return 0.2;
     });
     EXPECT_TRUE(findKey(ar, "KeyB")->has(KEY_HEAT_NA));
-    EXPECT_EQ(findKey(ar, "KeyH")->heatTag, "20%");
+    EXPECT_EQ(findKey(ar, "KeyH")->heatTag, "20\u066A")
+        << "the Arabic percent sign after the figure";
+    const auto tr =
+        renderBoard(Lang::tr, [](std::u32string_view) { return std::optional<double>(0.2); });
+    EXPECT_EQ(findKey(tr, "KeyA")->heatTag, "%20") << "Turkish puts the sign first";
     EXPECT_EQ(findKey(ar, "KeyB")->shiftLabel, "\u0644\u0622");
 
     const auto plain = renderBoard(Lang::ug);

@@ -71,7 +71,7 @@ TEST(Heatmap, BoardTagsTintsAndDims) {
     HeatRig ar("ar", {{"ل", slot(5, 5)}, {"ا", slot(5, 5)}, {"لا", slot(0, 9)}});
     ar.heatmap.render();
     EXPECT_TRUE(ar.key("KeyB").has(KEY_HEAT_NA));
-    EXPECT_EQ(ar.key("KeyG").heatTag, "50%");  // ل
+    EXPECT_EQ(ar.key("KeyG").heatTag, "50\u066A");  // ل
 }
 
 TEST(Heatmap, WeakestFiveWithTiesByTheInterfaceLanguagesCollation) {

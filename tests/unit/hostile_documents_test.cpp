@@ -90,7 +90,7 @@ TEST(HostileDocuments, WhatIsShownAndWhatASaveWritesBack) {
           {"totals", {{"en", {{"runs", MAX}, {"chars", MAX + 1}, {"seconds", 60}}}}},
           {"errorMap", {{"en", {{"a", {{"hit", MAX}, {"miss", MAX}}}}}}}},
          "en",
-         {"30", "2 min", "9007199254740991", "9007199254740991"},
+         {"30", "2 min", "9,007,199,254,740,991", "9,007,199,254,740,991"},
          2,
          [](const Json& disk, App&) {
              EXPECT_EQ(disk["totals"]["en"],
@@ -102,14 +102,14 @@ TEST(HostileDocuments, WhatIsShownAndWhatASaveWritesBack) {
           {"progress", {{"en", {{"bestWpm", 1e300}}}}},
           {"dailyMinutes", {{"2026-03-07", 1e300}}}},
          "all",
-         {"9007199254740991", "2501999792983 hr 37 min", "140", "2"},
+         {"9,007,199,254,740,991", "2,501,999,792,983 hr 37 min", "140", "2"},
          2,
          [](const Json& disk, App& app) {
-             EXPECT_EQ(app.stats.view().history.back().wpm, "9007199254740991");
+             EXPECT_EQ(app.stats.view().history.back().wpm, "9,007,199,254,740,991");
              EXPECT_EQ(app.stats.view().history.back().acc, "100%");
              EXPECT_EQ(disk["dailyMinutes"]["2026-03-07"], static_cast<double>(MAX));
              EXPECT_EQ(disk["totals"]["en"]["seconds"], static_cast<double>(MAX));
-             EXPECT_EQ(app.achievements.goal().figure, "9007199254740991");
+             EXPECT_EQ(app.achievements.goal().figure, "9,007,199,254,740,991");
          }},
         {"negative counts and figures",
          {{"history", Json::array({entry("en", -5, -50, -30, -1)})},
@@ -128,7 +128,7 @@ TEST(HostileDocuments, WhatIsShownAndWhatASaveWritesBack) {
           {"totals", {{"en", {{"runs", 600}, {"chars", 60000}, {"seconds", 36000}}}}},
           {"progress", {{"en", {{"bestWpm", 88}}}}}},
          "en",
-         {"88", "10 hr 1 min", "60040", "601"},
+         {"88", "10 hr 1 min", "60,040", "601"},
          30,
          [](const Json& disk, App&) {
              EXPECT_EQ(disk["history"].size(), 500u);

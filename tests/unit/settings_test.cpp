@@ -158,6 +158,13 @@ TEST(Settings, TheCurrentLanguageDoesNothingButOtherChoicesRepeat) {
     EXPECT_TRUE(rig.trail.empty()) << "no save, no refresh, no event";
     EXPECT_EQ(rig.app->engine.run()->chars, runBefore) << "the run goes on";
 
+    // A hand-edited code that names no language is in effect as Uyghur: Uyghur is the current one.
+    SettingsRig handEdited(R"({"settings":{"lang":"xx"}})");
+    handEdited.settings().chooseLang("ug");
+    EXPECT_TRUE(handEdited.trail.empty());
+    handEdited.settings().chooseLang("ar");
+    EXPECT_FALSE(handEdited.trail.empty()) << "another language still changes";
+
     // The theme already chosen saves and announces again.
     rig.settings().chooseTheme("atlas");
     EXPECT_EQ(rig.trail, (Trail{"save", "appearance", "sync", "settings-changed:theme"}));

@@ -202,7 +202,15 @@ TEST(Stats, TotalTimeRoundsFirstThenSplitsHours) {
                                            {59.5, Lang::en, "1 hr 0 min"},
                                            {60, Lang::en, "1 hr 0 min"},
                                            {125, Lang::en, "2 hr 5 min"},
-                                           {125, Lang::tr, "2 sa 5 dk"}}) {
+                                           {125, Lang::tr, "2 sa 5 dk"},
+                                           {67, Lang::ug, "1 سائەت 7 مىنۇت"},
+                                           // Arabic: each unit in the number its count asks
+                                           // for, the dual without its numeral, joined by و.
+                                           {0, Lang::ar, "0 دقيقة"},
+                                           {2, Lang::ar, "دقيقتان"},
+                                           {185, Lang::ar, "3 ساعات و5 دقائق"},
+                                           {122, Lang::ar, "ساعتان ودقيقتان"},
+                                           {671, Lang::ar, "11 ساعة و11 دقيقة"}}) {
         EXPECT_EQ(formatTotalTime(c.minutes, c.lang), c.text) << c.minutes;
     }
     // From the stored seconds: 7500 s in three runs.
@@ -226,6 +234,25 @@ TEST(Stats, HistoryListsTheThirtyNewestFirstWhileTheTotalsCountAll) {
     EXPECT_EQ(newest.wpm, "54");
     EXPECT_EQ(newest.acc, "91%");
     EXPECT_EQ(view.history.back().wpm, "25") << "the fifteenth run is the oldest listed";
+}
+
+// Figures as the interface language writes them: the percent sign's side, group separators.
+TEST(Stats, FiguresFollowTheInterfaceLanguage) {
+    struct Case {
+        Lang lang;
+        std::string chars, acc;
+    };
+    for (const Case& c : std::vector<Case>{{Lang::en, "12,345", "91%"},
+                                           {Lang::tr, "12.345", "%91"},
+                                           {Lang::ug, "12345", "91\u066A"},
+                                           {Lang::ar, "12345", "91\u066A"}}) {
+        SCOPED_TRACE(std::string(langCode(c.lang)));
+        StatsRig rig({{0, "en", "free", 30, 90.6, 12345, 60}});
+        rig.store.data["settings"]["lang"] = std::string(langCode(c.lang));
+        const ProgressView& view = rig.open();
+        EXPECT_EQ(view.totals[2].value, c.chars);
+        EXPECT_EQ(view.history.at(0).acc, c.acc);
+    }
 }
 
 TEST(Stats, TextsFollowTheInterfaceLanguageOnItsChangeWhileShown) {

@@ -136,13 +136,17 @@ const std::vector<KeyText> EXPECTED{
     {"settings.practice", "Practice"},
     {"settings.delete", "Delete"},
     {"settings.customNoKey", "no key: {n}"},
-    {"settings.customNoKeyTip", "Characters with no key on this keyboard: {n}. The run passes over them."},
+    {"settings.customNoKeyTip",
+     "Characters with no key on this keyboard: {n}. The run passes over them."},
     {"settings.cut", "Cut"},
     {"settings.copy", "Copy"},
     {"settings.paste", "Paste"},
     {"settings.selectAll", "Select all"},
     {"settings.reset", "Erase all data"},
     {"settings.resetConfirm", "Really erase everything? This cannot be undone."},
+    {"settings.goalUnit.one", "minute"},
+    {"settings.goalUnit.two", "minutes"},
+    {"settings.goalUnit.few", "minutes"},
     {"theme.atlas", "Atlas"},
     {"theme.tengritagh", "Tengri Tagh"},
     {"theme.teklimakan", "Taklamakan"},
@@ -165,6 +169,13 @@ const std::vector<KeyText> EXPECTED{
     {"time.min", "min"},
     {"time.sec", "sec"},
     {"time.hours", "hr"},
+    {"time.min.one", "min"},
+    {"time.min.two", "min"},
+    {"time.min.few", "min"},
+    {"time.hours.one", "hr"},
+    {"time.hours.two", "hr"},
+    {"time.hours.few", "hr"},
+    {"time.hoursMinutes", "{h} {m}"},
     {"brand.name", "Orvanta"},
     {"brand.nameLocal", {}},
     {"brand.tagline", {}},
@@ -177,8 +188,8 @@ const std::vector<KeyText> EXPECTED{
 const std::vector<std::pair<std::string_view, std::size_t>> AREAS{
     {"app", 2},    {"nav", 4},    {"stats", 4},     {"home", 3},      {"modes", 5},
     {"test", 3},   {"result", 7}, {"lessons", 10},  {"progress", 12}, {"heatmap", 5},
-    {"awards", 6}, {"ach", 17},   {"settings", 42}, {"theme", 5},     {"lang", 4},
-    {"toast", 8},  {"time", 3},   {"brand", 6}};
+    {"awards", 6}, {"ach", 17},   {"settings", 45}, {"theme", 5},     {"lang", 4},
+    {"toast", 8},  {"time", 10},  {"brand", 6}};
 
 // Rows given word for word in all four languages: ug, ar, tr, en.
 struct Telling {

@@ -62,7 +62,8 @@ void AwardsBridge::sync() {
     cards_.setUnlocked(achievements.unlockedIds());
     const GoalBox box = achievements.goal();
     minutes_ = QString::fromStdString(box.figure);
-    goal_ = QString::number(box.goal, 'g', 10);
+    goal_ = QString::fromStdString(box.goalText);
+    goalValue_ = box.goal;
     ratio_ = box.ratio;
     done_ = box.done;
     streakShown_ = box.streakShown;

@@ -49,6 +49,8 @@ class AwardsBridge final : public QObject, public SingletonInstance<AwardsBridge
     // Today's minutes as shown ("3.5", "10") and the goal (at least 1) as written after them.
     Q_PROPERTY(QString minutes READ minutes NOTIFY changed)
     Q_PROPERTY(QString goal READ goal NOTIFY changed)
+    // The goal as a number, for the grammatical number of the unit after it.
+    Q_PROPERTY(qreal goalValue READ goalValue NOTIFY changed)
     // The ring's closed share, 0 to 1.
     Q_PROPERTY(qreal ratio READ ratio NOTIFY changed)
     Q_PROPERTY(bool done READ done NOTIFY changed)
@@ -63,6 +65,7 @@ public:
     AwardCardsModel* cards() { return &cards_; }
     QString minutes() const { return minutes_; }
     QString goal() const { return goal_; }
+    qreal goalValue() const { return goalValue_; }
     qreal ratio() const { return ratio_; }
     bool done() const { return done_; }
     qint64 streakShown() const { return streakShown_; }
@@ -78,6 +81,7 @@ private:
     AwardCardsModel cards_;
     QString minutes_ = QStringLiteral("0");
     QString goal_ = QStringLiteral("10");
+    qreal goalValue_ = 10;
     qreal ratio_ = 0;
     bool done_ = false;
     qint64 streakShown_ = 0;

@@ -162,7 +162,8 @@ void KeyBoardItem::rebuildFonts() {
     caption_ = face(latinFace_, capPx_);
     caption_.setLetterSpacing(QFont::AbsoluteSpacing, 0.2);
     shiftMark_ = face(uiFace_, 10);
-    heatTag_ = face(latinFace_, 9);
+    // The interface stack: the Arabic percent sign of Uyghur and Arabic tags is in its Arabic face.
+    heatTag_ = face(uiFace_, 9);
     Q_EMIT styleChanged();
     repaintAll();
 }

@@ -1,6 +1,7 @@
 #include "host/bridge/progress_bridge.h"
 
 #include "host/core_host.h"
+#include "i18n/direction.h"
 
 namespace zv::host {
 namespace {
@@ -140,8 +141,17 @@ void ProgressBridge::readState() {
 
 void ProgressBridge::show() {
     const ProgressView& view = host_->app().stats.view();
-    totals_.show(view.totals);
-    history_.show(view.history);
+    // Texts made in C++ take the direction rule of the string map's texts.
+    const Lang lang = host_->app().shell.uiLang();
+    std::array<TotalCard, 4> totals = view.totals;
+    for (TotalCard& card : totals) card.value = inDirection(lang, card.value);
+    std::vector<HistoryRow> history = view.history;
+    for (HistoryRow& row : history) {
+        row.langText = inDirection(lang, row.langText);
+        row.modeText = inDirection(lang, row.modeText);
+    }
+    totals_.show(totals);
+    history_.show(history);
 
     const ChartDrawing& chart = view.chart;
     chartEmpty_ = chart.empty;

@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 #include "host/core_host.h"
+#include "i18n/numbers.h"
 #include "look/themes.h"
 #include "sound/sound.h"
 
@@ -52,6 +53,10 @@ double SettingsBridge::dailyGoal() const {
 QString SettingsBridge::dailyGoalText() const {
     if (!host_) return {};
     const Json& goal = host_->app().settings.dailyGoal();
+    if (goal.is_number()) {
+        // A stored 12.0 reads "12", in the interface language's marks.
+        return qs(numberText(host_->app().shell.uiLang(), goal.get<double>(), 2));
+    }
     return qs(goal.is_string() ? goal.get<std::string>() : goal.dump());
 }
 

@@ -1,6 +1,7 @@
 #include "host/bridge/shell_bridge.h"
 
 #include "host/core_host.h"
+#include "i18n/direction.h"
 
 namespace zv::host {
 namespace {
@@ -57,8 +58,11 @@ void ToastModel::sync() {
     const auto known = static_cast<std::size_t>(rows_.size());
     if (toasts.size() > known) {
         beginInsertRows({}, static_cast<int>(known), static_cast<int>(toasts.size()) - 1);
+        // A message laid out in the interface's direction, like every text of the string map.
+        const Lang lang = host_->app().shell.uiLang();
         for (std::size_t k = known; k < toasts.size(); ++k) {
-            rows_.push_back({toasts[k].id, qs(toasts[k].icon), qs(toasts[k].msg), toasts[k].out});
+            rows_.push_back({toasts[k].id, qs(toasts[k].icon), qs(inDirection(lang, toasts[k].msg)),
+                             toasts[k].out});
         }
         endInsertRows();
     }

@@ -9,21 +9,45 @@ AbstractButton {
     property string iconName
     property string titleKey
     property bool mirrorIcon: false
+    readonly property bool hot: hovered && enabled
+    // A pointer resting where the button comes to lie (a panel opening under it) is no hover for
+    // the title: after quietTip() it waits until the pointer moves or leaves.
+    property bool tipHeld: false
+    property point heldAt: Qt.point(-1, -1)
+    function quietTip() {
+        tipHeld = true
+        heldAt = Qt.point(-1, -1)
+    }
     implicitWidth: 38
     implicitHeight: 38
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
+    HoverHandler {
+        function follow() {
+            if (!hovered) {
+                button.tipHeld = false
+                return
+            }
+            if (!button.tipHeld) return
+            const at = point.scenePosition
+            if (button.heldAt.x < 0) button.heldAt = at
+            else if (at.x !== button.heldAt.x || at.y !== button.heldAt.y) button.tipHeld = false
+        }
+        onHoveredChanged: follow()
+        onPointChanged: follow()
+    }
+    // On hover or keyboard focus, after the tooltip's delay.
     ZvToolTip {
-        visible: button.hovered && button.titleKey !== ""
+        visible: button.titleKey !== "" && ((button.hot && !button.tipHeld) || button.visualFocus)
         text: I18n.lookup(I18n.s, button.titleKey)
     }
     Accessible.name: I18n.lookup(I18n.s, titleKey)
 
     background: Rectangle {
         radius: 11
-        color: button.hovered ? Theme.surface : "transparent"
+        color: button.hot ? Theme.surface : "transparent"
         border.width: 1
-        border.color: button.hovered ? Theme.border : "transparent"
+        border.color: button.hot ? Theme.border : "transparent"
         Behavior on color {
             enabled: !Motion.reduced
             ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
@@ -37,10 +61,11 @@ AbstractButton {
     contentItem: Item {
         IconShape {
             id: shape
+            objectName: "icon-shape"
             anchors.centerIn: parent
             name: button.iconName
             mirrored: button.mirrorIcon
-            color: button.hovered ? Theme.text : Theme.textDim
+            color: !button.enabled ? Theme.textFaint : button.hot ? Theme.text : Theme.textDim
             Behavior on color {
                 enabled: !Motion.reduced
                 ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }

@@ -7,8 +7,9 @@ import Zentavo
 // `current` is active (none when nothing matches). Segments grow to share the row equally.
 // `wrap` lets them flow onto further lines, each line shared out on its own. The arrow keys move
 // the choice along the row. `even` is the
-// sound-type group's form: equal widths that may shrink to nothing, tight padding and small text
-// that compact widths leave alone.
+// sound-type group's form: equal widths while the longest label fits them, else each label's own
+// width with the rest shared out, else further lines; tight padding and small text that compact
+// widths leave alone.
 Rectangle {
     id: group
     property var model: []
@@ -31,7 +32,7 @@ Rectangle {
     color: Theme.surface2
     border.width: 1
     border.color: Theme.border
-    radius: wrap ? 16 : height / 2
+    radius: wrap || lines > 1 ? 16 : height / 2
     implicitWidth: naturalWidth()
     implicitHeight: 2 * inset + lines * segmentHeight + (lines - 1) * gap
     readonly property real segmentHeight: repeater.count > 0 && repeater.itemAt(0)
@@ -54,13 +55,12 @@ Rectangle {
         }
         const inner = Math.max(0, width - 2 * inset)
         const mirrored = LayoutMirroring.enabled
+        const natural = items.map(item => item.implicitWidth)
         const lineList = []
-        if (even) {
-            lineList.push(items.map(() => 0))
-        } else if (wrap) {
+        // Fills lines in order, a segment on the next line when it no longer fits.
+        function flow() {
             let line = [], used = 0
-            for (const item of items) {
-                const w = item.implicitWidth
+            for (const w of natural) {
                 if (line.length > 0 && used + gap + w > inner) {
                     lineList.push(line)
                     line = []
@@ -70,8 +70,18 @@ Rectangle {
                 line.push(w)
             }
             if (line.length > 0) lineList.push(line)
+        }
+        const gaps = Math.max(0, items.length - 1) * gap
+        if (even) {
+            // No label is cut: equal widths only while the longest label fits one of them.
+            const equal = (inner - gaps) / Math.max(1, items.length)
+            if (natural.every(w => w <= equal)) lineList.push(natural.map(() => 0))
+            else if (natural.reduce((a, b) => a + b, 0) + gaps <= inner) lineList.push(natural)
+            else flow()
+        } else if (wrap) {
+            flow()
         } else {
-            lineList.push(items.map(item => item.implicitWidth))
+            lineList.push(natural)
         }
         let k = 0
         lineList.forEach((widths, row) => {

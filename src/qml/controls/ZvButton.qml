@@ -30,7 +30,7 @@ AbstractButton {
     width: fullWidth && parent ? parent.width : implicitWidth
     Layout.fillWidth: fullWidth
     ZvToolTip {
-        visible: button.hovered && button.titleKey !== ""
+        visible: button.titleKey !== "" && (button.hot || button.visualFocus)
         text: I18n.lookup(I18n.s, button.titleKey)
     }
     Accessible.name: text !== "" ? text : I18n.lookup(I18n.s, titleKey)
@@ -40,14 +40,18 @@ AbstractButton {
         return Qt.rgba(Math.min(1, c.r * f), Math.min(1, c.g * f), Math.min(1, c.b * f), c.a)
     }
 
-    readonly property color fill: armed ? Theme.errorBg
+    // Disabled: the theme's quiet fill, hairline and faint ink, whatever the kind; no hover.
+    readonly property color fill: !enabled ? Theme.surface2
+        : armed ? Theme.errorBg
         : kind === "primary" ? Theme.accent
         : kind === "danger" ? (hot ? Theme.errorBg : "transparent")
         : Theme.surface
-    readonly property color outline: armed || kind === "danger" ? Theme.error
+    readonly property color outline: !enabled ? Theme.border
+        : armed || kind === "danger" ? Theme.error
         : kind === "primary" ? "transparent"
         : hot ? Theme.borderStrong : Theme.border
-    readonly property color ink: armed || kind === "danger" ? Theme.error
+    readonly property color ink: !enabled ? Theme.textFaint
+        : armed || kind === "danger" ? Theme.error
         : kind === "primary" ? Theme.textOnAccent : Theme.text
     property real brightness: kind === "primary" && hot && !armed ? 1.08 : 1
 

@@ -77,7 +77,7 @@ Column {
                     objectName: "goal-count"
                     width: parent.width
                     text: Awards.minutes + " / " + Awards.goal + " "
-                          + I18n.unit(I18n.s, "settings.goalUnit", Number(Awards.goal))
+                          + I18n.unit(I18n.s, "settings.goalUnit", Awards.goalValue)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFigures

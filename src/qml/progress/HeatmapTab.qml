@@ -49,8 +49,11 @@ Column {
             id: foot
             width: parent.width
             spacing: 14
-            readonly property real rowWidth: legend.width + spacing + weakButton.width
-            leftPadding: tab.narrow ? Math.max(0, (width - rowWidth) / 2) : 0
+            // A hidden legend takes no room: without data the button still sits at the far end.
+            readonly property real legendWidth: legend.visible ? legend.width + spacing : 0
+            readonly property real rowWidth: legendWidth + weakButton.width
+            // A pixel of slack, as for the spacer below: a row that fills its line exactly wraps.
+            leftPadding: tab.narrow ? Math.max(0, (width - rowWidth - 1) / 2) : 0
             rightPadding: leftPadding
 
             Row {
@@ -93,7 +96,7 @@ Column {
             // Pushes the button to the far end of a wide row.
             Item {
                 visible: !tab.narrow
-                width: Math.max(0, foot.width - legend.width - weakButton.width - 2 * foot.spacing - 1)
+                width: Math.max(0, foot.width - foot.legendWidth - weakButton.width - foot.spacing - 1)
                 height: 1
             }
             ZvButton {

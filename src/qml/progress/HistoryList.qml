@@ -38,7 +38,7 @@ Column {
                     objectName: "h-date"
                     text: row.date
                     textFormat: Text.PlainText
-                    font.family: Theme.fontLatin
+                    font.family: Theme.fontFigures
                     font.pixelSize: Math.round(13.5)
                     color: Theme.textDim
                     Layout.alignment: Qt.AlignVCenter
@@ -79,7 +79,7 @@ Column {
                     objectName: "h-wpm"
                     text: row.wpm
                     textFormat: Text.PlainText
-                    font.family: Theme.fontLatin
+                    font.family: Theme.fontFigures
                     font.pixelSize: Math.round(13.5)
                     font.bold: true
                     color: Theme.text
@@ -89,7 +89,7 @@ Column {
                     objectName: "h-acc"
                     text: row.acc
                     textFormat: Text.PlainText
-                    font.family: Theme.fontLatin
+                    font.family: Theme.fontFigures
                     font.pixelSize: Math.round(13.5)
                     color: Theme.textDim
                     Layout.alignment: Qt.AlignVCenter

@@ -11,8 +11,9 @@ Rectangle {
     objectName: "progress-chart"
     readonly property real drawScale: width / Stats.drawingWidth
     implicitHeight: Stats.chartEmpty ? empty.implicitHeight : Stats.drawingHeight * drawScale
-    color: Theme.surface
-    border.width: 1
+    // Without data only the message shows: no frame, no fill.
+    color: Stats.chartEmpty ? "transparent" : Theme.surface
+    border.width: Stats.chartEmpty ? 0 : 1
     border.color: Theme.border
     radius: Theme.radius
     LayoutMirroring.enabled: false
@@ -130,7 +131,7 @@ Rectangle {
                 y: modelData.y - baselineOffset
                 text: modelData.text
                 textFormat: Text.PlainText
-                font.family: Theme.fontLatin
+                font.family: Theme.fontFigures
                 font.pixelSize: 11
                 color: modelData.ink === "speed" ? Theme.chartLine
                        : modelData.ink === "accuracy" ? Theme.chartLine2 : Theme.textFaint

@@ -51,10 +51,13 @@ Item {
                         text: card.value
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.family: Theme.fontLatin
+                        font.family: Theme.fontFigures
                         font.bold: true
                         font.pixelSize: 20
-                        lineHeight: 1.25
+                        // A fixed line: words from the taller Arabic-script face (the total time)
+                        // leave the four cards one height.
+                        lineHeight: 25
+                        lineHeightMode: Text.FixedHeight
                         color: Theme.text
                     }
                     Text {

@@ -46,7 +46,8 @@ Item {
                     text: I18n.lookup(I18n.s, "brand.nameLocal")
                     textFormat: Text.PlainText
                     wrapMode: Text.NoWrap
-                    font.family: Theme.fontLatin
+                    // The interface face: the name is in Arabic script in Uyghur.
+                    font.family: Theme.fontUi
                     font.pixelSize: Math.round(13.5)
                     font.letterSpacing: 0.2
                     color: Theme.text

@@ -278,6 +278,9 @@ SettingsSection {
                         elide: Text.ElideRight
                         wrapMode: Text.NoWrap
                         maximumLineCount: 1
+                        // At the row's start whatever the name's own script: mirrored to the
+                        // right in a right-to-left interface.
+                        horizontalAlignment: Text.AlignLeft
                         font.family: Theme.fontUi
                         font.pixelSize: Math.round(13.5)
                         color: Theme.text

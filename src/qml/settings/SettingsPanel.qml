@@ -40,6 +40,8 @@ Item {
         if (open) {
             returnFocus = Window.activeFocusItem
             lastFocused = null
+            // The close button slides in under the pointer that opened the panel.
+            close.quietTip()
             panel.forceActiveFocus()
         } else if (returnFocus && (!Window.activeFocusItem || holds(Window.activeFocusItem))) {
             returnFocus.forceActiveFocus()
@@ -317,6 +319,8 @@ Item {
                 valueName: "goal-val"
                 valueText: Preferences.dailyGoalText
                 textKey: "settings.goalUnit"
+                // The unit in the grammatical number of the goal before it ("10 دقائق").
+                text: I18n.unit(I18n.s, "settings.goalUnit", Preferences.dailyGoal)
                 accessibleName: I18n.lookup(I18n.s, "settings.goal")
                 sliderName: "set-daily-goal"
                 from: 5

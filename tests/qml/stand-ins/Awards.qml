@@ -6,6 +6,7 @@ import QtQuick
 QtObject {
     property string minutes: "3.5"
     property string goal: "10"
+    property real goalValue: 10
     property real ratio: 0.35
     property bool done: false
     property int streakShown: 4
