@@ -192,11 +192,11 @@ class HostileTotals(ProgressPointer, h.SharedApp):
             lang = chip.split("-")[1]
             shown[lang] = self.app.wait_state(lambda s: s["progress"]["filter"] == lang,
                                               f"the {lang} filter")["progress"]["totals"]
-        self.assertEqual(shown["en"], ["88", "10 hr 0 min", "60000", "600"])
+        self.assertEqual(shown["en"], ["88", "10 hr 0 min", "60,000", "600"])
         # 1e300 seconds are 2^53 − 1 seconds at most; the negative count shows as 0.
-        self.assertEqual(shown["tr"], [str(self.MAX), "2501999792983 hr 37 min", "0", "1"])
-        self.assertEqual(shown["all"][0], str(self.MAX))
-        self.assertEqual(shown["all"][2:], ["60000", "601"])
+        self.assertEqual(shown["tr"], [f"{self.MAX:,}", "2,501,999,792,983 hr 37 min", "0", "1"])
+        self.assertEqual(shown["all"][0], f"{self.MAX:,}")
+        self.assertEqual(shown["all"][2:], ["60,000", "601"])
         for k in range(4):
             self.assertIsNotNone(self.app.rect(f"progress-total-{k}-value"))
 
@@ -208,7 +208,7 @@ class HostileTotals(ProgressPointer, h.SharedApp):
         self.assertEqual(len(stored["history"]), 500)
         self.assertEqual(stored["totals"]["en"], {"runs": 601, "chars": 60050, "seconds": 36030.0})
         p = self.app.wait_state(lambda s: s["progress"]["totals"][3] == "602", "the new run counted")
-        self.assertEqual(p["progress"]["totals"][2], "60050")
+        self.assertEqual(p["progress"]["totals"][2], "60,050")
 
 
 class ProgressLooks(ProgressPointer, unittest.TestCase):
