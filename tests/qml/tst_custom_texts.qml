@@ -39,6 +39,7 @@ Item {
         }
         function cleanup() {
             AppShell.rtl = false
+            body.LayoutMirroring.enabled = false
             Motion.reduced = false
         }
 
@@ -167,6 +168,24 @@ Item {
             AppShell.rtl = data.rtl
             area().text = data.text
             compare(area().effectiveHorizontalAlignment, data.align)
+        }
+
+        function test_the_empty_area_waits_at_the_start_of_the_interface_data() {
+            return [
+                { tag: "left to right", rtl: false },
+                { tag: "right to left", rtl: true },
+            ]
+        }
+        function test_the_empty_area_waits_at_the_start_of_the_interface(data) {
+            body.LayoutMirroring.enabled = data.rtl
+            body.LayoutMirroring.childrenInherit = true
+            const a = area()
+            a.forceActiveFocus()
+            waitForRendering(a)
+            const caret = a.cursorRectangle.x
+            body.LayoutMirroring.enabled = false
+            if (data.rtl) verify(caret > a.width / 2, "caret at the right, at " + caret)
+            else verify(caret < a.width / 2, "caret at the left, at " + caret)
         }
 
         function test_four_lines_high_and_scrolled_beyond() {

@@ -19,7 +19,9 @@ void ParagraphDirections::setDocument(QQuickTextDocument* document) {
 
 void ParagraphDirections::apply() {
     QTextDocument* text = document_ ? document_->textDocument() : nullptr;
-    if (!text) return;
+    // An empty text keeps the input's own alignment, which follows the interface's direction:
+    // with no strong character, a block would otherwise put the caret at the left.
+    if (!text || text->isEmpty()) return;
     QTextOption option = text->defaultTextOption();
     // No direction for the document: each block finds its own from its first strong character.
     // No horizontal alignment: each block then aligns to its own direction's start.

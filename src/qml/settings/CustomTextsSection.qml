@@ -114,6 +114,10 @@ SettingsSection {
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
+            // Empty, the area has no text to take a direction from: it aligns to the start of the
+            // interface (mirrored in a right-to-left window), so the caret waits beside the
+            // placeholder. With text, the alignment is the text's own again (reset).
+            horizontalAlignment: length === 0 ? TextEdit.AlignLeft : undefined
             selectByMouse: true
             persistentSelection: true
             // The practice text's faces: the Arabic-script face, then the Latin one.
