@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/figures.h"
+
 namespace zv {
 namespace {
 
@@ -99,11 +101,8 @@ const Shape& rootShape() {
 // Counts are whole numbers a double can hold exactly; anything else is not a count. A count of
 // exactly 2^53 is held at 2^53 − 1, the largest that every later sum and write keeps exact.
 constexpr double MAX_EXACT = 9007199254740992.0;  // 2^53
-constexpr std::int64_t MAX_STORED_COUNT = 9007199254740991;  // 2^53 − 1
 
-Json heldCount(std::int64_t v) {
-    return Json(std::clamp(v, -MAX_STORED_COUNT, MAX_STORED_COUNT));
-}
+Json heldCount(std::int64_t v) { return Json(std::clamp(v, -MAX_COUNT, MAX_COUNT)); }
 
 std::optional<Json> asCount(const Json& saved) {
     if (saved.is_number_integer()) {
@@ -113,7 +112,7 @@ std::optional<Json> asCount(const Json& saved) {
         const auto v = saved.get<std::int64_t>();
         if (v > static_cast<std::int64_t>(MAX_EXACT) || v < -static_cast<std::int64_t>(MAX_EXACT))
             return std::nullopt;
-        if (v == MAX_STORED_COUNT + 1 || v == -MAX_STORED_COUNT - 1) return heldCount(v);
+        if (v == MAX_COUNT + 1 || v == -MAX_COUNT - 1) return heldCount(v);
         return saved;
     }
     if (saved.is_number_float()) {
