@@ -17,7 +17,7 @@
 #include "engine/engine.h"
 #include "engine/ports.h"
 #include "engine/result_dialog_state.h"
-#include "keyboard/board.h"
+#include "keyboard/keyboard.h"
 #include "keyboard/finger_guide.h"
 #include "progress/achievements.h"
 #include "progress/heatmap.h"
@@ -38,7 +38,7 @@ struct Platform {
 // Views the host may attach; whatever is left null is served by a stand-in that draws nothing.
 struct ViewPorts {
     KeyboardMarks* keyboard = nullptr;
-    FingerGuide* fingers = nullptr;
+    FingerMarks* fingers = nullptr;
     KeySounds* sounds = nullptr;
     PracticeDisplay* display = nullptr;
 };
@@ -74,7 +74,7 @@ public:
     Store store;
     Bus bus;
     Keyboard keyboard;  // the on-screen keyboard, unless the views bring their own
-    Fingers fingers;    // the finger guide, likewise
+    FingerGuide fingers;    // the finger guide, likewise
     Shell shell;
     SessionRecorder recorder;
     ResultDialogState resultDialog;

@@ -24,9 +24,9 @@ public:
     virtual const KeyLookup* setNextKey(std::u32string_view ch) = 0;
 };
 
-class FingerGuide {
+class FingerMarks {
 public:
-    virtual ~FingerGuide() = default;
+    virtual ~FingerMarks() = default;
     // Lights a finger ("l2" … "r5", "thumb"); empty clears the highlight.
     virtual void highlight(std::string_view finger) = 0;
 };

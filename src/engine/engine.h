@@ -66,7 +66,7 @@ struct EngineState {
 
 struct EnginePorts {
     KeyboardMarks& keyboard;
-    FingerGuide& fingers;
+    FingerMarks& fingers;
     KeySounds& sounds;
     PracticeDisplay& display;
     ResultDialog& dialog;

@@ -67,7 +67,7 @@ private:
     std::optional<Lang> lang_;
 };
 
-class NullFingerGuide final : public FingerGuide {
+class NullFingerMarks final : public FingerMarks {
 public:
     void highlight(std::string_view) override {}
 };

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "host/bridge/keystroke_frame.h"
+#include "host/items/keystroke_frame.h"
 #include "host/core_host.h"
 #include "keyboard/scan_codes.h"
 

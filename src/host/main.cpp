@@ -10,26 +10,28 @@
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
 #include <cstdio>
 #include <malloc.h>
 
 #include "host/brand_icon.h"
 #include "host/bridge/i18n_bridge.h"
+#include "host/bridge/finger_guide_bridge.h"
 #include "host/bridge/keyboard_bridge.h"
 #include "host/bridge/lessons_bridge.h"
 #include "host/bridge/practice_bridge.h"
-#include "host/bridge/progress_bridge.h"
+#include "host/bridge/stats_bridge.h"
 #include "host/bridge/result_bridge.h"
 #include "host/bridge/settings_bridge.h"
-#include "host/bridge/shadow_image_provider.h"
+#include "host/images/shadow_image_provider.h"
 #include "host/bridge/shell_bridge.h"
 #include "host/bridge/timed_test_bridge.h"
 #include "host/bridge/heatmap_bridge.h"
-#include "host/bridge/keystroke_frame.h"
+#include "host/items/keystroke_frame.h"
 #include "host/bridge/appearance_bridge.h"
 #include "host/bridge/awards_bridge.h"
-#include "host/bridge/emoji_image_provider.h"
+#include "host/images/emoji_image_provider.h"
 #include "host/bridge/custom_texts_bridge.h"
 #include "host/core_host.h"
 #include "host/diag_server.h"
@@ -64,6 +66,10 @@ void loadFonts() {
 }
 
 }  // namespace
+
+// The two QML modules are static libraries: the views and the host's types under them.
+Q_IMPORT_QML_PLUGIN(ZentavoPlugin)
+Q_IMPORT_QML_PLUGIN(Zentavo_HostPlugin)
 
 int main(int argc, char* argv[]) {
     // Before any thread starts: glibc gives every thread that allocates an arena of its own
@@ -115,8 +121,8 @@ int main(int argc, char* argv[]) {
     TimedTestBridge testMenu(nullptr);
     LessonsBridge::setInstance(&lessons);
     TimedTestBridge::setInstance(&testMenu);
-    ProgressBridge progress(nullptr);
-    ProgressBridge::setInstance(&progress);
+    StatsBridge progress(nullptr);
+    StatsBridge::setInstance(&progress);
     HeatmapBridge heat(nullptr);
     HeatmapBridge::setInstance(&heat);
     AwardsBridge awards(nullptr);
@@ -177,7 +183,7 @@ int main(int argc, char* argv[]) {
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QLatin1String(ShadowImageProvider::ID), new ShadowImageProvider);
     engine.addImageProvider(QLatin1String(EmojiImageProvider::ID), new EmojiImageProvider);
-    engine.load(QUrl(QStringLiteral("qrc:/Zentavo/qml/Main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/Zentavo/Main.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window) return 1;

@@ -106,7 +106,7 @@ double fingerTintAccentShare(int zone) {
     }
 }
 
-void Fingers::highlight(std::string_view finger) {
+void FingerGuide::highlight(std::string_view finger) {
     if (inert()) return;
     // An id no group carries lights nothing.
     const std::string next = isGroupId(finger) ? std::string(finger) : std::string();

@@ -43,7 +43,7 @@ const std::vector<GuideItem>& guideDrawing();
 // The share of `accent` in a fingertip dot's accent / accent-2 mix, by zone.
 double fingerTintAccentShare(int zone);
 
-class Fingers final : public FingerGuide {
+class FingerGuide final : public FingerMarks {
 public:
     // Builds the drawing's state; before it the guide is inert.
     void init() { initialised_ = true; }

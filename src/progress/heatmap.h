@@ -13,7 +13,7 @@
 #include "core/shell.h"
 #include "core/store.h"
 #include "engine/engine.h"
-#include "keyboard/board.h"
+#include "keyboard/keyboard.h"
 
 namespace zv {
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Zentavo
+import Zentavo.Host
 
 // The window: the page, and above it everything else (frame/WindowContent.qml).
 Window {
@@ -22,7 +23,7 @@ Window {
     property bool firstFrameShown: false
 
     // Every transition of the shared controls follows the system's reduced-motion preference.
-    Binding { target: Motion; property: "reduced"; value: AppShell.reducedMotion }
+    Binding { target: Motion; property: "reduced"; value: Shell.reducedMotion }
 
     // The page colour and the theme's glows, fixed to the window under everything.
     PageBackground {

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Zentavo
 
-// The learner's own texts in the settings panel over the OwnTexts stand-in: the form, its edit
+// The learner's own texts in the settings panel over the CustomTexts stand-in: the form, its edit
 // menu and keys, and the rows with their buttons.
 Item {
     id: top
@@ -30,15 +30,15 @@ Item {
 
         function init() {
             Motion.reduced = true
-            OwnTexts.rows.clear()
-            OwnTexts.saved = []
-            OwnTexts.practised = []
+            CustomTexts.rows.clear()
+            CustomTexts.saved = []
+            CustomTexts.practised = []
             findChild(section, "custom-settle").stop()
             nameField().clear()
             area().clear()
         }
         function cleanup() {
-            AppShell.rtl = false
+            Shell.rtl = false
             body.LayoutMirroring.enabled = false
             Motion.reduced = false
         }
@@ -47,7 +47,7 @@ Item {
             tryCompare(findChild(section, "custom-empty"), "visible", true)
             compare(findChild(section, "custom-empty").text, "settings.customEmpty")
             verify(!rowNamed("c-play-", 0))
-            OwnTexts.addRow("Mine", "en", 0)
+            CustomTexts.addRow("Mine", "en", 0)
             tryCompare(findChild(section, "custom-empty"), "visible", false)
             tryVerify(() => rowNamed("c-play-", 0), 1000, "the row is built")
         }
@@ -62,23 +62,23 @@ Item {
             nameField().text = "My name"
             area().text = data.text
             mouseClick(saveButton())
-            compare(OwnTexts.saved.length, data.kept ? 0 : 1)
-            if (!data.kept) compare(OwnTexts.saved[0], { name: "My name", text: data.text })
+            compare(CustomTexts.saved.length, data.kept ? 0 : 1)
+            if (!data.kept) compare(CustomTexts.saved[0], { name: "My name", text: data.text })
             compare(nameField().text, data.kept ? "My name" : "")
             compare(area().text, data.kept ? data.text : "")
         }
 
         function test_rows_in_stored_order_with_their_buttons() {
-            OwnTexts.addRow("First", "en", 0)
-            OwnTexts.addRow("ئىككىنچى", "ug", 3)
-            OwnTexts.addRow("Third", "tr", 0)
+            CustomTexts.addRow("First", "en", 0)
+            CustomTexts.addRow("ئىككىنچى", "ug", 3)
+            CustomTexts.addRow("Third", "tr", 0)
             waitForItemPolished(findChild(section, "custom-list"))
             const play = rowNamed("c-play-", 1)
             verify(play)
             compare(play.Accessible.name, "settings.practice")
             compare(rowNamed("c-del-", 2).Accessible.name, "settings.delete")
             mouseClick(play)
-            compare(OwnTexts.practised, [1])
+            compare(CustomTexts.practised, [1])
 
             // Only the row with characters no key types shows the note.
             const list = findChild(section, "custom-rows")
@@ -87,44 +87,44 @@ Item {
             compare(notes, [false, true, false])
 
             mouseClick(rowNamed("c-del-", 0))
-            compare(OwnTexts.rows.count, 2)
-            compare(OwnTexts.rows.get(0).name, "ئىككىنچى")
+            compare(CustomTexts.rows.count, 2)
+            compare(CustomTexts.rows.get(0).name, "ئىككىنچى")
             verify(!rowNamed("c-del-", 2), "the names follow the rows")
         }
 
         function test_the_keyboard_goes_on_after_a_deletion() {
-            OwnTexts.addRow("First", "en", 0)
-            OwnTexts.addRow("Second", "en", 0)
+            CustomTexts.addRow("First", "en", 0)
+            CustomTexts.addRow("Second", "en", 0)
             waitForItemPolished(findChild(section, "custom-list"))
             rowNamed("c-del-", 1).forceActiveFocus(Qt.TabFocusReason)
             rowNamed("c-del-", 1).clicked()
-            compare(OwnTexts.rows.count, 1)
+            compare(CustomTexts.rows.count, 1)
             verify(rowNamed("c-del-", 0).activeFocus, "the row above")
             rowNamed("c-del-", 0).clicked()
-            compare(OwnTexts.rows.count, 0)
+            compare(CustomTexts.rows.count, 0)
             verify(saveButton().activeFocus, "the save button once the list is empty")
         }
 
         // The row that moves up under the pointer takes no press until a double click's time
         // has passed: a double click on ✕ deletes one text.
         function test_a_double_click_deletes_one_text() {
-            for (let k = 0; k < 3; ++k) OwnTexts.addRow("Text " + k, "en", 0)
+            for (let k = 0; k < 3; ++k) CustomTexts.addRow("Text " + k, "en", 0)
             waitForItemPolished(findChild(section, "custom-rows"))
             const del = rowNamed("c-del-", 0)
             const at = del.mapToItem(top, del.width / 2, del.height / 2)
             mouseDoubleClickSequence(top, at.x, at.y)
-            compare(OwnTexts.rows.count, 2)
-            compare(OwnTexts.rows.get(0).name, "Text 1")
+            compare(CustomTexts.rows.count, 2)
+            compare(CustomTexts.rows.get(0).name, "Text 1")
             wait(Qt.styleHints.mouseDoubleClickInterval + 50)
             mouseClick(rowNamed("c-del-", 0))
-            compare(OwnTexts.rows.count, 1, "a later press deletes again")
-            compare(OwnTexts.rows.get(0).name, "Text 2")
+            compare(CustomTexts.rows.count, 1, "a later press deletes again")
+            compare(CustomTexts.rows.get(0).name, "Text 2")
         }
 
         // A hand-edited document may hold a thousand texts: only the rows in sight are built,
         // and the list keeps to the height of ten.
         function test_a_long_list_builds_only_the_rows_in_sight() {
-            for (let k = 0; k < 1000; ++k) OwnTexts.addRow("Text " + k, "en", 0)
+            for (let k = 0; k < 1000; ++k) CustomTexts.addRow("Text " + k, "en", 0)
             const list = findChild(section, "custom-rows")
             waitForItemPolished(list)
             let built = 0
@@ -139,7 +139,7 @@ Item {
         }
 
         function test_a_long_name_is_cut_and_shown_whole_in_the_tooltip() {
-            OwnTexts.addRow(longName, "en", 0)
+            CustomTexts.addRow(longName, "en", 0)
             const list = findChild(section, "custom-rows")
             waitForItemPolished(list)
             const row = list.itemAtIndex(0)
@@ -165,7 +165,7 @@ Item {
             ]
         }
         function test_the_area_takes_the_direction_of_its_text(data) {
-            AppShell.rtl = data.rtl
+            Shell.rtl = data.rtl
             area().text = data.text
             compare(area().effectiveHorizontalAlignment, data.align)
         }

@@ -34,7 +34,7 @@ Item {
             mouseMove(away, 1, 1)
         }
         function cleanup() {
-            AppShell.rtl = false
+            Shell.rtl = false
             Motion.reduced = false
             mouseMove(away, 1, 1)
         }
@@ -48,7 +48,7 @@ Item {
             ]
         }
         function test_every_hover_title_is_themed(data) {
-            AppShell.rtl = data.rtl
+            Shell.rtl = data.rtl
             const control = data.control || findChild(swatches, "sw-atlas")
             verify(control, "the control")
             const tip = tipOf(control)

@@ -36,7 +36,7 @@ public:
     std::string next;  // UTF-8 of the lit character, empty for none
 };
 
-class RecordingFingers final : public FingerGuide {
+class RecordingFingerMarks final : public FingerMarks {
 public:
     void highlight(std::string_view f) override { finger = std::string(f); }
     std::string finger;
@@ -111,7 +111,7 @@ struct ShellParts {
 // A loaded store, shell and bus over fakes, and an engine wired to recording views.
 struct EngineRig : ShellParts {
     RecordingKeyboard keyboard;
-    RecordingFingers fingers;
+    RecordingFingerMarks fingers;
     RecordingSounds sounds;
     RecordingDisplay display;
     RecordingDialog dialog{shell};

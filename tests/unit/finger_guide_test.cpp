@@ -5,7 +5,7 @@
 namespace zv {
 namespace {
 
-TEST(FingerGuide, CapsuleOutlines) {
+TEST(FingerMarks, CapsuleOutlines) {
     // A finger: a vertical bar from y = top down to y = 79, the tip's half circle bulging up.
     EXPECT_EQ(capsulePath({97, FINGER_BASE}, {97, 44.5}, FINGER_R),
               "M 107.5 68.5 L 107.5 44.5 A 10.5 10.5 0 0 0 86.5 44.5 L 86.5 68.5 "
@@ -17,7 +17,7 @@ TEST(FingerGuide, CapsuleOutlines) {
               "A 10 10 0 0 0 195.4 102.3 Z");
 }
 
-TEST(FingerGuide, DrawingOrderAndGeometry) {
+TEST(FingerMarks, DrawingOrderAndGeometry) {
     const auto& items = guideDrawing();
     ASSERT_EQ(items.size(), 14u);
     using Kind = GuideItem::Kind;
@@ -53,8 +53,8 @@ TEST(FingerGuide, DrawingOrderAndGeometry) {
     EXPECT_DOUBLE_EQ(fingerTintAccentShare(2), 0.15);
 }
 
-TEST(FingerGuide, HighlightLightsOneGroupId) {
-    Fingers guide;
+TEST(FingerMarks, HighlightLightsOneGroupId) {
+    FingerGuide guide;
     int changes = 0;
     guide.changed.add([&] { ++changes; });
     guide.highlight("l5");

@@ -598,7 +598,7 @@ TEST(SoundFinish, RunAtNinetyPercentEndsWellAndAtEightyNineNineBadly) {
         Bus bus{rig.log};
         Shell shell{rig.store, bus, scheduler, clock, opener};
         testing::RecordingKeyboard keyboard;
-        testing::RecordingFingers fingers;
+        testing::RecordingFingerMarks fingers;
         testing::RecordingDisplay display;
         testing::RecordingDialog dialog{shell};
         std::vector<SessionResult> recorded;

@@ -3,7 +3,7 @@
 #include <QFont>
 
 #include "core/shell.h"
-#include "host/bridge/shadow_image_provider.h"
+#include "host/images/shadow_image_provider.h"
 #include "host/core_host.h"
 #include "look/themes.h"
 

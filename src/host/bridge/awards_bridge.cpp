@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/bridge/emoji_image_provider.h"
+#include "host/images/emoji_image_provider.h"
 #include "host/core_host.h"
 #include "progress/achievements.h"
 

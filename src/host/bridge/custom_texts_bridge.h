@@ -57,7 +57,7 @@ private:
 
 class CustomTextsBridge final : public QObject, public SingletonInstance<CustomTextsBridge> {
     Q_OBJECT
-    QML_NAMED_ELEMENT(OwnTexts)
+    QML_NAMED_ELEMENT(CustomTexts)
     QML_SINGLETON
     Q_PROPERTY(CustomTextRowsModel* rows READ rows CONSTANT)
     Q_PROPERTY(bool empty READ empty NOTIFY listChanged)

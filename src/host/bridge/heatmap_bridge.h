@@ -15,7 +15,7 @@ class CoreHost;
 
 class HeatmapBridge final : public QObject, public SingletonInstance<HeatmapBridge> {
     Q_OBJECT
-    QML_NAMED_ELEMENT(HeatBoard)
+    QML_NAMED_ELEMENT(Heatmap)
     QML_SINGLETON
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
     Q_PROPERTY(QString lang READ lang NOTIFY changed)

@@ -2,7 +2,7 @@
 
 #include <QJSValue>
 
-#include "host/bridge/keystroke_frame.h"
+#include "host/items/keystroke_frame.h"
 #include "host/core_host.h"
 #include "text/utf.h"
 
@@ -202,33 +202,5 @@ QString KeyboardBridge::lang() const {
 void KeyboardBridge::press(int index) {
     if (host_ && index >= 0) host_->app().keyboard.pointerPress(static_cast<std::size_t>(index));
 }
-
-FingerGuideBridge::FingerGuideBridge(QObject* parent) : QObject(parent) {
-    for (const GuideItem& item : guideDrawing()) {
-        const char* kind = item.kind == GuideItem::Kind::palm     ? "palm"
-                           : item.kind == GuideItem::Kind::crease ? "crease"
-                                                                  : "finger";
-        items_.push_back(QVariantMap{{"kind", QString::fromLatin1(kind)},
-                                     {"group", qs(item.id)},
-                                     {"path", qs(item.path)},
-                                     {"zone", item.zone},
-                                     {"tint", fingerTintAccentShare(item.zone)},
-                                     {"hasDot", item.hasDot},
-                                     {"dotX", item.dot.x},
-                                     {"dotY", item.dot.y}});
-    }
-}
-
-void FingerGuideBridge::setHost(CoreHost* host) {
-    host_ = host;
-    connect(host, &CoreHost::attach, this, [this] {
-        host_->app().fingers.changed.add([this] {
-            KeystrokeFrame::instance().afterKeystroke(this, [this] { Q_EMIT litChanged(); });
-        });
-        Q_EMIT litChanged();
-    });
-}
-
-QString FingerGuideBridge::lit() const { return host_ ? qs(host_->app().fingers.lit()) : QString(); }
 
 }  // namespace zv::host

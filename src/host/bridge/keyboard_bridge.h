@@ -1,7 +1,6 @@
 #pragma once
-// The on-screen keyboard and the finger guide for QML. The main board is a list model over the
+// The on-screen keyboard for QML. The main board is a list model over the
 // core's key views: a rebuild resets it, a state change updates only that key's state roles.
-// The finger guide hands out its path data once and the lit finger as a property.
 
 #include <QAbstractListModel>
 #include <QObject>
@@ -12,8 +11,7 @@
 #include <vector>
 
 #include "host/bridge/singleton_instance.h"
-#include "keyboard/board.h"
-#include "keyboard/finger_guide.h"
+#include "keyboard/keyboard.h"
 
 namespace zv::host {
 
@@ -110,7 +108,7 @@ private:
 
 class KeyboardBridge final : public QObject, public SingletonInstance<KeyboardBridge> {
     Q_OBJECT
-    QML_NAMED_ELEMENT(OnScreenKeys)
+    QML_NAMED_ELEMENT(Keyboard)
     QML_SINGLETON
     Q_PROPERTY(KeyListModel* keys READ keys CONSTANT)
     Q_PROPERTY(QString lang READ lang NOTIFY rebuilt)
@@ -134,36 +132,6 @@ private:
 
     CoreHost* host_ = nullptr;
     KeyListModel keys_;
-};
-
-class FingerGuideBridge final : public QObject, public SingletonInstance<FingerGuideBridge> {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(Hands)
-    QML_SINGLETON
-    // The drawing in order: {kind: "palm" | "crease" | "finger", group, path, zone, tint,
-    // hasDot, dotX, dotY}; tint is accent's share of the dot's accent / accent-2 mix.
-    Q_PROPERTY(QVariantList items READ items CONSTANT)
-    Q_PROPERTY(QString lit READ lit NOTIFY litChanged)
-    Q_PROPERTY(qreal drawingWidth READ drawingWidth CONSTANT)
-    Q_PROPERTY(qreal drawingHeight READ drawingHeight CONSTANT)
-    Q_PROPERTY(qreal dotRadius READ dotRadius CONSTANT)
-
-public:
-    explicit FingerGuideBridge(QObject* parent);
-    void setHost(CoreHost* host);
-
-    QVariantList items() const { return items_; }
-    QString lit() const;
-    qreal drawingWidth() const { return GUIDE_WIDTH; }
-    qreal drawingHeight() const { return GUIDE_HEIGHT; }
-    qreal dotRadius() const { return DOT_R; }
-
-Q_SIGNALS:
-    void litChanged();
-
-private:
-    CoreHost* host_ = nullptr;
-    QVariantList items_;
 };
 
 }  // namespace zv::host

@@ -1,7 +1,7 @@
 #include "host/bridge/practice_bridge.h"
 
 #include "content/lessons.h"
-#include "host/bridge/keystroke_frame.h"
+#include "host/items/keystroke_frame.h"
 #include "host/core_host.h"
 
 namespace zv::host {

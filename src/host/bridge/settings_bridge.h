@@ -16,7 +16,7 @@ class CoreHost;
 
 class SettingsBridge final : public QObject, public SingletonInstance<SettingsBridge> {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Preferences)
+    QML_NAMED_ELEMENT(Settings)
     QML_SINGLETON
     Q_PROPERTY(QString lang READ lang NOTIFY valuesChanged)
     Q_PROPERTY(QString theme READ theme NOTIFY valuesChanged)

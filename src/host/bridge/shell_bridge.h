@@ -40,7 +40,7 @@ private:
 
 class ShellBridge final : public QObject, public SingletonInstance<ShellBridge> {
     Q_OBJECT
-    QML_NAMED_ELEMENT(AppShell)
+    QML_NAMED_ELEMENT(Shell)
     QML_SINGLETON
     Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(bool resultOpen READ resultOpen NOTIFY lockChanged)

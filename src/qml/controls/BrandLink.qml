@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // A link to the maker's page: accent, Latin face, underlined only under the pointer, a pointing
 // hand. The address reads left to right in every language. It opens through the shell, which
@@ -18,6 +19,6 @@ Text {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: AppShell.openExternal(link.url)
+        onClicked: Shell.openExternal(link.url)
     }
 }

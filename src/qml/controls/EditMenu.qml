@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // The context menu of a text input (Qt Quick's inputs have none of their own): Cut, Copy, Paste
 // and Select all, in the window's look. It opens under the pointer on a right click, or at the
@@ -47,7 +48,7 @@ Menu {
             font.pixelSize: 13
             color: item.enabled ? Theme.text : Theme.textFaint
             // A popup lives in the window's overlay, outside the mirrored page.
-            horizontalAlignment: AppShell.rtl ? Text.AlignRight : Text.AlignLeft
+            horizontalAlignment: Shell.rtl ? Text.AlignRight : Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The box of a text input: the raised fill, a hairline with the small corner radius, and the
 // focus colour on the line while `control` has the keyboard focus.

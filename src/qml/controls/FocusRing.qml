@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The keyboard-focus ring: 2 wide, 2 outside its parent, for `control` only while it has focus
 // from the keyboard (Qt's visualFocus: Tab, Backtab, a shortcut). A pointer press on the control

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // A 38 × 38 button holding one icon of the icon table; its hover title is a string key. At rest
 // only the icon shows; under the pointer it gets the surface fill and a hairline.

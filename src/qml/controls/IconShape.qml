@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Zentavo
+import Zentavo.Host
 
 // A line icon drawn in a 24 × 24 box and scaled to its drawn size, stroked in `color`, round caps
 // and joins. Each icon brings its own drawn size and stroke width.

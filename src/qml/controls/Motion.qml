@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Zentavo.Host
 
 // Durations (ms) and curves of every transition. All of them stop when the system asks for
 // reduced motion: a state change then lands at once. `reduced` is bound to the shell's

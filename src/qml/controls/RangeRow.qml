@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // A labelled slider, laid out like a switch row: the label at the start, the slider at the end,
 // growing up to 172 wide. `valueText`, when set, leads the label as a bold accent figure.

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // A screen that scrolls vertically (lessons, progress): the screen header with the back button
 // and the title, then the screen's own content, with the screens' inline padding of 4 % of the
@@ -34,7 +35,7 @@ ScrollPane {
                 titleKey: "nav.back"
                 // The chevron points towards the inline start: mirrored right to left.
                 mirrorIcon: page.LayoutMirroring.enabled
-                onClicked: AppShell.showScreen("home")
+                onClicked: Shell.showScreen("home")
             }
             Text {
                 id: title

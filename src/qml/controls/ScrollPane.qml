@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // A vertically scrolling area with the 9-wide scroll bar at its inline end. Children go into a
 // column as wide as the area. The mouse wheel glides; under reduced motion it jumps. Dragging the

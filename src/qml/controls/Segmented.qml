@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // A row of mutually exclusive choices in a sunken pill. `model` lists the segments as
 // { value, label } or { value, labelKey }, with an optional emoji `icon`; the one whose value is

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The theme's elevation (Shadow) under the name some views use. Fill it over the raised surface
 // and place it before (below) the surface.

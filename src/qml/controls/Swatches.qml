@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // The theme choice: a row of 30 discs, each split into its two colours side by side (`a` first in
 // reading order, then `b`). The one whose value is `current` wears two rings outside its outline:

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // A labelled switch: the label at the start, the switch at the end, at least 14 apart. A click
 // anywhere on the row toggles it. `switchName` names the switch itself (set-sound-on ...).

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // A button: icon and text in a centred row. `kind` picks the look: "primary" (accent fill),
 // "ghost" (surface fill) or "danger" (error outline). `armed` is the second step of a two-step

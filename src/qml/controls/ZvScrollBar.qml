@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // A vertical scroll bar 9 wide: a rounded thumb in the firm line colour on a clear track, shown
 // whenever the content overflows.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // A range control: a 4-high pill track in the firm line colour and a 16 disc thumb in the accent
 // with a 2 rim in the surface colour. The thumb grows by 12 % while the pointer is on it.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // A toggle: a 40 × 22 pill track with a 16 disc knob. Off, the knob rests 2 inside the track's
 // start edge; on, 20 from it. The start edge follows the writing direction (the knob is anchored,

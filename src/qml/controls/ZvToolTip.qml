@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // The hover title of a control, in the window's look: a small card of the surface colour with a
 // hairline, the small corner radius, the interface face and the interface's writing direction.
@@ -19,7 +20,7 @@ ToolTip {
     contentItem: Text {
         objectName: "tooltip-text"
         // A popup lives in the window's overlay, outside the mirrored page: it mirrors itself.
-        LayoutMirroring.enabled: AppShell.rtl
+        LayoutMirroring.enabled: Shell.rtl
         text: tip.text
         textFormat: Text.PlainText
         font: tip.font

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // Notices stacked at the top centre in order of arrival, the oldest on top. A toast comes in from
 // 14 above, slightly small and transparent; leaving (`out`), it fades while rising 12. The shell
@@ -7,7 +8,7 @@ import Zentavo
 Column {
     id: zone
     objectName: "toast-zone"
-    property var model: AppShell.toasts
+    property var model: Shell.toasts
     // A long notice (one naming a file's path) wraps rather than running past the window.
     property real maxMessageWidth: parent ? Math.max(200, parent.width - 140) : 600
     spacing: 8

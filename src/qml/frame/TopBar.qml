@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Shapes
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // The brand at the inline start, the streak chip and the screen buttons at the inline end;
 // 10 above and below, 22 at the inline ends.
@@ -82,7 +83,7 @@ Item {
             Rectangle {
                 id: chip
                 objectName: "streak-chip"
-                readonly property bool zero: AppShell.streak === 0
+                readonly property bool zero: Shell.streak === 0
                 state: zero ? "zero" : ""
                 anchors.left: parent.left
                 width: chipRow.implicitWidth + 22 + 2
@@ -110,7 +111,7 @@ Item {
                         id: num
                         objectName: "streak-num"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: AppShell.streak
+                        text: Shell.streak
                         font.family: Theme.fontFigures
                         font.bold: true
                         font.pixelSize: 13
@@ -126,15 +127,15 @@ Item {
         }
         IconButton {
             objectName: "btn-progress"; iconName: "progress"; titleKey: "nav.progress"
-            onClicked: AppShell.showScreen("progress")
+            onClicked: Shell.showScreen("progress")
         }
         IconButton {
             objectName: "btn-lessons"; iconName: "lessons"; titleKey: "nav.lessons"
-            onClicked: AppShell.showScreen("lessons")
+            onClicked: Shell.showScreen("lessons")
         }
         IconButton {
             objectName: "btn-settings"; iconName: "settings"; titleKey: "nav.settings"
-            onClicked: AppShell.openPanel()
+            onClicked: Shell.openPanel()
         }
     }
 }

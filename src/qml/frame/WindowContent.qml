@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Zentavo
+import Zentavo.Host
 
 // Everything in the window above the page: a thin band, the top bar and the shown screen, with
 // the overlay, the settings panel, the result dialog and the toasts layered above (z 40, 50, 60,
@@ -8,7 +9,7 @@ import Zentavo
 // placed by inline start and end. The window loads it once its first frame is on screen.
 Item {
     id: root
-    LayoutMirroring.enabled: AppShell.rtl
+    LayoutMirroring.enabled: Shell.rtl
     LayoutMirroring.childrenInherit: true
 
     DecoStrip {
@@ -29,7 +30,7 @@ Item {
 
     HomeScreen {
         objectName: "screen-home"
-        visible: AppShell.screen === "home"
+        visible: Shell.screen === "home"
         anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
         windowWidth: Window.width
         windowHeight: Window.height
@@ -40,14 +41,14 @@ Item {
     Loader {
         active: false
         Binding on active {
-            when: AppShell.screen === "lessons"
+            when: Shell.screen === "lessons"
             value: true
             restoreMode: Binding.RestoreNone
         }
         anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
         sourceComponent: LessonsScreen {
             objectName: "screen-lessons"
-            visible: AppShell.screen === "lessons"
+            visible: Shell.screen === "lessons"
             windowWidth: Window.width
         }
     }
@@ -55,14 +56,14 @@ Item {
     Loader {
         active: false
         Binding on active {
-            when: AppShell.screen === "progress"
+            when: Shell.screen === "progress"
             value: true
             restoreMode: Binding.RestoreNone
         }
         anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
         sourceComponent: ProgressScreen {
             objectName: "screen-progress"
-            visible: AppShell.screen === "progress"
+            visible: Shell.screen === "progress"
             windowWidth: Window.width
         }
     }
@@ -80,7 +81,7 @@ Item {
     Loader {
         active: false
         Binding on active {
-            when: AppShell.panelOpen
+            when: Shell.panelOpen
             value: true
             restoreMode: Binding.RestoreNone
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zentavo
+import Zentavo.Host
 
 // The home screen: live statistics, the practice label and text, the keyboard area, the actions
 // and the maker's footer. It never scrolls; the text box gives way when the window is short.
@@ -71,8 +72,8 @@ Item {
                 id: keyboardColumn
                 width: parent.width
                 spacing: Math.min(10, Math.max(4, home.windowHeight * 0.01))
-                Keyboard { width: parent.width; windowWidth: home.windowWidth; windowHeight: home.windowHeight }
-                FingerGuide { width: parent.width; windowHeight: home.windowHeight }
+                KeyboardView { width: parent.width; windowWidth: home.windowWidth; windowHeight: home.windowHeight }
+                FingerGuideView { width: parent.width; windowHeight: home.windowHeight }
             }
         }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // One live statistic: a bold value over its caption.
 Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // The timed-test button and its duration menu. The menu opens upward, 8 above the button, with
 // its inline end on the button's inline end, and fades in from 5 lower. A press anywhere outside
@@ -36,7 +37,7 @@ Item {
         TextMetrics { id: m5; font.family: Theme.fontUi; font.pixelSize: Math.round(13.5); text: I18n.lookup(I18n.s, "test.m5") }
         onVisibleChanged: {
             appear.stop()
-            if (visible && !AppShell.reducedMotion) {
+            if (visible && !Shell.reducedMotion) {
                 appear.start()
             } else {
                 opacity = 1
@@ -82,7 +83,7 @@ Item {
                     background: Rectangle {
                         radius: Theme.radiusS
                         color: choice.hovered ? Theme.surface2 : "transparent"
-                        Behavior on color { enabled: !AppShell.reducedMotion; ColorAnimation { duration: 150 } }
+                        Behavior on color { enabled: !Shell.reducedMotion; ColorAnimation { duration: 150 } }
                         FocusRing { control: choice }
                     }
                     contentItem: Text {
@@ -93,7 +94,7 @@ Item {
                         font.family: Theme.fontUi
                         font.pixelSize: Math.round(13.5)
                         color: choice.hovered ? Theme.text : Theme.textDim
-                        Behavior on color { enabled: !AppShell.reducedMotion; ColorAnimation { duration: 150 } }
+                        Behavior on color { enabled: !Shell.reducedMotion; ColorAnimation { duration: 150 } }
                     }
                 }
             }

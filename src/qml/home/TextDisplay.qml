@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The practice text box: the shaped text, clipped, scrolled so that the current line's lower
 // edge sits at the middle of the box. The clip sits on an inner item: a clipped item clips its
@@ -31,7 +32,7 @@ Rectangle {
         anchors.margins: box.border.width
         clip: true
 
-        PracticeText {
+        PracticeTextItem {
             id: text
             objectName: "practice-text"
             x: box.padH - box.border.width
@@ -49,7 +50,7 @@ Rectangle {
             fontFamilies: Theme.practiceFamilies
             scrollY: scrollTarget
             Behavior on scrollY {
-                enabled: !AppShell.reducedMotion && !text.jumping
+                enabled: !Shell.reducedMotion && !text.jumping
                 NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // A lesson card: number, new keys, stars and target. An open card starts its lesson when
 // pressed or activated from the keyboard (Space, Enter); on hover it rises by 2 with an accent
@@ -34,7 +35,7 @@ AbstractButton {
     transform: Translate {
         y: card.lifted ? -2 : 0
         Behavior on y {
-            enabled: !AppShell.reducedMotion
+            enabled: !Shell.reducedMotion
             NumberAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
         }
     }
@@ -45,7 +46,7 @@ AbstractButton {
             radius: Theme.radius
             opacity: card.lifted ? 1 : 0
             Behavior on opacity {
-                enabled: !AppShell.reducedMotion
+                enabled: !Shell.reducedMotion
                 NumberAnimation { duration: 180 }
             }
         }
@@ -57,7 +58,7 @@ AbstractButton {
             border.width: 1
             border.color: card.lifted ? Theme.accent : Theme.border
             Behavior on border.color {
-                enabled: !AppShell.reducedMotion
+                enabled: !Shell.reducedMotion
                 ColorAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
             }
         }
@@ -109,7 +110,7 @@ AbstractButton {
             horizontalAlignment: Text.AlignLeft
             height: Math.max(implicitHeight, Math.round(13 * 1.2))
             // Lit stars first from the inline start: the mark gives the line the page's direction.
-            text: card.locked ? "🔒" : (AppShell.rtl ? "\u200F" : "") + "★★★".slice(0, card.stars) + "☆☆☆".slice(card.stars)
+            text: card.locked ? "🔒" : (Shell.rtl ? "\u200F" : "") + "★★★".slice(0, card.stars) + "☆☆☆".slice(card.stars)
             textFormat: Text.PlainText
             font.family: card.locked ? Theme.fontEmoji : Theme.fontLatin
             font.pixelSize: 13

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The lessons screen: the course's stages under the screen header.
 ScreenPage {

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The lessons list: six stage sections of lesson cards for the interface language, as wide as
 // the screen up to 980 and centred. Children of the screen's header come first (`header`), so

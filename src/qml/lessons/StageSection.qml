@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // One stage: its title and star count on one baseline, then the grid of its lesson cards with
 // as many columns as fit (150 wide at least, 132 in narrow windows), sharing the width.
@@ -36,7 +37,7 @@ Column {
             anchors.right: parent.right
             anchors.baseline: title.baseline
             // In a right-to-left page the count reads from the right, as the page does.
-            text: (AppShell.rtl ? "\u200F" : "") + section.count
+            text: (Shell.rtl ? "\u200F" : "") + section.count
             textFormat: Text.PlainText
             font.family: Theme.fontFigures
             font.pixelSize: Math.round(12.5)

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // One achievement: its icon, name and description. Unlocked, the outline takes the accent and
 // the card its shadow; locked, the whole card is dimmed, the icon drawn in greyscale and a

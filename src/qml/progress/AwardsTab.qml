@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The awards tab: the daily-goal box (the ring with today's minutes, the goal's title, count and
 // done line, and the streak block at the end edge) above the grid of the eight achievements.

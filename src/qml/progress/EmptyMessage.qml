@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The message of a view that has nothing to show: centred, with `gap` of space above and below.
 Item {

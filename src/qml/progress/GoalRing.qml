@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Zentavo
+import Zentavo.Host
 
 // The daily-goal ring on a 120 × 120 grid scaled to `size`: the track circle, the share of the
 // goal reached as an arc from twelve o'clock clockwise with rounded caps, and today's minutes in

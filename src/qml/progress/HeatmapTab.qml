@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The heat-map tab: the interface language's board with its letter keys tinted by how often
 // they are missed, the legend from low to high and the weak-letter drill's button; the empty
@@ -16,23 +17,23 @@ Column {
         objectName: "heatmap-board"
         width: Math.min(760, tab.width)
         anchors.horizontalCenter: parent.horizontalCenter
-        height: HeatBoard.empty ? emptyMessage.implicitHeight : board.implicitHeight
+        height: Heatmap.empty ? emptyMessage.implicitHeight : board.implicitHeight
 
         EmptyMessage {
             id: emptyMessage
-            visible: HeatBoard.empty
+            visible: Heatmap.empty
             width: parent.width
             gap: 42
             textKey: "heatmap.empty"
         }
-        Keyboard {
+        KeyboardView {
             id: board
-            visible: !HeatBoard.empty
+            visible: !Heatmap.empty
             passive: true
             width: parent.width
             windowWidth: tab.width
             windowHeight: tab.windowHeight
-            keys: PassiveBoardModel { lang: HeatBoard.lang; heat: HeatBoard.heat }
+            keys: PassiveBoardModel { lang: Heatmap.lang; heat: Heatmap.heat }
         }
     }
 
@@ -60,7 +61,7 @@ Column {
                 id: legend
                 objectName: "heatmap-legend"
                 spacing: 8
-                visible: !HeatBoard.empty
+                visible: !Heatmap.empty
                 height: weakButton.height
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -80,8 +81,8 @@ Column {
                     // Low beside the low label: the gradient runs in the reading direction.
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: AppShell.rtl ? Theme.error : Theme.keyBg }
-                        GradientStop { position: 1; color: AppShell.rtl ? Theme.keyBg : Theme.error }
+                        GradientStop { position: 0; color: Shell.rtl ? Theme.error : Theme.keyBg }
+                        GradientStop { position: 1; color: Shell.rtl ? Theme.keyBg : Theme.error }
                     }
                 }
                 Text {
@@ -104,8 +105,8 @@ Column {
                 objectName: "btn-weak-practice"
                 primary: true
                 textKey: "heatmap.weakBtn"
-                enabled: HeatBoard.weakEnabled
-                onClicked: HeatBoard.practiseWeak()
+                enabled: Heatmap.weakEnabled
+                onClicked: Heatmap.practiseWeak()
             }
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zentavo
+import Zentavo.Host
 
 // The newest runs first, one row each: date, language chip, mode (hidden when narrow), speed and
 // accuracy, laid out in the interface's direction.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Zentavo
+import Zentavo.Host
 
 // The last 30 days: speed as a solid line with dots (rings for days of timed tests only) and
 // accuracy as a dashed line, over a grid with the speed scale at the left, the accuracy scale at

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // The language filter: five chips in a row that wraps, at the inline end of the screen head. The
 // pressed chip's language filters the totals, the chart and the history.

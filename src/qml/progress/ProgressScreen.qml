@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The progress screen: the language filter at the end of its head, the four tabs, and under
 // them the shown tab: totals and chart, the error map, the history or the awards.

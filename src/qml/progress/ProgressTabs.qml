@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // The four tab buttons over a thin rule; the shown tab's label is in the accent colour with an
 // accent bar lying on the rule.

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The four totals as stat cards in equal columns: best speed, total time, total characters,
 // sessions.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // The result dialog: a full-window layer above the overlay, with its own dimming backdrop,
 // holding the card. A press outside the card does nothing; the buttons or Escape close it.
@@ -8,7 +9,7 @@ import Zentavo
 // after another. Under reduced motion everything lands at once.
 Item {
     id: layer
-    readonly property bool open: AppShell.resultOpen
+    readonly property bool open: Shell.resultOpen
     readonly property bool compact: height <= 660
     readonly property bool compactWidth: width <= 760
     z: 60
@@ -18,7 +19,7 @@ Item {
     // fade-out reaches neither "again" nor "next".
     enabled: open
     Behavior on opacity {
-        enabled: !AppShell.reducedMotion
+        enabled: !Shell.reducedMotion
         NumberAnimation { duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
     }
 
@@ -55,7 +56,7 @@ Item {
         border.color: Theme.border
         scale: layer.open ? 1 : 0.96
         Behavior on scale {
-            enabled: !AppShell.reducedMotion
+            enabled: !Shell.reducedMotion
             NumberAnimation { duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
         }
 
@@ -104,7 +105,7 @@ Item {
 
                             function pop() {
                                 popAnim.stop()
-                                if (!on || AppShell.reducedMotion) {
+                                if (!on || Shell.reducedMotion) {
                                     scale = 1
                                     opacity = 1
                                     return

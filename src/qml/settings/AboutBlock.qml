@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The maker's block at the foot of the settings panel: the name between two fading rules, a
 // short paragraph, and the link to the maker's page. The name and the address read left to right

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic
 import Zentavo
+import Zentavo.Host
 
 // The learner's own texts: a name, a four-line area that takes a pasted text, the save button,
 // and the stored texts, one row each (name, language chip, character count, how many characters
@@ -27,7 +28,7 @@ SettingsSection {
     // passed: one double click deletes one text.
     function deleteRow(index, byKeyboard) {
         if (!byKeyboard && settle.running) return
-        OwnTexts.remove(index)
+        CustomTexts.remove(index)
         if (!byKeyboard) settle.restart()
         const reason = byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
         rows.forceLayout()
@@ -47,7 +48,7 @@ SettingsSection {
     }
 
     function saveForm() {
-        if (OwnTexts.save(nameField.text, textArea.text)) {
+        if (CustomTexts.save(nameField.text, textArea.text)) {
             nameField.clear()
             textArea.clear()
         }
@@ -225,7 +226,7 @@ SettingsSection {
 
         Text {
             objectName: "custom-empty"
-            visible: OwnTexts.empty
+            visible: CustomTexts.empty
             width: list.width
             topPadding: 10
             bottomPadding: 10
@@ -248,7 +249,7 @@ SettingsSection {
             interactive: contentHeight > height
             clip: interactive
             boundsBehavior: Flickable.StopAtBounds
-            model: OwnTexts.rows
+            model: CustomTexts.rows
             ScrollBar.vertical: ZvScrollBar { visible: rows.interactive }
             delegate: Item {
                 id: row
@@ -356,7 +357,7 @@ SettingsSection {
                         glyph: "\u25B6"
                         titleKey: "settings.practice"
                         hotColor: Theme.accent
-                        onClicked: OwnTexts.practise(row.index)
+                        onClicked: CustomTexts.practise(row.index)
                         onActiveFocusChanged: if (activeFocus) row.bringIntoSight()
                     }
                     RowButton {

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Templates as T
 import Zentavo
+import Zentavo.Host
 
 // The settings drawer against the window's inline end: 370 wide (at most 92 % of the window),
 // full height, above the dimming overlay. Closed, it waits just beyond the end edge; open, it
 // slides in over .25 s. The head stays on top while the body scrolls under it.
 //
-// Every control shows the stored setting (Preferences) and hands the learner's choice to the
+// Every control shows the stored setting (Settings) and hands the learner's choice to the
 // core, which saves it and refreshes whatever the change needs. While open, the panel takes every
 // pointer event over its area, keeps the keyboard focus inside itself (Tab past the last control
 // comes back to the first) and scrolls the focused control into view.
@@ -19,7 +20,7 @@ Item {
     // loop, so that it slides in (and takes the focus) as on every later opening.
     property bool ready: false
     Component.onCompleted: Qt.callLater(function () { panel.ready = true })
-    readonly property bool open: ready && AppShell.panelOpen
+    readonly property bool open: ready && Shell.panelOpen
     readonly property bool compactHeight: windowHeight > 0 && windowHeight <= 660
     readonly property alias bodyPane: body
 
@@ -103,7 +104,7 @@ Item {
             const item = panel.Window.activeFocusItem
             // The result dialog, above the panel, keeps the focus it takes, and so does a menu
             // that a control of the panel opens (it lives in the window's popup layer).
-            if (!panel.open || !item || AppShell.resultOpen || panel.inPopup(item)) return
+            if (!panel.open || !item || Shell.resultOpen || panel.inPopup(item)) return
             if (panel.holds(item)) {
                 if (item !== panel) {
                     panel.lastFocused = item
@@ -172,7 +173,7 @@ Item {
             anchors.topMargin: head.padTop
             iconName: "close"
             titleKey: "settings.close"
-            onClicked: AppShell.closePanel()
+            onClicked: Shell.closePanel()
         }
         Rectangle {
             anchors.bottom: parent.bottom
@@ -213,8 +214,8 @@ Item {
                 // Each language by its own name, the same in every interface language.
                 model: [{ value: "ug", labelKey: "lang.ug" }, { value: "ar", labelKey: "lang.ar" },
                         { value: "tr", labelKey: "lang.tr" }, { value: "en", labelKey: "lang.en" }]
-                current: Preferences.lang
-                onChosen: function (value) { Preferences.chooseLang(value) }
+                current: Settings.lang
+                onChosen: function (value) { Settings.chooseLang(value) }
             }
         }
 
@@ -222,9 +223,9 @@ Item {
             titleKey: "settings.theme"
             Swatches {
                 objectName: "set-theme"
-                model: Preferences.themes
-                current: Preferences.theme
-                onChosen: function (value) { Preferences.chooseTheme(value) }
+                model: Settings.themes
+                current: Settings.theme
+                onChosen: function (value) { Settings.chooseTheme(value) }
             }
         }
 
@@ -237,8 +238,8 @@ Item {
                 model: [{ value: "dark", icon: "🌙", labelKey: "settings.dark" },
                         { value: "light", icon: "☀️", labelKey: "settings.light" },
                         { value: "system", labelKey: "settings.system" }]
-                current: Preferences.mode
-                onChosen: function (value) { Preferences.chooseMode(value) }
+                current: Settings.mode
+                onChosen: function (value) { Settings.chooseMode(value) }
             }
         }
 
@@ -249,8 +250,8 @@ Item {
                 width: parent.width
                 textKey: "settings.soundOn"
                 switchName: "set-sound-on"
-                checked: Preferences.soundOn
-                onToggled: function (on) { Preferences.setSoundOn(on) }
+                checked: Settings.soundOn
+                onToggled: function (on) { Settings.setSoundOn(on) }
             }
             Segmented {
                 objectName: "set-sound-type"
@@ -258,8 +259,8 @@ Item {
                 even: true
                 Accessible.name: I18n.lookup(I18n.s, "settings.sound")
                 model: ["mech", "soft", "typewriter", "thock", "click"].map(type => ({ value: type, labelKey: "settings." + type }))
-                current: Preferences.soundType
-                onChosen: function (value) { Preferences.chooseSoundType(value) }
+                current: Settings.soundType
+                onChosen: function (value) { Settings.chooseSoundType(value) }
             }
             RangeRow {
                 width: parent.width
@@ -268,8 +269,8 @@ Item {
                 from: 0
                 to: 100
                 stepSize: 5
-                value: Preferences.volume
-                onMoved: function (value) { Preferences.setVolume(value) }
+                value: Settings.volume
+                onMoved: function (value) { Settings.setVolume(value) }
             }
         }
 
@@ -282,8 +283,8 @@ Item {
                 model: [{ value: "small", labelKey: "settings.small" },
                         { value: "normal", labelKey: "settings.normal" },
                         { value: "large", labelKey: "settings.large" }]
-                current: Preferences.fontSize
-                onChosen: function (value) { Preferences.chooseFontSize(value) }
+                current: Settings.fontSize
+                onChosen: function (value) { Settings.chooseFontSize(value) }
             }
         }
 
@@ -293,22 +294,22 @@ Item {
                 width: parent.width
                 textKey: "settings.showKb"
                 switchName: "set-show-kb"
-                checked: Preferences.showKeyboard
-                onToggled: function (on) { Preferences.setShowKeyboard(on) }
+                checked: Settings.showKeyboard
+                onToggled: function (on) { Settings.setShowKeyboard(on) }
             }
             SwitchRow {
                 width: parent.width
                 textKey: "settings.showLatin"
                 switchName: "set-show-latin"
-                checked: Preferences.showLatinHints
-                onToggled: function (on) { Preferences.setShowLatinHints(on) }
+                checked: Settings.showLatinHints
+                onToggled: function (on) { Settings.setShowLatinHints(on) }
             }
             SwitchRow {
                 width: parent.width
                 textKey: "settings.showFingers"
                 switchName: "set-show-fingers"
-                checked: Preferences.showFingers
-                onToggled: function (on) { Preferences.setShowFingers(on) }
+                checked: Settings.showFingers
+                onToggled: function (on) { Settings.setShowFingers(on) }
             }
         }
 
@@ -317,17 +318,17 @@ Item {
             RangeRow {
                 width: parent.width
                 valueName: "goal-val"
-                valueText: Preferences.dailyGoalText
+                valueText: Settings.dailyGoalText
                 textKey: "settings.goalUnit"
                 // The unit in the grammatical number of the goal before it ("10 دقائق").
-                text: I18n.unit(I18n.s, "settings.goalUnit", Preferences.dailyGoal)
+                text: I18n.unit(I18n.s, "settings.goalUnit", Settings.dailyGoal)
                 accessibleName: I18n.lookup(I18n.s, "settings.goal")
                 sliderName: "set-daily-goal"
                 from: 5
                 to: 60
                 stepSize: 5
-                value: Preferences.dailyGoal
-                onMoved: function (value) { Preferences.setDailyGoal(value) }
+                value: Settings.dailyGoal
+                onMoved: function (value) { Settings.setDailyGoal(value) }
             }
         }
 
@@ -338,9 +339,9 @@ Item {
                 objectName: "btn-reset-data"
                 kind: "danger"
                 fullWidth: true
-                armed: Preferences.resetArmed
-                textKey: Preferences.resetLabelKey
-                onClicked: Preferences.pressReset()
+                armed: Settings.resetArmed
+                textKey: Settings.resetLabelKey
+                onClicked: Settings.pressReset()
             }
         }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // One section of the settings panel: an optional upper-case title, then its views in a column as
 // wide as the section. Every section after the first draws a hairline on top; short windows

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The woven band across the top of the window: 7 high, 5 in windows at most 660 high. Its base
 // colour cross-fades on a theme change; the pattern over it (drawn once per block and width

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The window's background: the page colour under the theme's two soft glows, fixed to the window
 // whatever scrolls above. The colour cross-fades on a theme change; the glows switch at once.

@@ -1,5 +1,6 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The theme's elevation: its two stacked drop shadows (moved down, blurred, never sideways), drawn
 // from blurred nine-patch images made once per size and colour, so every scene-graph backend

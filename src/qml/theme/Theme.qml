@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // Design tokens. Every colour a view shows comes from here, and follows the block that the
 // theme and mode select: a change swaps every colour under all views at once. The default text
@@ -14,7 +15,7 @@ QtObject {
     // The cross-fade of a theme change: 0.35 s on the `ease` curve; off under reduced motion.
     readonly property int fadeDuration: 350
     readonly property var fadeCurve: [0.25, 0.1, 0.25, 1, 1, 1]
-    readonly property bool fades: !AppShell.reducedMotion
+    readonly property bool fades: !Shell.reducedMotion
 
     readonly property color bg: c.bg
     readonly property color surface: c.surface

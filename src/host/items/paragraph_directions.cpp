@@ -1,4 +1,4 @@
-#include "host/bridge/paragraph_directions.h"
+#include "host/items/paragraph_directions.h"
 
 #include <QTextDocument>
 #include <QTextOption>

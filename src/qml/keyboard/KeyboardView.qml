@@ -1,8 +1,9 @@
 import QtQuick
 import Zentavo
+import Zentavo.Host
 
 // The main on-screen keyboard: five rows sharing the board's width by weights, always laid out
-// left to right like the physical board. The keys are drawn by a C++ item (KeyBoard) that paints
+// left to right like the physical board. The keys are drawn by a C++ item (KeyboardItem) that paints
 // again only a key whose state changed; the next key's halo pulses here, over its neighbours and
 // under the lit key itself.
 // With `passive` and a PassiveBoardModel it draws the heat view's board: four rows, no presses.
@@ -12,7 +13,7 @@ Item {
     property real windowWidth: 1100
     property real windowHeight: 760
     property bool passive: false
-    property KeyListModel keys: OnScreenKeys.keys
+    property KeyListModel keys: Keyboard.keys
     readonly property int rows: passive ? 4 : 5
 
     function clamp(v, lo, hi) { return Math.min(hi, Math.max(lo, v)) }
@@ -29,23 +30,23 @@ Item {
     readonly property int mainPx: Math.round(shortWindow ? clamp(windowHeight * 0.02, 12, 15)
                                                          : clamp(windowHeight * 0.022, 13, 17))
     readonly property int capPx: Math.round(clamp(windowHeight * 0.014, 8.5, 11))
-    readonly property bool motion: !AppShell.reducedMotion
+    readonly property bool motion: !Shell.reducedMotion
     // The "ease-in-out" cubic Bézier curve as Easing.BezierSpline takes it.
     readonly property var easeInOut: [0.42, 0, 0.58, 1, 1, 1]
 
-    visible: passive || AppShell.kb
+    visible: passive || Shell.kb
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
     // The rows, the gaps between them, and the last row's 2-high drop.
     implicitHeight: rows * keyHeight + (rows - 1) * gap + 2
     Accessible.role: Accessible.Grouping
 
-    KeyBoard {
+    KeyboardItem {
         id: board
         anchors.fill: parent
         keys: keyboardRoot.keys
         passive: keyboardRoot.passive
-        showLatin: AppShell.latin
+        showLatin: Shell.latin
         motion: keyboardRoot.motion
         gap: keyboardRoot.gap
         keyHeight: keyboardRoot.keyHeight
@@ -68,7 +69,7 @@ Item {
         error: Theme.error
         errorBg: Theme.errorBg
         textDim: Theme.textDim
-        onKeyPressed: function (index) { OnScreenKeys.press(index) }
+        onKeyPressed: function (index) { Keyboard.press(index) }
 
         // One halo per lit key (the next key and the Shift it needs), between the plain keys
         // and the lit ones: made once, then only moved and shown or hidden (a slot keeps its

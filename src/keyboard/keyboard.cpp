@@ -1,4 +1,4 @@
-#include "keyboard/board.h"
+#include "keyboard/keyboard.h"
 
 #include <unicode/uchar.h>
 

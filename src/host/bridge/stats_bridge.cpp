@@ -1,4 +1,4 @@
-#include "host/bridge/progress_bridge.h"
+#include "host/bridge/stats_bridge.h"
 
 #include "host/core_host.h"
 #include "i18n/direction.h"
@@ -113,7 +113,7 @@ void HistoryRowsModel::show(const std::vector<HistoryRow>& rows) {
     endResetModel();
 }
 
-void ProgressBridge::setHost(CoreHost* host) {
+void StatsBridge::setHost(CoreHost* host) {
     host_ = host;
     connect(host, &CoreHost::attach, this, [this] {
         Stats& stats = host_->app().stats;
@@ -125,7 +125,7 @@ void ProgressBridge::setHost(CoreHost* host) {
     });
 }
 
-void ProgressBridge::readState() {
+void StatsBridge::readState() {
     const Stats& stats = host_->app().stats;
     const QString filter = qs(stats.filter());
     const QString tab = QString::fromUtf8(tabId(stats.tab()).data());
@@ -139,7 +139,7 @@ void ProgressBridge::readState() {
     }
 }
 
-void ProgressBridge::show() {
+void StatsBridge::show() {
     const ProgressView& view = host_->app().stats.view();
     // Texts made in C++ take the direction rule of the string map's texts.
     const Lang lang = host_->app().shell.uiLang();
@@ -180,11 +180,11 @@ void ProgressBridge::show() {
     Q_EMIT rendered();
 }
 
-void ProgressBridge::setFilter(const QString& filter) {
+void StatsBridge::setFilter(const QString& filter) {
     if (host_) host_->app().stats.setFilter(filter.toStdString());
 }
 
-void ProgressBridge::setTab(const QString& tab) {
+void StatsBridge::setTab(const QString& tab) {
     if (!host_) return;
     if (auto parsed = parseTab(tab.toStdString())) host_->app().stats.setTab(*parsed);
 }

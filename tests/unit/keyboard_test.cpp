@@ -7,7 +7,7 @@
 #include "app/app.h"
 #include "app/diagnostics.h"
 #include "fakes.h"
-#include "keyboard/board.h"
+#include "keyboard/keyboard.h"
 #include "text/utf.h"
 
 namespace zv {

@@ -24,13 +24,13 @@
 
 namespace zv::host {
 
-class KeyBoardItem;
+class KeyboardItem;
 
 // One key of a board: paints what the board says about key `index`.
 class KeyCapItem final : public QQuickPaintedItem {
     Q_OBJECT
 public:
-    KeyCapItem(KeyBoardItem* board, int index);
+    KeyCapItem(KeyboardItem* board, int index);
     void paint(QPainter* painter) override;
 
     // What the picture of a key depends on besides the board's style (a style change drops
@@ -52,13 +52,13 @@ public:
     int paints = 0;  // paints since the last style change; a key painted once keeps no picture
 
 private:
-    KeyBoardItem* board_;
+    KeyboardItem* board_;
     int index_;
 };
 
-class KeyBoardItem : public QQuickItem {
+class KeyboardItem : public QQuickItem {
     Q_OBJECT
-    QML_NAMED_ELEMENT(KeyBoard)
+    QML_NAMED_ELEMENT(KeyboardItem)
     Q_PROPERTY(zv::host::KeyListModel* keys READ keys WRITE setKeys NOTIFY keysChanged)
     // The heat view's board: no pointer presses, no Latin labels, the default cursor.
     Q_PROPERTY(bool passive MEMBER passive_ WRITE setPassive NOTIFY styleChanged)
@@ -92,9 +92,9 @@ class KeyBoardItem : public QQuickItem {
     Q_PROPERTY(QRectF hoveredTagRect READ hoveredTagRect NOTIFY hoveredTagRectChanged)
 
 public:
-    explicit KeyBoardItem(QQuickItem* parent = nullptr);
+    explicit KeyboardItem(QQuickItem* parent = nullptr);
 
-    ~KeyBoardItem() override;
+    ~KeyboardItem() override;
 
     KeyListModel* keys() const { return keys_; }
     void setKeys(KeyListModel* keys);

@@ -1,4 +1,4 @@
-#include "host/bridge/practice_text_item.h"
+#include "host/items/practice_text_item.h"
 
 #include <QFont>
 #include <QGlyphRun>

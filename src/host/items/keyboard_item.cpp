@@ -1,4 +1,4 @@
-#include "host/bridge/key_board_item.h"
+#include "host/items/keyboard_item.h"
 
 #include <QCursor>
 #include <QEasingCurve>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "keyboard/board.h"
+#include "keyboard/keyboard.h"
 
 namespace zv::host {
 namespace {
@@ -56,7 +56,7 @@ QFont face(const QString& family, qreal px) {
 
 }  // namespace
 
-KeyCapItem::KeyCapItem(KeyBoardItem* board, int index)
+KeyCapItem::KeyCapItem(KeyboardItem* board, int index)
     : QQuickPaintedItem(board), board_(board), index_(index) {
     setAntialiasing(true);
     // Presses and hovering go to the board, which knows where the keys are.
@@ -65,21 +65,21 @@ KeyCapItem::KeyCapItem(KeyBoardItem* board, int index)
 
 void KeyCapItem::paint(QPainter* painter) { board_->paintCap(painter, index_); }
 
-KeyBoardItem::KeyBoardItem(QQuickItem* parent) : QQuickItem(parent) {
+KeyboardItem::KeyboardItem(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
     clock_.start();
     frame_.setInterval(FRAME_MS);
-    connect(&frame_, &QTimer::timeout, this, &KeyBoardItem::stepMotion);
+    connect(&frame_, &QTimer::timeout, this, &KeyboardItem::stepMotion);
     rebuildFonts();
 }
 
-void KeyBoardItem::setKeys(KeyListModel* keys) {
+void KeyboardItem::setKeys(KeyListModel* keys) {
     if (keys == keys_) return;
     if (keys_) disconnect(keys_, nullptr, this, nullptr);
     keys_ = keys;
     if (keys_) {
-        connect(keys_, &QAbstractItemModel::modelReset, this, &KeyBoardItem::resetKeys);
+        connect(keys_, &QAbstractItemModel::modelReset, this, &KeyboardItem::resetKeys);
         connect(keys_, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex& top, const QModelIndex& bottom) { keysUpdated(top, bottom); });
     }
@@ -87,7 +87,7 @@ void KeyBoardItem::setKeys(KeyListModel* keys) {
     resetKeys();
 }
 
-void KeyBoardItem::setColor(QColor& field, const QColor& value) {
+void KeyboardItem::setColor(QColor& field, const QColor& value) {
     if (field == value) return;
     field = value;
     Q_EMIT styleChanged();
@@ -96,7 +96,7 @@ void KeyBoardItem::setColor(QColor& field, const QColor& value) {
     repaintAll();
 }
 
-void KeyBoardItem::setGeometryValue(qreal& field, qreal value) {
+void KeyboardItem::setGeometryValue(qreal& field, qreal value) {
     if (qFuzzyCompare(field + 1, value + 1)) return;
     field = value;
     Q_EMIT styleChanged();
@@ -105,53 +105,53 @@ void KeyBoardItem::setGeometryValue(qreal& field, qreal value) {
     repaintAll();
 }
 
-void KeyBoardItem::setPassive(bool v) {
+void KeyboardItem::setPassive(bool v) {
     if (v == passive_) return;
     passive_ = v;
     Q_EMIT styleChanged();
     repaintAll();
 }
 
-void KeyBoardItem::setShowLatin(bool v) {
+void KeyboardItem::setShowLatin(bool v) {
     if (v == showLatin_) return;
     showLatin_ = v;
     Q_EMIT styleChanged();
     repaintAll();
 }
 
-void KeyBoardItem::setMainPx(int v) {
+void KeyboardItem::setMainPx(int v) {
     if (v == mainPx_) return;
     mainPx_ = v;
     rebuildFonts();
 }
 
-void KeyBoardItem::setCapPx(int v) {
+void KeyboardItem::setCapPx(int v) {
     if (v == capPx_) return;
     capPx_ = v;
     rebuildFonts();
 }
 
-void KeyBoardItem::setLatinFace(const QString& v) {
+void KeyboardItem::setLatinFace(const QString& v) {
     if (v == latinFace_) return;
     latinFace_ = v;
     rebuildFonts();
 }
 
-void KeyBoardItem::setArabicFace(const QString& v) {
+void KeyboardItem::setArabicFace(const QString& v) {
     if (v == arabicFace_) return;
     arabicFace_ = v;
     rebuildFonts();
 }
 
-void KeyBoardItem::setUiFace(const QString& v) {
+void KeyboardItem::setUiFace(const QString& v) {
     if (v == uiFace_) return;
     uiFace_ = v;
     rebuildFonts();
 }
 
-KeyBoardItem::~KeyBoardItem() = default;  // the caps are children and go with the item
+KeyboardItem::~KeyboardItem() = default;  // the caps are children and go with the item
 
-void KeyBoardItem::rebuildFonts() {
+void KeyboardItem::rebuildFonts() {
     mainLatin_ = face(latinFace_, mainPx_);
     mainArabic_ = face(arabicFace_, mainPx_);
     shiftLatin_ = face(latinFace_, 10);
@@ -168,7 +168,7 @@ void KeyBoardItem::rebuildFonts() {
     repaintAll();
 }
 
-QRectF KeyBoardItem::keyRect(int index) const {
+QRectF KeyboardItem::keyRect(int index) const {
     const KeyView* key = keys_ ? keys_->keyAt(index) : nullptr;
     const KeyListModel::Place* place = keys_ ? keys_->placeAt(index) : nullptr;
     if (!key || !place) return {};
@@ -179,14 +179,14 @@ QRectF KeyBoardItem::keyRect(int index) const {
             std::max<qreal>(0, key->weight * unit), keyHeight_};
 }
 
-int KeyBoardItem::keyAt(QPointF point) const {
+int KeyboardItem::keyAt(QPointF point) const {
     if (!keys_) return -1;
     for (int k = 0; k < keys_->rowCount(); ++k)
         if (keyRect(k).contains(point)) return k;
     return -1;
 }
 
-KeyBoardItem::Look KeyBoardItem::restingLook(int index) const {
+KeyboardItem::Look KeyboardItem::restingLook(int index) const {
     const KeyView* key = keys_ ? keys_->keyAt(index) : nullptr;
     if (!key) return {};
     const bool special = key->kind == KeyKind::special;
@@ -204,7 +204,7 @@ KeyBoardItem::Look KeyBoardItem::restingLook(int index) const {
     return look;
 }
 
-KeyBoardItem::Look KeyBoardItem::currentLook(int index, qint64 now) const {
+KeyboardItem::Look KeyboardItem::currentLook(int index, qint64 now) const {
     const auto k = static_cast<std::size_t>(index);
     if (k >= motions_.size()) return restingLook(index);
     const KeyMotion& m = motions_[k];
@@ -221,7 +221,7 @@ KeyBoardItem::Look KeyBoardItem::currentLook(int index, qint64 now) const {
     return look;
 }
 
-void KeyBoardItem::resetKeys() {
+void KeyboardItem::resetKeys() {
     const int count = keys_ ? keys_->rowCount() : 0;
     motions_.assign(static_cast<std::size_t>(count), {});
     for (int k = 0; k < count; ++k) motions_[static_cast<std::size_t>(k)].to = restingLook(k);
@@ -235,7 +235,7 @@ void KeyBoardItem::resetKeys() {
     repaintAll();
 }
 
-void KeyBoardItem::keysUpdated(const QModelIndex& top, const QModelIndex& bottom) {
+void KeyboardItem::keysUpdated(const QModelIndex& top, const QModelIndex& bottom) {
     const qint64 now = clock_.elapsed();
     for (int k = top.row(); k <= bottom.row() && k < static_cast<int>(motions_.size()); ++k) {
         KeyMotion& m = motions_[static_cast<std::size_t>(k)];
@@ -253,7 +253,7 @@ void KeyBoardItem::keysUpdated(const QModelIndex& top, const QModelIndex& bottom
     refreshHalos();
 }
 
-void KeyBoardItem::stepMotion() {
+void KeyboardItem::stepMotion() {
     const qint64 now = clock_.elapsed();
     bool running = false;
     for (std::size_t k = 0; k < motions_.size(); ++k) {
@@ -266,7 +266,7 @@ void KeyBoardItem::stepMotion() {
     if (!running) frame_.stop();
 }
 
-void KeyBoardItem::placeCaps() {
+void KeyboardItem::placeCaps() {
     for (std::size_t k = 0; k < caps_.size(); ++k) {
         // The drop reaches 2 below the key.
         const QRectF r = keyRect(static_cast<int>(k));
@@ -275,7 +275,7 @@ void KeyBoardItem::placeCaps() {
     }
 }
 
-void KeyBoardItem::refreshHalos() {
+void KeyboardItem::refreshHalos() {
     QVariantList rects;
     if (keys_) {
         for (int k = 0; k < keys_->rowCount() && k < static_cast<int>(caps_.size()); ++k) {
@@ -291,7 +291,7 @@ void KeyBoardItem::refreshHalos() {
     Q_EMIT halosChanged();
 }
 
-void KeyBoardItem::repaintAll() {
+void KeyboardItem::repaintAll() {
     for (KeyCapItem* cap : caps_) {
         cap->pictures = {};
         cap->paints = 0;
@@ -299,11 +299,11 @@ void KeyBoardItem::repaintAll() {
     }
 }
 
-void KeyBoardItem::repaintKey(int index) {
+void KeyboardItem::repaintKey(int index) {
     if (index >= 0 && index < static_cast<int>(caps_.size())) caps_[static_cast<std::size_t>(index)]->update();
 }
 
-void KeyBoardItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+void KeyboardItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
         placeCaps();
@@ -312,7 +312,7 @@ void KeyBoardItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
     }
 }
 
-void KeyBoardItem::mousePressEvent(QMouseEvent* event) {
+void KeyboardItem::mousePressEvent(QMouseEvent* event) {
     const int index = passive_ ? -1 : keyAt(event->position());
     if (index < 0) {
         event->ignore();
@@ -323,7 +323,7 @@ void KeyBoardItem::mousePressEvent(QMouseEvent* event) {
     Q_EMIT keyPressed(index);
 }
 
-void KeyBoardItem::hoverMoveEvent(QHoverEvent* event) {
+void KeyboardItem::hoverMoveEvent(QHoverEvent* event) {
     const int index = keyAt(event->position());
     const KeyView* key = keys_ && index >= 0 ? keys_->keyAt(index) : nullptr;
     // A hand over the typing keys; the default arrow over the special keys and the heat board.
@@ -332,18 +332,18 @@ void KeyBoardItem::hoverMoveEvent(QHoverEvent* event) {
     setHoveredTagRect(key && passive_ && !key->heatTag.empty() ? keyRect(index) : QRectF());
 }
 
-void KeyBoardItem::hoverLeaveEvent(QHoverEvent*) {
+void KeyboardItem::hoverLeaveEvent(QHoverEvent*) {
     unsetCursor();
     setHoveredTagRect({});
 }
 
-void KeyBoardItem::setHoveredTagRect(const QRectF& r) {
+void KeyboardItem::setHoveredTagRect(const QRectF& r) {
     if (r == hoveredTagRect_) return;
     hoveredTagRect_ = r;
     Q_EMIT hoveredTagRectChanged();
 }
 
-void KeyBoardItem::paintCap(QPainter* painter, int index) const {
+void KeyboardItem::paintCap(QPainter* painter, int index) const {
     if (!keys_) return;
     const QRectF r = keyRect(index);
     if (r.isEmpty()) return;
@@ -394,7 +394,7 @@ void KeyBoardItem::paintCap(QPainter* painter, int index) const {
     cap->pictures[0] = std::move(wanted);
 }
 
-void KeyBoardItem::paintKey(QPainter* painter, int index, const Look& look) const {
+void KeyboardItem::paintKey(QPainter* painter, int index, const Look& look) const {
     const KeyView* key = keys_->keyAt(index);
     const QRectF r = keyRect(index);
     if (!key || r.isEmpty()) return;

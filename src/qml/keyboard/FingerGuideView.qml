@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Zentavo
+import Zentavo.Host
 
 // Two stylised hands under the keyboard; the finger for the next key rises 4 and lights in the
 // accent colour. Decoration only: no input, no focus, nothing for accessibility tools.
@@ -16,22 +17,22 @@ Item {
     }
 
     readonly property real drawWidth: Math.min(width, windowHeight <= 660 ? 350 : 460)
-    readonly property real drawScale: drawWidth / Hands.drawingWidth
-    readonly property bool motion: !AppShell.reducedMotion
+    readonly property real drawScale: drawWidth / FingerGuide.drawingWidth
+    readonly property bool motion: !Shell.reducedMotion
     readonly property var ease: [0.25, 0.1, 0.25, 1, 1, 1]  // the "ease" curve
     readonly property color accent: Theme.accent
     readonly property color onAccent: Theme.textOnAccent
 
-    visible: AppShell.fingers
-    implicitHeight: Hands.drawingHeight * drawScale
+    visible: Shell.fingers
+    implicitHeight: FingerGuide.drawingHeight * drawScale
     Accessible.ignored: true
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
     Item {
         id: drawing
-        width: Hands.drawingWidth
-        height: Hands.drawingHeight
+        width: FingerGuide.drawingWidth
+        height: FingerGuide.drawingHeight
         x: (guide.width - guide.drawWidth) / 2
         scale: guide.drawScale
         transformOrigin: Item.TopLeft
@@ -43,16 +44,16 @@ Item {
         layer.smooth: true
 
         Repeater {
-            model: Hands.items
+            model: FingerGuide.items
             delegate: Item {
                 id: part
                 required property var modelData
                 readonly property bool isFinger: modelData.kind === "finger"
                 readonly property bool isCrease: modelData.kind === "crease"
-                readonly property bool on: isFinger && Hands.lit !== "" && Hands.lit === modelData.group
+                readonly property bool on: isFinger && FingerGuide.lit !== "" && FingerGuide.lit === modelData.group
                 objectName: isFinger ? "finger-" + modelData.group : ""
-                width: Hands.drawingWidth
-                height: Hands.drawingHeight
+                width: FingerGuide.drawingWidth
+                height: FingerGuide.drawingHeight
 
                 property color fillColor: on ? guide.accent : Theme.surface2
                 property color lineColor: on ? guide.accent : Theme.borderStrong
@@ -111,8 +112,8 @@ Item {
                         PathAngleArc {
                             centerX: part.modelData.dotX
                             centerY: part.modelData.dotY
-                            radiusX: Hands.dotRadius
-                            radiusY: Hands.dotRadius
+                            radiusX: FingerGuide.dotRadius
+                            radiusY: FingerGuide.dotRadius
                             sweepAngle: 360
                         }
                     }

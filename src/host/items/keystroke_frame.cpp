@@ -1,4 +1,4 @@
-#include "host/bridge/keystroke_frame.h"
+#include "host/items/keystroke_frame.h"
 
 #include <QQuickWindow>
 #include <chrono>

@@ -17,7 +17,7 @@ class PracticeBridge;
 
 class PracticeTextItem : public QQuickPaintedItem {
     Q_OBJECT
-    QML_NAMED_ELEMENT(PracticeText)
+    QML_NAMED_ELEMENT(PracticeTextItem)
     Q_PROPERTY(qreal fontPixelSize MEMBER fontPixelSize_ WRITE setFontPixelSize NOTIFY styleChanged)
     Q_PROPERTY(qreal lineHeight MEMBER lineHeight_ WRITE setLineHeight NOTIFY styleChanged)
     Q_PROPERTY(QStringList fontFamilies MEMBER fontFamilies_ WRITE setFontFamilies NOTIFY styleChanged)

@@ -63,7 +63,7 @@ private:
     std::vector<HistoryRow> rows_;
 };
 
-class ProgressBridge final : public QObject, public SingletonInstance<ProgressBridge> {
+class StatsBridge final : public QObject, public SingletonInstance<StatsBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Stats)
     QML_SINGLETON
@@ -89,7 +89,7 @@ class ProgressBridge final : public QObject, public SingletonInstance<ProgressBr
 
 public:
     // Not default-constructible, so QML takes the instance from create().
-    explicit ProgressBridge(QObject* parent) : QObject(parent), totals_(this), history_(this) {}
+    explicit StatsBridge(QObject* parent) : QObject(parent), totals_(this), history_(this) {}
     void setHost(CoreHost* host);
 
     QString filter() const { return filter_; }

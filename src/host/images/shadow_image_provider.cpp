@@ -1,4 +1,4 @@
-#include "host/bridge/shadow_image_provider.h"
+#include "host/images/shadow_image_provider.h"
 
 #include <QMutexLocker>
 #include <QStringList>

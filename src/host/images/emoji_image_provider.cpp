@@ -1,4 +1,4 @@
-#include "host/bridge/emoji_image_provider.h"
+#include "host/images/emoji_image_provider.h"
 
 #include <QFont>
 #include <QFontMetricsF>
