@@ -131,7 +131,7 @@ class LookAndAids(PanelTest):
         spot = (40, h.window_geometry(self.app.wid)[3] - 20)  # page beside the panel, dimmed
         _, before = self.app.shot("settings-theme-before")
         self.click_view("set-theme-anar")
-        h.wait_until(lambda: self.stored()["settings"]["theme"] == "anar", 3, "the theme saved")
+        h.wait_until(lambda: self.stored()["settings"].get("theme") == "anar", 3, "the theme saved")
         time.sleep(0.6)  # the cross-fade
         _, after = self.app.shot("settings-theme-after")
         self.assertNotEqual(before.pixel(*spot), after.pixel(*spot), "the page colour changed")
@@ -159,7 +159,7 @@ class LookAndAids(PanelTest):
         self.assertIsNotNone(self.app.rect("keyboard"))
         self.open_panel()
         self.click_view("set-show-kb")
-        h.wait_until(lambda: self.stored()["settings"]["showKeyboard"] is False, 3, "saved")
+        h.wait_until(lambda: self.stored()["settings"].get("showKeyboard") is False, 3, "saved")
         self.close_panel()
         self.assertIsNone(self.app.rect("keyboard"), "the board is gone")
         self.assertIsNotNone(self.app.rect("text-display"))
