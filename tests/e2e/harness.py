@@ -3,7 +3,8 @@ socket, presses physical keys with xdotool, switches the system layout, takes sc
 reads their pixels. Standard library only; the X tools come from Debian (see scripts/setup.sh).
 
 The display is the one in $DISPLAY (tests/e2e/run.sh starts an Xvfb for it) and the program is
-$ZV_APP.
+$ZV_APP. Screenshots go to $ZV_E2E_SHOTS, else to e2e-shots/ in the build folder that holds the
+program, never into the source tree; scripts/publish_screenshots.sh copies the ones the docs show.
 """
 
 import json
@@ -19,7 +20,23 @@ import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-SHOTS = Path(os.environ.get("ZV_E2E_SHOTS", ROOT / "build" / "e2e-shots"))
+
+
+def _shots_folder():
+    """$ZV_E2E_SHOTS; else e2e-shots/ in the CMake build folder the program was built in; else
+    a folder under the system's temporary folder (an installed program has no build folder)."""
+    given = os.environ.get("ZV_E2E_SHOTS")
+    if given:
+        return Path(given).resolve()
+    app = os.environ.get("ZV_APP")
+    if app:
+        for folder in Path(app).resolve().parents:
+            if (folder / "CMakeCache.txt").is_file():
+                return folder / "e2e-shots"
+    return Path(tempfile.gettempdir()) / "zv-e2e-shots"
+
+
+SHOTS = _shots_folder()
 TITLE = "Zentavo — Orvanta"
 DATA_FILE = "zv-data.json"
 APP_ID = "example.orvanta.zentavo"
@@ -255,6 +272,14 @@ def window_geometry(wid):
             val["Height"])
 
 
+def visible_windows(pid, name_pattern):
+    """The ids of the mapped windows of process `pid` whose title matches `name_pattern`."""
+    # --all: xdotool matches any one condition by default, so another process's window would do.
+    out = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
+              "--name", name_pattern, check=False).stdout.split()
+    return [int(w) for w in out]
+
+
 def screen_size():
     out = run("xwininfo", "-root").stdout
     return (int(re.search(r"Width:\s+(\d+)", out).group(1)),
@@ -311,12 +336,16 @@ class App:
     """One run of the program with its own XDG folders and diagnostic socket.
 
     `home` is a folder the caller owns; the data and configuration folders are made inside it
-    and survive stop(), so a second App on the same home is a restart of the program.
+    and survive stop(), so a second App on the same home is a restart of the program (or, while
+    the first runs, a second copy). `wrapper` is a command the program runs under (strace …),
+    `cwd` the folder it starts in.
     """
 
-    def __init__(self, home, name="app"):
+    def __init__(self, home, name="app", wrapper=(), cwd=None):
         self.home = Path(home)
         self.name = name
+        self.wrapper = list(wrapper)
+        self.cwd = cwd
         self.data_dir = self.home / "data" / APP_ID
         self.data_file = self.data_dir / DATA_FILE
         self.sock_path = self.home / "diag.sock"
@@ -334,16 +363,22 @@ class App:
             document, ensure_ascii=False).encode()
         self.data_file.write_bytes(raw)
 
-    def start(self, timeout=20, diag=True):
-        """Starts the program and waits for its first frame; with diag=False it runs without
-        the diagnostic socket (and this object can then only watch its window)."""
+    def launch(self, diag=True):
+        """Starts the program in its own process group, output to <name>.log, and returns
+        without waiting for anything (a second copy that is meant to exit at once)."""
         app = os.environ.get("ZV_APP")
         if not app or not os.access(app, os.X_OK):
             raise AppError(f"ZV_APP is not an executable: {app!r}")
         env = self.environment(diag)
         self.log = open(self.log_path, "ab")
-        self.proc = subprocess.Popen([app], env=env, stdout=self.log, stderr=subprocess.STDOUT,
-                                     start_new_session=True)
+        self.proc = subprocess.Popen(self.wrapper + [app], env=env, cwd=self.cwd, stdout=self.log,
+                                     stderr=subprocess.STDOUT, start_new_session=True)
+        return self.proc
+
+    def start(self, timeout=20, diag=True):
+        """Starts the program and waits for its first frame; with diag=False it runs without
+        the diagnostic socket (and this object can then only watch its window)."""
+        self.launch(diag)
         if diag:
             self.conn = wait_until(self._connect, timeout, "the diagnostic socket")
             self.reader = self.conn.makefile("rb")
@@ -409,11 +444,21 @@ class App:
         s.settimeout(10)
         return s
 
+    def program_pid(self):
+        """The program's own process: under a wrapper, the wrapper's first child (None until it
+        has one)."""
+        if not self.wrapper:
+            return self.proc.pid
+        try:
+            children = Path(f"/proc/{self.proc.pid}/task/{self.proc.pid}/children").read_text()
+        except OSError:
+            return None
+        return int(children.split()[0]) if children.split() else None
+
     def _find_window(self):
-        # --all: xdotool matches any one condition by default, so another copy's window would do.
-        out = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.proc.pid),
-                  "--name", "^" + re.escape(TITLE), check=False).stdout.split()
-        return int(out[0]) if out else None
+        pid = self.program_pid()
+        found = visible_windows(pid, "^" + re.escape(TITLE)) if pid else []
+        return found[0] if found else None
 
     def alive(self):
         return self.proc is not None and self.proc.poll() is None
@@ -552,9 +597,23 @@ def remove_home(path):
     shutil.rmtree(path, ignore_errors=True)
 
 
+def bring_up(app, seed=None, before_start=None):
+    """Starts `app` the way most tests want it: the system layout US, `seed` stored and
+    before_start() run first, then the pointer parked in a corner and the window focused."""
+    set_layout("us")
+    if seed is not None:
+        app.seed(seed)
+    if before_start is not None:
+        before_start()
+    app.start()
+    run("xdotool", "mousemove", "0", "0")
+    app.focus()
+    return app
+
+
 class SharedApp(unittest.TestCase):
-    """One program for all tests of a class: started on the US layout with the pointer parked
-    in a corner and the window focused, stopped (and the layout put back) at the end."""
+    """One program for all tests of a class, brought up by bring_up(), stopped (and the layout
+    put back) at the end."""
 
     APP_NAME = "app"
     SEED = None  # a document stored before the start, or None for a fresh program
@@ -564,13 +623,7 @@ class SharedApp(unittest.TestCase):
         cls.home = temp_home()
         cls.app = App(cls.home, cls.APP_NAME)
         try:
-            set_layout("us")
-            if cls.SEED is not None:
-                cls.app.seed(cls.SEED)
-            cls.before_start()
-            cls.app.start()
-            run("xdotool", "mousemove", "0", "0")
-            cls.app.focus()
+            bring_up(cls.app, cls.SEED, cls.before_start)
             cls.prepare()
         except BaseException:
             cls.tearDownClass()

@@ -11,6 +11,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
+sys.dont_write_bytecode = True  # no __pycache__ beside the tests: the source tree stays as it was
 
 
 class CountingResult(unittest.TextTestResult):
@@ -77,6 +78,7 @@ def main(patterns):
     if harness.SHOTS.is_dir():
         for old in harness.SHOTS.glob("*.png"):
             old.unlink()
+    print(f"e2e: screenshots in {harness.SHOTS}")
     loader = unittest.TestLoader()
     if patterns:
         loader.testNamePatterns = [p if "*" in p else f"*{p}*" for p in patterns]

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests against a built program on a private Xvfb display:
 #   bash tests/e2e/run.sh build/src/host/zentavo [name patterns…]
-# Screenshots go to build/e2e-shots/. The display and everything started on it end with the script.
+# Screenshots go to $ZV_E2E_SHOTS, else to e2e-shots/ in the program's build folder
+# (build/e2e-shots/ for build/src/host/zentavo); nothing is written into the source tree.
+# The display and everything started on it end with the script.
 set -euo pipefail
 app="${1:?usage: run.sh path/to/zentavo [test name patterns]}"
 shift
@@ -43,4 +45,4 @@ fi
 export DISPLAY=":$(head -n1 "$work/display")"
 echo "e2e: display $DISPLAY, program $app"
 mkdir "$work/homes"
-ZV_APP="$app" ZV_E2E_TMP="$work/homes" python3 "$here/main.py" "$@"
+ZV_APP="$app" ZV_E2E_TMP="$work/homes" python3 -B "$here/main.py" "$@"

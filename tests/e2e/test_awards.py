@@ -3,20 +3,18 @@ order, the record badge's trophy in colour; the awards tab opened by pointer fro
 screen with the unlocked cards in the diagnostic state and on screen (colour icons unlocked,
 greyscale ones locked), the goal ring's arc starting at twelve o'clock and turning clockwise in
 English and in the mirrored Uyghur interface, and the ring redrawn at once when the daily-goal
-slider of the settings panel moves in front of it. Pictures: docs/screenshots/awards-*.png."""
+slider of the settings panel moves in front of it. Pictures: awards-*.png in the screenshots
+folder."""
 
 import datetime
 import math
-import shutil
 import time
 import unittest
-from pathlib import Path
 
 import harness as h
 from test_progress import ProgressPointer, near
 from test_settings import PanelTest
 
-DOCS = Path(__file__).resolve().parents[2] / "docs" / "screenshots"
 
 # accent and border of the default theme.
 ACCENT = {"dark": (232, 180, 76), "light": (148, 103, 15)}
@@ -114,7 +112,7 @@ class FirstRunInEnglish(AwardsPointer, h.SharedApp):
         for name in ("goal-ring", "goal-box", "awards-grid"):
             self.assertIsNotNone(self.app.rect(name), name)
 
-        path, image = self.app.shot("awards-en-light")
+        _, image = self.app.shot("awards-en")
         # Half the goal: lit from twelve through three to nearly six, track from seven to eleven.
         for degrees in (3, 90, 170):
             self.assertTrue(near(ACCENT["light"])(*self.ring_ink(image, degrees)), f"{degrees}° lit")
@@ -126,8 +124,6 @@ class FirstRunInEnglish(AwardsPointer, h.SharedApp):
         for award_id in ("week_fire", "linguist", "graduate", "hardworker"):
             self.assertIsNotNone(self.app.rect(f"award-{award_id}"), award_id)
             self.assertEqual(self.vivid_pixels(image, f"award-{award_id}-icon"), 0, award_id)
-        DOCS.mkdir(parents=True, exist_ok=True)
-        shutil.copy(path, DOCS / "awards-en.png")
 
 
 class StoredAwardsInUyghur(AwardsPointer, h.SharedApp):
@@ -151,15 +147,13 @@ class StoredAwardsInUyghur(AwardsPointer, h.SharedApp):
         box, ring = self.app.rect("goal-box"), self.app.rect("goal-ring")
         self.assertGreater(ring["x"], box["x"] + box["w"] / 2, "the ring at the inline start, the right")
 
-        path, image = self.app.shot("awards-ug-dark")
+        _, image = self.app.shot("awards-ug")
         for degrees in (3, 90, 170):
             self.assertTrue(near(ACCENT["dark"])(*self.ring_ink(image, degrees)), f"{degrees}° lit")
         for degrees in (220, 270, 330):
             self.assertTrue(near(BORDER["dark"])(*self.ring_ink(image, degrees)), f"{degrees}° track")
         self.assertGreater(self.vivid_pixels(image, "award-sniper-icon"), 20)
         self.assertEqual(self.vivid_pixels(image, "award-wind60-icon"), 0)
-        DOCS.mkdir(parents=True, exist_ok=True)
-        shutil.copy(path, DOCS / "awards-ug.png")
 
     def test_2_the_goal_slider_redraws_the_ring_behind_the_panel(self):
         if self.app.state()["progress"]["tab"] != "awards":

@@ -1,14 +1,11 @@
 """Latin letters are drawn in the Latin face whatever the interface language: the product name in
 the top bar looks the same, stroke for stroke, in the English, Uyghur and Arabic interfaces (the
-Uyghur face has Latin letters of its own, which must not be used). Pictures go to
-docs/screenshots/faces-*.png."""
+Uyghur face has Latin letters of its own, which must not be used). Pictures: faces-*.png in the
+screenshots folder."""
 
-import shutil
 import unittest
 
 import harness as h
-
-DOCS = h.ROOT / "docs" / "screenshots"
 
 
 def title_ink(lang, home):
@@ -17,9 +14,7 @@ def title_ink(lang, home):
     app.seed({"settings": {"lang": lang}})
     with app:
         app.start()
-        path, image = app.shot(f"faces-{lang}")
-        DOCS.mkdir(parents=True, exist_ok=True)
-        shutil.copyfile(path, DOCS / f"faces-{lang}.png")
+        _, image = app.shot(f"faces-{lang}")
         r = app.rect("app-title")
     region = (int(r["x"]) - 2, int(r["y"]) - 2, int(r["w"]) + 4, int(r["h"]) + 4)
     box = h.bounding_box(image, h.is_ink, region)

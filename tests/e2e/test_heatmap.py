@@ -3,17 +3,14 @@ letter keys tagged and tinted by their miss rates (read through the diagnostic s
 a screenshot), the weak letters ranked, and the drill started by its button and typed to the end
 under a system layout that is not the practice language's; the footer's button at the row's far
 end in a wide window and centred in a narrow one, with and without data. Picture:
-docs/screenshots/heatmap-en.png."""
+heatmap-en.png in the screenshots folder."""
 
-import shutil
 import time
 import unittest
-from pathlib import Path
 
 import harness as h
 from test_progress import ProgressPointer
 
-DOCS = Path(__file__).resolve().parents[2] / "docs" / "screenshots"
 
 ERRORS = {
     "a": {"hit": 1, "miss": 4},  # 80 %
@@ -44,14 +41,12 @@ class HeatmapTab(ProgressPointer, h.SharedApp):
         for name in ("heatmap-board", "heatmap-legend", "btn-weak-practice"):
             self.assertIsNotNone(self.app.rect(name), name)
 
-        path, image = self.app.shot("heatmap-en")
+        _, image = self.app.shot("heatmap-en")
         board = self.app.rect("heatmap-board")
         region = (int(board["x"]), int(board["y"]), int(board["w"]), int(board["h"]))
         # The 80 % key is filled mostly with the error colour: plenty of reddish pixels.
         reddish = h.count(image, lambda r, g, b: r > 150 and r > g + 60 and r > b + 40, region)
         self.assertGreater(reddish, 400, "no key is tinted with the error colour")
-        DOCS.mkdir(parents=True, exist_ok=True)
-        shutil.copy(path, DOCS / "heatmap-en.png")
 
     def test_2_the_button_drills_the_weak_letters(self):
         if self.app.state()["progress"]["tab"] != "heatmap":

@@ -11,9 +11,7 @@ import json
 import os
 import re
 import shutil
-import socket
 import subprocess
-import time
 import unittest
 from pathlib import Path
 
@@ -183,27 +181,15 @@ class InstalledProgramTraced(unittest.TestCase):
     def setUpClass(cls):
         cls.home = h.temp_home("traced-")
         log = cls.home / "files.log"
-        sock = cls.home / "diag.sock"
-        for sub in ("data", "config", "cache", "runtime"):
-            (cls.home / sub).mkdir()
-        os.chmod(cls.home / "runtime", 0o700)
-        env = dict(os.environ, XDG_DATA_HOME=str(cls.home / "data"),
-                   XDG_CONFIG_HOME=str(cls.home / "config"), XDG_CACHE_HOME=str(cls.home / "cache"),
-                   XDG_RUNTIME_DIR=str(cls.home / "runtime"), ZENTAVO_DIAG_SOCKET=str(sock),
-                   QT_QPA_PLATFORM="xcb")
-        proc = subprocess.Popen(["strace", "-f", "-qq", "-s", "4096", "-e", "trace=%file",
-                                 "-o", str(log), os.environ["ZV_APP"]], env=env, cwd=cls.home,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                start_new_session=True)
+        app = h.App(cls.home, "traced", cwd=cls.home,
+                    wrapper=["strace", "-f", "-qq", "-s", "4096", "-e", "trace=%file",
+                             "-o", str(log)])
         try:
-            conn = h.wait_until(lambda: _connect(sock, proc), 30, "the diagnostic socket")
-            with conn, conn.makefile("rb") as reader:
-                def shown():
-                    conn.sendall(b'{"cmd":"rect","id":"text-display"}\n')
-                    return json.loads(reader.readline()).get("rect")
-                h.wait_until(shown, 30, "the practice text on screen", interval=0.2)
+            app.start(timeout=30)
+            h.wait_until(lambda: app.rect("text-display"), 30, "the practice text on screen",
+                         interval=0.2)
         finally:
-            h._end_group(proc)
+            app.stop()
         # "pid call(AT_FDCWD, "path", …) = result", or "… <unfinished ...>" when another thread
         # interrupts it.
         calls = re.findall(r'^\d+\s+(\w+)\((?:AT_FDCWD, |\d+, )?"([^"]*)"(.*)$',
@@ -229,21 +215,6 @@ class InstalledProgramTraced(unittest.TestCase):
         self.assertTrue(any(p.endswith("/QtQuick/Controls/Basic/qmldir") for p in read), read)
         self.assertEqual(outside_dependencies(read), [],
                          "read at run time, but not among the package's dependencies")
-
-
-def _connect(path, proc):
-    if proc.poll() is not None:
-        raise h.AppError(f"the traced program exited with {proc.returncode}")
-    if not path.exists():
-        return None
-    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-    try:
-        s.connect(str(path))
-    except OSError:
-        s.close()
-        return None
-    s.settimeout(10)
-    return s
 
 
 if __name__ == "__main__":

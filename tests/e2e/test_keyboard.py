@@ -1,14 +1,14 @@
 """The on-screen keyboard and the finger guide in the real window: real pointer clicks on the keys
 type (a key marked for Shift types its shifted character, Shift itself types nothing) without
 taking the keyboard away from physical typing; the marks follow physical key presses; and
-pictures of the four boards with a shifted next key lit go to docs/screenshots/."""
+pictures of the four boards with a shifted next key lit go to keyboard-*.png in the screenshots
+folder."""
 
 import time
 import unittest
 
 import harness as h
 
-SCREENSHOTS = h.ROOT / "docs" / "screenshots"
 
 # (language, a text whose first character needs Shift, the key, the other hand's Shift, finger)
 BOARDS = [
@@ -147,7 +147,6 @@ class Keyboard(h.SharedApp):
 
     def test_boards_with_a_shifted_next_key(self):
         app = self.app
-        SCREENSHOTS.mkdir(parents=True, exist_ok=True)
         for lang, text, code, shift, finger in BOARDS:
             with self.subTest(lang=lang):
                 app.start_practice(text, lang)
@@ -166,9 +165,9 @@ class Keyboard(h.SharedApp):
                 region = (int(wrap["x"]) - 16, int(board["y"]) - 16, int(wrap["w"]) + 32,
                           int(hands["y"] + hands["h"] - board["y"]) + 28)
                 time.sleep(0.7)  # the halo at the height of its pulse
-                _, image = app.shot(f"keyboard-{lang}", settle=False)
+                _, image = app.shot(f"keyboard-{lang}-window", settle=False)
                 picture = image.crop(region)
-                picture.save(SCREENSHOTS / f"keyboard-{lang}.png")
+                picture.save(h.SHOTS / f"keyboard-{lang}.png")
 
                 # The keys and their labels are drawn.
                 keys = (int(board["x"]), int(board["y"]), int(board["w"]), int(board["h"]))

@@ -102,16 +102,11 @@ class LessonsScreenLook(unittest.TestCase):
                 try:
                     with h.App(home, f"look-{lang}") as app:
                         stars = {"1-1": 3, "1-2": 2, "1-3": 1, "1-4": 3, "1-5": 1, "2-1": 2}
-                        app.seed({"settings": {"lang": lang},
-                                  "progress": {lang: {"lessons": stars, "bestWpm": 0}}})
-                        h.set_layout("us")
-                        app.start()
-                        h.run("xdotool", "mousemove", "0", "0")
+                        h.bring_up(app, {"settings": {"lang": lang},
+                                         "progress": {lang: {"lessons": stars, "bestWpm": 0}}})
                         app.call({"cmd": "showScreen", "id": "lessons"})
                         h.wait_until(lambda: app.rect("lesson-card-2-2"), 5, "the cards")
-                        path, _ = app.shot(f"lessons-{lang}")
-                        h.ROOT.joinpath("docs", "screenshots").mkdir(parents=True, exist_ok=True)
-                        h.Image.grab(app.wid).save(h.ROOT / "docs" / "screenshots" / f"lessons-{lang}.png")
+                        app.shot(f"lessons-{lang}")
                         # 2-2 is open after the star on 2-1; 2-3 is not.
                         self.assertEqual(app.call({"cmd": "startLesson", "lang": lang, "id": "2-3"})["started"], False)
                 finally:

@@ -3,15 +3,14 @@ and tabs put on the clipboard (xclip), pasted into `custom-text` with Ctrl+V, na
 click, kept over a restart, practised by its row's button and typed to the end by physical keys
 under a Turkish system layout (equivalents typed, characters without a key passed over), then
 deleted. Pictures of the list with an Arabic-script and a Latin row, in Uyghur and English:
-docs/screenshots/custom-texts-*.png."""
+custom-texts-*.png in the screenshots folder."""
 
-import shutil
 import subprocess
 import time
 import unittest
 
 import harness as h
-from test_settings import DOCS, PanelTest
+from test_settings import PanelTest
 
 CONTROL = h._EVDEV["LCTL"]
 
@@ -232,9 +231,7 @@ class Pictures(FormTest):
                 self.reveal(name)
             h.run("xdotool", "mousemove", "0", "0")
             time.sleep(0.4)
-            path, _ = self.app.shot(f"custom-texts-{lang}")
-            DOCS.mkdir(parents=True, exist_ok=True)
-            shutil.copyfile(path, DOCS / f"custom-texts-{lang}.png")
+            self.app.shot(f"custom-texts-{lang}")
             rows = self.app.state()["custom"]
             self.assertEqual([r["lang"] for r in rows], ["ug", "en"])
             self.close_panel()

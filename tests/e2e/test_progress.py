@@ -2,18 +2,15 @@
 button, the totals, chart and history read through the diagnostic state; a filter chip and the
 tabs pressed with the pointer; the chart drawn in the theme's speed colour with the oldest day at
 the left, also in the right-to-left interface, in dark and light. Pictures go to
-docs/screenshots/progress-*.png."""
+progress-*.png in the screenshots folder."""
 
 import datetime
 import json
-import shutil
 import time
 import unittest
-from pathlib import Path
 
 import harness as h
 
-DOCS = Path(__file__).resolve().parents[2] / "docs" / "screenshots"
 
 # chart-line of the default theme, dark and light.
 SPEED_INK = {"dark": (232, 180, 76), "light": (168, 119, 21)}
@@ -105,13 +102,11 @@ class ProgressScreen(ProgressPointer, h.SharedApp):
 
     def test_2_the_chart_is_drawn_in_the_speed_colour_oldest_day_at_the_left(self):
         self.open_screen()
-        path, image = self.app.shot("progress-ug-dark")
+        _, image = self.app.shot("progress-ug-dark")
         left, right = self.chart_halves(image, SPEED_INK["dark"])
         # The lone day 28 days back is one dot at the left; the last three days a line and dots.
         self.assertGreater(left, 10, "the oldest day's dot")
         self.assertGreater(right, 3 * left, "the recent run at the right")
-        DOCS.mkdir(parents=True, exist_ok=True)
-        shutil.copy(path, DOCS / "progress-ug-dark.png")
 
     def test_3_a_chip_and_the_tabs_by_pointer(self):
         self.open_screen()
@@ -230,12 +225,10 @@ class ProgressLooks(ProgressPointer, unittest.TestCase):
                         if lang == "en":
                             self.assertEqual(p["totals"][1], "1 hr 7 min")
                         time.sleep(0.3)
-                        path, image = app.shot(f"progress-{lang}-{mode}")
+                        _, image = app.shot(f"progress-{lang}-{mode}")
                         left, right = self.chart_halves(image, SPEED_INK[mode])
                         self.assertGreater(left, 10)
                         self.assertGreater(right, 3 * left)
-                        if (lang, mode) == ("en", "light"):
-                            shutil.copy(path, DOCS / "progress-en-light.png")
                 finally:
                     h.remove_home(home)
 

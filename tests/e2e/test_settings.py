@@ -1,17 +1,15 @@
 """The settings panel, used as a learner does: pointer clicks on the views the diagnostic `rect`
 request finds, real keys, and what the window and the stored document show afterwards. Each test
 starts its own program on its own data folder. Pictures of the open panel in Uyghur and English
-go to docs/screenshots/settings-*.png."""
+go to settings-*.png in the screenshots folder."""
 
 import json
 import os
-import shutil
 import time
 import unittest
 
 import harness as h
 
-DOCS = h.ROOT / "docs" / "screenshots"
 TAB = 23  # the evdev keycode of Tab
 RETURN = 36
 SPACE = 65
@@ -30,12 +28,7 @@ class PanelTest(unittest.TestCase):
         self.home = h.temp_home()
         self.app = h.App(self.home, f"settings-{self._testMethodName}")
         try:
-            h.set_layout("us")
-            self.app.seed(self.SEED or {"settings": {"lang": self.LANG}})
-            self.before_start()
-            self.app.start()
-            h.run("xdotool", "mousemove", "0", "0")
-            self.app.focus()
+            h.bring_up(self.app, self.SEED or {"settings": {"lang": self.LANG}}, self.before_start)
         except BaseException:
             self.tearDown()
             raise
@@ -138,7 +131,7 @@ class LookAndAids(PanelTest):
         spot = (40, h.window_geometry(self.app.wid)[3] - 20)  # page beside the panel, dimmed
         _, before = self.app.shot("settings-theme-before")
         self.click_view("set-theme-anar")
-        h.wait_until(lambda: self.stored()["settings"]["theme"] == "anar", 3, "the theme saved")
+        h.wait_until(lambda: self.stored()["settings"].get("theme") == "anar", 3, "the theme saved")
         time.sleep(0.6)  # the cross-fade
         _, after = self.app.shot("settings-theme-after")
         self.assertNotEqual(before.pixel(*spot), after.pixel(*spot), "the page colour changed")
@@ -166,7 +159,7 @@ class LookAndAids(PanelTest):
         self.assertIsNotNone(self.app.rect("keyboard"))
         self.open_panel()
         self.click_view("set-show-kb")
-        h.wait_until(lambda: self.stored()["settings"]["showKeyboard"] is False, 3, "saved")
+        h.wait_until(lambda: self.stored()["settings"].get("showKeyboard") is False, 3, "saved")
         self.close_panel()
         self.assertIsNone(self.app.rect("keyboard"), "the board is gone")
         self.assertIsNotNone(self.app.rect("text-display"))
@@ -314,9 +307,7 @@ class Pictures(PanelTest):
                 self.click_view(f"set-lang-{lang}")
                 self.app.wait_state(lambda s: s["run"]["lang"] == lang, f"the {lang} interface")
             time.sleep(0.4)
-            path, _ = self.app.shot(f"settings-{lang}")
-            DOCS.mkdir(parents=True, exist_ok=True)
-            shutil.copyfile(path, DOCS / f"settings-{lang}.png")
+            self.app.shot(f"settings-{lang}")
             for name in ("set-lang", "set-theme", "set-mode", "set-sound-on", "set-sound-type",
                          "set-sound-vol", "set-fontsize", "set-show-kb", "set-show-latin",
                          "set-show-fingers", "set-daily-goal", "goal-val", "btn-reset-data",
@@ -330,8 +321,7 @@ class Pictures(PanelTest):
         self.click_view("btn-reset-data")
         self.app.wait_state(lambda s: s["settingsPanel"]["resetArmed"], "the button to arm")
         h.run("xdotool", "mousemove", "0", "0")
-        path, _ = self.app.shot("settings-en-end", settle=False)
-        shutil.copyfile(path, DOCS / "settings-en-end.png")
+        self.app.shot("settings-en-end", settle=False)
         self.app.wait_state(lambda s: not s["settingsPanel"]["resetArmed"], "the button to rest", 4)
 
 

@@ -6,7 +6,6 @@ when the first copy does not answer, the second says so in the learner's languag
 import os
 import re
 import signal
-import subprocess
 import unittest
 
 import harness as h
@@ -39,14 +38,14 @@ class SecondCopy(unittest.TestCase):
         h.remove_home(self.home)
 
     def start_second(self, first):
-        log = open(self.home / "second.log", "ab")
-        proc = subprocess.Popen([os.environ["ZV_APP"]], env=first.environment(diag=False),
-                                stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
-        log.close()
-        return proc
+        """A second copy on the first one's folders, without the diagnostic socket; it is not
+        waited for, as it is meant to exit (or to show a notice)."""
+        self.second = h.App(first.home, "second")
+        self.second.launch(diag=False)
+        return self.second.proc
 
     def second_log(self):
-        return (self.home / "second.log").read_text(errors="replace")
+        return self.second.log_text()
 
     def test_second_copy_brings_the_first_forward_and_leaves_the_document(self):
         other_home = h.temp_home()
@@ -65,7 +64,7 @@ class SecondCopy(unittest.TestCase):
                 try:
                     self.assertEqual(second.wait(15), 0, self.second_log())
                 finally:
-                    h._end_group(second)
+                    self.second.stop()
                 self.assertEqual(snapshot(first.data_dir), before,
                                  "the second copy touched the folder")
                 h.wait_until(lambda: above(first.wid, other.wid), 5,
@@ -102,7 +101,7 @@ class SecondCopy(unittest.TestCase):
                         try:
                             self.assertEqual(second.wait(15), 0, self.second_log())
                         finally:
-                            h._end_group(second)
+                            self.second.stop()
                         self.assertTrue(first.alive())
                         self.assertTrue((first.data_dir / "zentavo.fallback.lock").is_file())
                         self.assertFalse((first.data_dir / "elsewhere").exists(),
@@ -118,10 +117,8 @@ class SecondCopy(unittest.TestCase):
             os.killpg(first.proc.pid, signal.SIGSTOP)
             second = self.start_second(first)
             try:
-                notice = h.wait_until(
-                    lambda: h.run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(second.pid),
-                                  "--name", "Zentavo", check=False).stdout.split(),
-                    20, "the second copy's notice")
+                notice = h.wait_until(lambda: h.visible_windows(second.pid, "Zentavo"), 20,
+                                      "the second copy's notice")
                 self.assertTrue(notice)
                 self.assertIn(ALREADY_OPEN, h.wait_until(
                     lambda: ALREADY_OPEN in self.second_log() and self.second_log(), 5,
@@ -129,7 +126,7 @@ class SecondCopy(unittest.TestCase):
                     f"exited {second.returncode}: {self.second_log()}")
                 self.assertEqual(snapshot(first.data_dir), before)
             finally:
-                h._end_group(second)
+                self.second.stop()
                 os.killpg(first.proc.pid, signal.SIGCONT)
             self.assertEqual(first.state()["screen"], "home")
 

@@ -8,7 +8,6 @@ looks like, the same letters separated by zero-width non-joiners. Joined and mar
 the unmarked render column for column; the control must not.
 """
 
-import shutil
 import time
 import unittest
 
@@ -17,7 +16,6 @@ import harness as h
 WORD = "بىلىملىك"  # eight letters, every one of them joins on both sides it can
 MIDDLE = 4  # the letters before it are typed, then a wrong key: م is `current` and `err`
 BROKEN = "\u200c".join(WORD)
-DOCS = h.ROOT / "docs" / "screenshots"
 
 
 def inner(box, margin=3):
@@ -74,17 +72,17 @@ class TextDisplay(h.SharedApp):
         app = cls.app
         out = {}
         app.start_practice(WORD, "ug")
-        out["unmarked"] = Render("unmarked", app.shot("joined-word-unmarked")[1])
+        out["unmarked"] = Render("unmarked", app.shot("joined-word-unmarked-window")[1])
         typed = app.plan("ug", WORD)[:MIDDLE]
         h.press([(c, s) for c, s, _ in typed])
         app.wait_state(lambda s: s["run"]["i"] == MIDDLE, "the letters before the middle one")
         h.press([("KeyQ", False)])  # چ, in no way the middle letter م
         run = app.wait_state(lambda s: s["run"]["misses"] == 1, "the miss")["run"]
         assert run["i"] == MIDDLE, run
-        out["marked"] = Render("marked", app.shot("joined-word-marked",
+        out["marked"] = Render("marked", app.shot("joined-word-marked-window",
                                                   watch=out["unmarked"].box)[1])
         app.start_practice(BROKEN, "ug")
-        out["broken"] = Render("broken", app.shot("joined-word-broken-control")[1])
+        out["broken"] = Render("broken", app.shot("joined-word-broken-window")[1])
         cls.keep_crops(out)
         return out
 
@@ -95,10 +93,7 @@ class TextDisplay(h.SharedApp):
         box = renders["unmarked"].box
         region = (max(left, box[0]), box[1], box[0] + box[2] - max(left, box[0]), box[3])
         for r in renders.values():
-            path = r.image.crop(region).save(h.SHOTS / f"joined-word-{r.name}-crop.png")
-            if r.name in ("unmarked", "marked"):
-                DOCS.mkdir(parents=True, exist_ok=True)
-                shutil.copyfile(path, DOCS / f"joined-word-{r.name}.png")
+            r.image.crop(region).save(h.SHOTS / f"joined-word-{r.name}.png")
 
     def test_marked_middle_letter_keeps_the_word_joined(self):
         plain, marked = self.renders["unmarked"], self.renders["marked"]

@@ -1,10 +1,10 @@
 """The window under a real window manager (openbox): its title, size, place, smallest size and
 icon, read back from the X server. Then the frame in Uyghur (right to left) and English: the top
 bar and the settings drawer on the inline sides, the drawer closed by Escape and by the overlay,
-the rules for short and narrow windows. Pictures of the frame go to docs/screenshots/window-*.png."""
+the rules for short and narrow windows. Pictures of the frame: window-*.png in the screenshots
+folder."""
 
 import re
-import shutil
 import time
 import unittest
 
@@ -92,7 +92,6 @@ class WindowUnderWindowManager(unittest.TestCase):
         self.assertTrue(max(sizes) >= 128, f"icon sizes {sorted(sizes)}")
 
 
-DOCS = h.ROOT / "docs" / "screenshots"
 
 
 class FrameBase(unittest.TestCase):
@@ -158,9 +157,7 @@ class FrameBase(unittest.TestCase):
         return last
 
     def picture(self, name):
-        path, image = self.app.shot(f"window-{name}")
-        DOCS.mkdir(parents=True, exist_ok=True)
-        shutil.copyfile(path, DOCS / f"window-{name}.png")
+        _, image = self.app.shot(f"window-{name}")
         return image
 
     def open_panel(self):

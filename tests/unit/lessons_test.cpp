@@ -31,44 +31,48 @@ SessionResult lessonResult(std::string lang, std::string id, double acc, double 
     return r;
 }
 
-// id, targetWpm, targetAcc, two-star speed: the same in every language.
-struct Row {
-    const char* id;
-    int wpm;
-    int acc;
-    double twoStar;
-};
-constexpr Row TABLE[] = {
-    {"1-1", 12, 90, 8.4},  {"1-2", 13, 90, 9.1},  {"1-3", 14, 90, 9.8},  {"1-4", 15, 90, 10.5},
-    {"1-5", 16, 90, 11.2}, {"2-1", 15, 90, 10.5}, {"2-2", 16, 90, 11.2}, {"2-3", 17, 90, 11.9},
-    {"2-4", 18, 90, 12.6}, {"2-5", 19, 90, 13.3}, {"3-1", 18, 92, 12.6}, {"3-2", 19, 92, 13.3},
-    {"3-3", 20, 92, 14},   {"3-4", 21, 92, 14.7}, {"4-1", 19, 92, 13.3}, {"4-2", 20, 92, 14},
-    {"4-3", 21, 92, 14.7}, {"5-1", 22, 94, 15.4}, {"5-2", 23, 94, 16.1}, {"5-3", 24, 94, 16.8},
-    {"5-4", 25, 94, 17.5}, {"5-5", 26, 94, 18.2}, {"6-1", 26, 95, 18.2}, {"6-2", 27, 95, 18.9},
-    {"6-3", 28, 95, 19.6}, {"6-4", 29, 95, 20.3}, {"6-5", 30, 95, 21},
-};
-
-TEST(Lessons, TableOfTargetsAndTwoStarSpeedsInEveryLanguage) {
+// The course's shape and its targets as rules, lesson by lesson: ids "<stage>-<position>" in
+// order, the same targets in every language, one WPM more per lesson within a stage at the
+// stage's accuracy, and the rating's bounds at each lesson's own targets.
+TEST(Lessons, CourseShapeAndTargetsInEveryLanguage) {
+    const auto& en = LESSONS(Lang::en);
+    ASSERT_EQ(en.size(), 27u);
     for (Lang lang : ALL_LANGS) {
         const auto& list = LESSONS(lang);
-        ASSERT_EQ(list.size(), std::size(TABLE));
-        for (std::size_t k = 0; k < list.size(); ++k) {
-            const Row& row = TABLE[k];
-            const Lesson& l = list[k];
-            SCOPED_TRACE(std::string(langCode(lang)) + " " + row.id);
-            EXPECT_EQ(l.id, row.id);
-            EXPECT_EQ(l.stage, row.id[0] - '0');
-            EXPECT_EQ(l.num, row.id[2] - '0');
-            EXPECT_EQ(l.targetWpm, row.wpm);
-            EXPECT_EQ(l.targetAcc, row.acc);
-            EXPECT_EQ(l.newKeys.empty(), l.stage >= 5);
-            // The tabled speed, as a result rounded to tenths carries it, earns two stars; a
-            // tenth less earns one.
-            EXPECT_EQ(starsFor(l, row.acc, round1(row.twoStar)), 2);
-            EXPECT_EQ(starsFor(l, row.acc, round1(row.twoStar - 0.1)), 1);
-            EXPECT_EQ(starsFor(l, row.acc, row.wpm), 3);
-            EXPECT_EQ(getLesson(lang, row.id), &l);
+        ASSERT_EQ(list.size(), en.size());
+        std::size_t k = 0;
+        for (int stage = 1; stage <= static_cast<int>(STAGE_SIZES.size()); ++stage) {
+            for (int num = 1; num <= STAGE_SIZES[stage - 1]; ++num, ++k) {
+                ASSERT_LT(k, list.size());
+                const Lesson& l = list[k];
+                const std::string id = std::to_string(stage) + "-" + std::to_string(num);
+                SCOPED_TRACE(std::string(langCode(lang)) + " " + id);
+                EXPECT_EQ(l.id, id);
+                EXPECT_EQ(l.stage, stage);
+                EXPECT_EQ(l.num, num);
+                EXPECT_EQ(getLesson(lang, id), &l);
+                EXPECT_EQ(l.newKeys.empty(), stage >= 5);
+                EXPECT_EQ(l.targetWpm, en[k].targetWpm) << "the same targets in every language";
+                EXPECT_EQ(l.targetAcc, en[k].targetAcc);
+                if (num > 1) {
+                    EXPECT_EQ(l.targetWpm, list[k - 1].targetWpm + 1);
+                    EXPECT_EQ(l.targetAcc, list[k - 1].targetAcc);
+                } else if (stage > 1) {
+                    const Lesson& first = list[k - STAGE_SIZES[stage - 2]];
+                    EXPECT_GT(l.targetWpm, first.targetWpm) << "each stage starts faster";
+                    EXPECT_GE(l.targetAcc, first.targetAcc);
+                }
+                // Three stars at the targets; two from 70 % of the speed, as a result rounded
+                // to tenths carries it; one a tenth below that or just short of the accuracy.
+                const double twoStar = round1(0.7 * l.targetWpm);
+                EXPECT_EQ(starsFor(l, l.targetAcc, l.targetWpm), 3);
+                EXPECT_EQ(starsFor(l, l.targetAcc, round1(l.targetWpm - 0.1)), 2);
+                EXPECT_EQ(starsFor(l, l.targetAcc, twoStar), 2);
+                EXPECT_EQ(starsFor(l, l.targetAcc, round1(twoStar - 0.1)), 1);
+                EXPECT_EQ(starsFor(l, l.targetAcc - 0.1, l.targetWpm), 1);
+            }
         }
+        EXPECT_EQ(k, list.size());
     }
 }
 

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <numbers>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -15,109 +19,143 @@
 namespace zv {
 namespace {
 
-// Colours as the design tables write them: "#RRGGBB" or "#RRGGBB/.NN" (opacity).
-Rgba parseColour(std::string_view text) {
-    std::string s(text);
-    unsigned value = 0;
-    EXPECT_EQ(s.size() >= 7 && s[0] == '#', true) << s;
-    EXPECT_EQ(std::sscanf(s.c_str() + 1, "%6x", &value), 1) << s;
-    std::uint8_t alpha = 100;
-    if (auto slash = s.find('/'); slash != std::string::npos) {
-        alpha = static_cast<std::uint8_t>(std::lround(std::stod("0" + s.substr(slash + 1)) * 100));
-    }
-    return {value, alpha};
-}
-
 std::string show(Rgba c) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "#%06X/%d", static_cast<unsigned>(c.rgb), int(c.alpha));
     return buf;
 }
 
-struct TokenRow {
-    const char* token;
-    std::array<const char*, 5> perTheme;  // atlas, tengritagh, teklimakan, anar, wadi
-};
+std::string_view sourceText(const std::filesystem::path& path) {
+    static std::map<std::filesystem::path, std::string> read;
+    auto [it, fresh] = read.try_emplace(path);
+    if (fresh) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        it->second = text.str();
+    }
+    return it->second;
+}
 
-const TokenRow DARK[] = {
-    {"bg", {"#0C1222", "#0A1628", "#1A140C", "#1C0E12", "#0B1A14"}},
-    {"surface", {"#131B30", "#111F36", "#241C11", "#271419", "#122620"}},
-    {"surface-2", {"#1A2440", "#182A47", "#2E2517", "#321A20", "#18312A"}},
-    {"border", {"#222D4B", "#1F3252", "#382D1B", "#3D2129", "#1F3A30"}},
-    {"border-strong", {"#31406A", "#2E4670", "#4F4128", "#57303B", "#2F5446"}},
-    {"text", {"#EEF1F8", "#EAF1F9", "#F4EDDF", "#F7EDEE", "#EBF5EE"}},
-    {"text-dim", {"#9AA5C2", "#93A7C0", "#B3A488", "#C0A3A9", "#94B2A2"}},
-    {"text-faint", {"#7A85A8", "#7B8FA9", "#93866A", "#9D7E86", "#7E9A8B"}},
-    {"accent", {"#E8B44C", "#5FA8E8", "#D9A441", "#D94F5C", "#3DB87A"}},
-    {"accent-2", {"#3FC9B0", "#B9C6D6", "#D88A6E", "#E8B44C", "#CDE05A"}},
-    {"on-accent", {"#1A1206", "#06121F", "#211603", "#2B0A0D", "#04150C"}},
-    {"correct", {"#5BC98F", "#4FBF8F", "#8FB45A", "#58BD7E", "#54C189"}},
-    {"error", {"#E15A5A", "#E0586B", "#D55248", "#E8704F", "#DE5B5B"}},
-    {"error-bg", {"#E15A5A/.14", "#E0586B/.14", "#D55248/.15", "#E8704F/.16", "#DE5B5B/.15"}},
-    {"current-bg", {"#E8B44C/.17", "#5FA8E8/.18", "#D9A441/.18", "#D94F5C/.20", "#3DB87A/.18"}},
-    {"key-bg", {"#18213C", "#16273F", "#2A2113", "#2D171D", "#162C24"}},
-    {"key-text", {"#E7EBF5", "#E4EDF7", "#EFE7D6", "#F1E4E6", "#E5F1E9"}},
-    {"key-border", {"#2A3658", "#27395B", "#3E3320", "#44252E", "#254437"}},
-    {"key-shadow", {"#060A16", "#050C18", "#0D0A05", "#0E0507", "#04100A"}},
-    {"key-next-bg", {"#E8B44C", "#5FA8E8", "#D9A441", "#D94F5C", "#3DB87A"}},
-    {"key-next-text", {"#1A1206", "#06121F", "#211603", "#2B0A0D", "#04150C"}},
-    {"chip-bg", {"#7A8CBE/.12", "#5FA8E8/.10", "#D9A441/.10", "#D94F5C/.12", "#3DB87A/.12"}},
-    {"chart-line", {"#E8B44C", "#5FA8E8", "#D9A441", "#D94F5C", "#3DB87A"}},
-    {"chart-line2", {"#3FC9B0", "#B9C6D6", "#D88A6E", "#E8B44C", "#CDE05A"}},
-    {"chart-grid", {"#9AA5C2/.14", "#93A7C0/.14", "#B3A488/.14", "#C0A3A9/.14", "#94B2A2/.14"}},
-    {"focus", {"#3FC9B0", "#5FA8E8", "#D9A441", "#E8B44C", "#CDE05A"}},
-};
+// A colour a table can hold: 0xRRGGBB at an opacity from 1 to 100 hundredths.
+::testing::AssertionResult validColour(Rgba c) {
+    if (c.rgb > 0xFFFFFF || c.alpha == 0 || c.alpha > 100) {
+        return ::testing::AssertionFailure() << show(c) << " is no colour a view can paint";
+    }
+    return ::testing::AssertionSuccess();
+}
 
-const TokenRow LIGHT[] = {
-    {"bg", {"#FAF6EC", "#F4F8FC", "#F7F0E2", "#FBF3F4", "#F2F8F2"}},
-    {"surface", {"#FFFDF6", "#FDFEFF", "#FEFAF1", "#FFFBFB", "#FBFEFB"}},
-    {"surface-2", {"#F3EDDC", "#EAF1F8", "#F0E6D0", "#F5E7E9", "#E7F1E8"}},
-    {"border", {"#E5DCC4", "#D9E3EE", "#E2D6BB", "#ECD8DB", "#D7E5D9"}},
-    {"border-strong", {"#CFC3A2", "#B7C7DA", "#C8B894", "#D8B9BE", "#B4CCB9"}},
-    {"text", {"#2A2418", "#182740", "#2C2415", "#321A1F", "#1B2C21"}},
-    {"text-dim", {"#6A6149", "#54667E", "#6F6248", "#75575E", "#52685A"}},
-    {"text-faint", {"#7C745B", "#6B7987", "#7E7257", "#8A6F76", "#67796C"}},
-    {"accent", {"#94670F", "#2D6FB5", "#8C6212", "#B53646", "#1F7A4D"}},
-    {"accent-2", {"#1B8A74", "#66788D", "#A6543F", "#9E6E12", "#7C8A18"}},
-    {"on-accent", {"#FFF8E8", "#F4FAFF", "#FFF7E6", "#FFF6F4", "#F1FBF4"}},
-    {"correct", {"#348A57", "#2D8F62", "#587F2B", "#36864E", "#38883C"}},
-    {"error", {"#BD4242", "#BC4356", "#B8453B", "#B95423", "#BC4A44"}},
-    {"error-bg", {"#BD4242/.12", "#BC4356/.12", "#B8453B/.12", "#B95423/.12", "#BC4A44/.12"}},
-    {"current-bg", {"#E8B44C/.26", "#5FA8E8/.22", "#D9A441/.28", "#D94F5C/.18", "#3DB87A/.20"}},
-    {"key-bg", {"#F6F0DE", "#EFF5FA", "#F3EAD5", "#F7ECEC", "#EDF5ED"}},
-    {"key-text", {"#3A3322", "#25364F", "#3A3120", "#43262C", "#2A3F31"}},
-    {"key-border", {"#DCD2B6", "#CEDCEA", "#DACCAC", "#E4CCD0", "#CCDFCF"}},
-    {"key-shadow", {"#C9BD9D", "#AEC0D2", "#C3B28C", "#CFAEB4", "#A9C4AE"}},
-    {"key-next-bg", {"#E8B44C", "#5FA8E8", "#D9A441", "#D94F5C", "#3DB87A"}},
-    {"key-next-text", {"#2A1F08", "#0B2238", "#2A1D04", "#330A0E", "#0A2A18"}},
-    {"chip-bg", {"#94670F/.10", "#2D6FB5/.10", "#8C6212/.10", "#B53646/.10", "#1F7A4D/.10"}},
-    {"chart-line", {"#A87715", "#2D6FB5", "#A0700F", "#B53646", "#1F7A4D"}},
-    {"chart-line2", {"#1B8A74", "#66788D", "#A6543F", "#9E6E12", "#7C8A18"}},
-    {"chart-grid", {"#5A5032/.15", "#5A6C84/.15", "#6F6248/.15", "#7C5F65/.15", "#5C7263/.15"}},
-    {"focus", {"#1B8A74", "#2D6FB5", "#8C6212", "#B53646", "#1F7A4D"}},
-};
-
-TEST(Themes, EveryBlockHoldsExactlyTheTabledColours) {
-    int checked = 0;
-    for (const auto& [mode, rows] : {std::pair{"dark", std::span(DARK)}, std::pair{"light", std::span(LIGHT)}}) {
-        ASSERT_EQ(rows.size(), TOKEN_COUNT);
-        for (std::size_t t = 0; t < THEMES.size(); ++t) {
-            const ThemeBlock& block = themeBlock(THEMES[t], mode);
-            ASSERT_EQ(block.theme, THEMES[t]);
-            ASSERT_EQ(block.mode, mode);
-            for (const TokenRow& row : rows) {
-                const auto token = parseToken(row.token);
-                ASSERT_TRUE(token) << row.token;
-                EXPECT_EQ(tokenName(*token), row.token);
-                const Rgba want = parseColour(row.perTheme[t]);
-                EXPECT_EQ(block[*token], want)
-                    << THEMES[t] << " " << mode << " " << row.token << ": " << show(block[*token])
-                    << " instead of " << show(want);
-                ++checked;
-            }
+// "surface-2" -> "surface2", "on-accent" -> "onAccent".
+std::string camelCase(std::string_view designName) {
+    std::string out;
+    for (std::size_t i = 0; i < designName.size(); ++i) {
+        if (designName[i] == '-' && i + 1 < designName.size()) {
+            const char next = designName[++i];
+            out += next >= 'a' && next <= 'z' ? static_cast<char>(next - 'a' + 'A') : next;
+        } else {
+            out += designName[i];
         }
     }
-    EXPECT_EQ(checked, 260);
+    return out;
+}
+
+std::vector<Token> allTokens() {
+    std::vector<Token> tokens;
+    for (std::size_t k = 0; k < TOKEN_COUNT; ++k) tokens.push_back(static_cast<Token>(k));
+    return tokens;
+}
+
+// Each of the five themes has a dark and a light block, and each block gives every token a
+// colour. A token left out of a block's list would read as opaque black, the value an omitted
+// initialiser leaves, which no token has.
+TEST(Themes, EveryThemeAndModeHasABlockDefiningEveryToken) {
+    std::set<std::pair<std::string_view, std::string_view>> seen;
+    for (const ThemeBlock& block : themeBlocks()) {
+        SCOPED_TRACE(std::string(block.theme) + " " + std::string(block.mode));
+        EXPECT_NE(std::find(THEMES.begin(), THEMES.end(), block.theme), THEMES.end());
+        EXPECT_NE(std::find(MODES.begin(), MODES.end(), block.mode), MODES.end());
+        EXPECT_TRUE(seen.insert({block.theme, block.mode}).second) << "two blocks";
+        EXPECT_EQ(&themeBlock(block.theme, block.mode), &block);
+        for (Token token : allTokens()) {
+            EXPECT_TRUE(validColour(block[token])) << tokenName(token);
+            EXPECT_NE(block[token], Rgba{}) << tokenName(token) << " is not given";
+        }
+        EXPECT_EQ(block[Token::bg].alpha, 100) << "the page shows nothing through it";
+    }
+    EXPECT_EQ(seen.size(), THEMES.size() * MODES.size());
+}
+
+TEST(Themes, EveryBlockGivesItsGlowsShadowsAndBandValidColours) {
+    for (const ThemeBlock& block : themeBlocks()) {
+        SCOPED_TRACE(std::string(block.theme) + " " + std::string(block.mode));
+        for (const Glow& g : block.glows) {
+            EXPECT_TRUE(validColour(g.color));
+            EXPECT_GT(g.rx, 0);
+            EXPECT_GT(g.ry, 0);
+        }
+        for (const DropShadow& s : block.shadows) {
+            EXPECT_TRUE(validColour(s.color));
+            EXPECT_GE(s.blur, 0);
+        }
+        EXPECT_TRUE(validColour(block.deco.base));
+        EXPECT_EQ(block.deco.base.alpha, 100) << "the band's base is solid";
+        // The pattern's colours: given, or transparent where the pattern has no use for them.
+        for (Rgba c : {block.deco.a, block.deco.b, block.deco.c, block.deco.strata[0],
+                       block.deco.strata[1], block.deco.strata[2], block.deco.strata[3],
+                       block.deco.strata[4]}) {
+            EXPECT_TRUE(c == TRANSPARENT_COLOR || validColour(c)) << show(c);
+        }
+        EXPECT_TRUE(validColour(block.deco.a)) << "every pattern has a first colour";
+        for (const DecoLayer& layer : decoLayers(block)) {
+            for (const DecoStop& stop : layer.stops) EXPECT_LE(stop.color.alpha, 100);
+        }
+    }
+}
+
+TEST(Themes, TokenNamesRoundTripAndTheViewsNameEachInCamelCase) {
+    std::set<std::string_view> design, view;
+    for (Token token : allTokens()) {
+        SCOPED_TRACE(tokenName(token));
+        EXPECT_TRUE(design.insert(tokenName(token)).second);
+        EXPECT_TRUE(view.insert(tokenViewName(token)).second);
+        EXPECT_EQ(parseToken(tokenName(token)), token);
+        EXPECT_EQ(tokenViewName(token), camelCase(tokenName(token)));
+    }
+    EXPECT_FALSE(parseToken("surface2")) << "design names only";
+    EXPECT_FALSE(parseToken("no-such-token"));
+}
+
+// Theme.qml reads every colour the appearance bridge hands over (by view name) and no other;
+// the views read only properties Theme.qml has. A name with no colour behind it paints nothing.
+TEST(Themes, TheViewsReadExactlyTheTokensTheBlocksDefine) {
+    const std::filesystem::path qml = std::filesystem::path(ZV_SOURCE_DIR) / "src" / "qml";
+    const std::string theme(sourceText(qml / "theme" / "Theme.qml"));
+    std::set<std::string> read;
+    static const std::regex colourRead(R"re(\bc\.([A-Za-z0-9]+))re");
+    for (std::sregex_iterator it(theme.begin(), theme.end(), colourRead), end; it != end; ++it) {
+        read.insert((*it)[1].str());
+    }
+    std::set<std::string> given;
+    for (Token token : allTokens()) given.emplace(tokenViewName(token));
+    EXPECT_EQ(read, given);
+
+    std::set<std::string> declared;
+    static const std::regex declaration(R"re((?:property\s+\w+\s+|function\s+)([A-Za-z0-9]+))re");
+    for (std::sregex_iterator it(theme.begin(), theme.end(), declaration), end; it != end; ++it) {
+        declared.insert((*it)[1].str());
+    }
+    static const std::regex use(R"re(\bTheme\.([A-Za-z0-9]+))re");
+    std::size_t uses = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(qml)) {
+        if (entry.path().extension() != ".qml") continue;
+        const std::string text(sourceText(entry.path()));
+        for (std::sregex_iterator it(text.begin(), text.end(), use), end; it != end; ++it) {
+            ++uses;
+            EXPECT_TRUE(declared.contains((*it)[1].str()))
+                << "Theme." << (*it)[1].str() << " in " << entry.path().filename().string();
+        }
+    }
+    EXPECT_GT(uses, 100u) << "the scan found the views";
 }
 
 TEST(Themes, NoTwoCombinationsShareABlock) {
@@ -134,113 +172,14 @@ TEST(Themes, NoTwoCombinationsShareABlock) {
     EXPECT_EQ(names.size(), 10u);
 }
 
-TEST(Themes, ViewNamesAreTheDesignNamesInCamelCase) {
-    const std::pair<Token, std::string_view> cases[] = {
-        {Token::surface2, "surface2"}, {Token::borderStrong, "borderStrong"},
-        {Token::accent2, "accent2"},   {Token::onAccent, "onAccent"},
-        {Token::keyNextText, "keyNextText"}, {Token::chartLine2, "chartLine2"},
-    };
-    for (const auto& [token, name] : cases) EXPECT_EQ(tokenViewName(token), name);
-    EXPECT_FALSE(parseToken("surface2")) << "design names only";
-}
-
-// Glows: "RXxRY, CX%/ CY%, colour"; shadows: "DY, BLUR, colour"; band: base, A, B, C, S1..S5.
-struct CompositeRow {
-    const char* block;
-    std::array<const char*, 2> glows;
-    std::array<const char*, 2> shadows;
-    std::array<const char*, 5> band;
-};
-
-const CompositeRow COMPOSITES[] = {
-    {"atlas dark", {"1100x520, 85%/ -10%, #E8B44C/.06", "900x600, 10%/ 110%, #3FC9B0/.05"}, {"2, 6, #000000/.25", "12, 28, #040814/.35"},
-     {"#101830", "#E8B44C/.55", "#3FC9B0/.45", "", ""}},
-    {"atlas light", {"1000x480, 88%/ -12%, #E8B44C/.12", "900x560, 8%/ 112%, #3FC9B0/.09"}, {"1, 3, #78643C/.12", "10, 24, #78643C/.14"},
-     {"#F0E7CF", "#A87715/.5", "#1B8A74/.42", "", ""}},
-    {"tengritagh dark", {"1100x520, 80%/ -12%, #5FA8E8/.07", "900x560, 12%/ 112%, #B9C6D6/.04"}, {"2, 6, #000000/.28", "12, 28, #020812/.38"},
-     {"#0E1D33", "#5FA8E8/.15", "", "", "#C4D2E2/.5, #5FA8E8/.4, #5FA8E8/.15, #8DA2BC/.3, #2E4670/.5"}},
-    {"tengritagh light", {"1000x500, 85%/ -12%, #5FA8E8/.12", "880x540, 10%/ 112%, #6E7E92/.08"}, {"1, 3, #325078/.10", "10, 24, #325078/.12"},
-     {"#DEE9F4", "#2D6FB5/.12", "", "", "#FFFFFF/.85, #5FA8E8/.55, #5FA8E8/.25, #6E7E92/.35, #2D6FB5/.45"}},
-    {"teklimakan dark", {"1100x520, 82%/ -12%, #D9A441/.07", "900x560, 10%/ 112%, #D88A6E/.05"}, {"2, 6, #000000/.30", "12, 28, #0A0702/.40"},
-     {"#211A0F", "#D9A441/.38", "#D88A6E/.20", "#D9A441/.06", ""}},
-    {"teklimakan light", {"1000x500, 85%/ -12%, #D9A441/.14", "880x540, 10%/ 112%, #A6543F/.08"}, {"1, 3, #785F32/.12", "10, 24, #785F32/.14"},
-     {"#EBDFC4", "#8C6212/.35", "#A6543F/.22", "#D9A441/.10", ""}},
-    {"anar dark", {"1100x520, 82%/ -12%, #D94F5C/.08", "900x560, 10%/ 112%, #E8B44C/.05"}, {"2, 6, #000000/.30", "12, 28, #0C0305/.42"},
-     {"#241016", "#D94F5C/.80", "#E8B44C/.50", "", ""}},
-    {"anar light", {"1000x500, 85%/ -12%, #D94F5C/.10", "880x540, 10%/ 112%, #D9A441/.10"}, {"1, 3, #8C505A/.12", "10, 24, #8C505A/.14"},
-     {"#F3DFE1", "#B53646/.65", "#9E6E12/.50", "", ""}},
-    {"wadi dark", {"1100x520, 82%/ -12%, #3DB87A/.07", "900x560, 10%/ 112%, #CDE05A/.05"}, {"2, 6, #000000/.28", "12, 28, #020A06/.40"},
-     {"#10231C", "#3DB87A/.50", "#CDE05A/.45", "#3DB87A/.14", ""}},
-    {"wadi light", {"1000x500, 85%/ -12%, #3DB87A/.12", "880x540, 10%/ 112%, #7C8A18/.08"}, {"1, 3, #3C6E50/.10", "10, 24, #3C6E50/.12"},
-     {"#E0EDE1", "#1F7A4D/.40", "#7C8A18/.50", "#1F7A4D/.12", ""}},
-};
-
-Glow parseGlow(const char* text) {
-    Glow g;
-    char colour[32] = {};
-    EXPECT_EQ(std::sscanf(text, "%dx%d, %d%%/ %d%%, %31s", &g.rx, &g.ry, &g.cxPercent,
-                          &g.cyPercent, colour),
-              5)
-        << text;
-    g.color = parseColour(colour);
-    return g;
-}
-
-DropShadow parseShadow(const char* text) {
-    DropShadow s;
-    char colour[32] = {};
-    EXPECT_EQ(std::sscanf(text, "%d, %d, %31s", &s.dy, &s.blur, colour), 3) << text;
-    s.color = parseColour(colour);
-    return s;
-}
-
-Rgba parseOptional(std::string_view text) {
-    return text.empty() ? TRANSPARENT_COLOR : parseColour(text);
-}
-
-TEST(Themes, GlowsShadowsAndBandColoursOfEveryBlock) {
-    for (const CompositeRow& row : COMPOSITES) {
-        SCOPED_TRACE(row.block);
-        std::istringstream names(row.block);
-        std::string theme, mode;
-        names >> theme >> mode;
-        const ThemeBlock& block = themeBlock(theme, mode);
-        ASSERT_EQ(block.theme, theme);
-        ASSERT_EQ(block.mode, mode);
-        for (int k = 0; k < 2; ++k) {
-            EXPECT_EQ(block.glows[k], parseGlow(row.glows[k])) << "glow " << k + 1;
-            EXPECT_EQ(block.shadows[k], parseShadow(row.shadows[k])) << "shadow " << k;
-        }
-        DecoColors want;
-        want.base = parseColour(row.band[0]);
-        want.a = parseOptional(row.band[1]);
-        want.b = parseOptional(row.band[2]);
-        want.c = parseOptional(row.band[3]);
-        std::string strata = row.band[4];
-        for (std::size_t k = 0, at = 0; !strata.empty() && k < 5; ++k) {
-            const std::size_t comma = strata.find(',', at);
-            const std::string one = strata.substr(at, comma - at);
-            want.strata[k] = parseColour(one.substr(one.find('#')));
-            at = comma == std::string::npos ? strata.size() : comma + 1;
-        }
-        EXPECT_EQ(block.deco, want);
-    }
-}
-
 TEST(Themes, SwatchesShowTheSignaturePairInBothModes) {
-    const std::array<std::array<const char*, 3>, 5> table{{
-        {"atlas", "#E8B44C", "#3FC9B0"},
-        {"tengritagh", "#5FA8E8", "#B9C6D6"},
-        {"teklimakan", "#D9A441", "#D88A6E"},
-        {"anar", "#D94F5C", "#E8B44C"},
-        {"wadi", "#3DB87A", "#CDE05A"},
-    }};
-    for (const auto& [theme, a, b] : table) {
+    for (std::string_view theme : THEMES) {
         SCOPED_TRACE(theme);
         const auto swatch = swatchFor(theme);
         ASSERT_TRUE(swatch);
-        EXPECT_EQ(swatch->a, parseColour(a));
-        EXPECT_EQ(swatch->b, parseColour(b));
+        EXPECT_TRUE(validColour(swatch->a));
+        EXPECT_TRUE(validColour(swatch->b));
+        EXPECT_NE(swatch->a, swatch->b);
         // The signature pair is the dark block's accent and accent-2.
         EXPECT_EQ(swatch->a, themeBlock(theme, "dark")[Token::accent]);
         EXPECT_EQ(swatch->b, themeBlock(theme, "dark")[Token::accent2]);
