@@ -5,7 +5,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 bash scripts/setup.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=ON >/dev/null
+cmake --preset bench >/dev/null
 cmake --build build-bench -j "$(nproc)"
 build-bench/bench/zv_core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
 
