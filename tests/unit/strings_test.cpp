@@ -147,6 +147,18 @@ const std::vector<KeyText> EXPECTED{
     {"settings.goalUnit.one", "minute"},
     {"settings.goalUnit.two", "minutes"},
     {"settings.goalUnit.few", "minutes"},
+    {"settings.data", "Your data"},
+    {"settings.exportHistory", "Export history"},
+    {"settings.exportHistoryTip", "Every session, in a CSV file for spreadsheet programs"},
+    {"settings.backup", "Back up"},
+    {"settings.backupTip", "All your data in one file, to keep or to take to another computer"},
+    {"settings.restore", "Restore"},
+    {"settings.restoreTip", "Replace your data by the data of a backup file"},
+    {"settings.restoreQuestion", "Replace your data by this backup? Your current data is kept beside the data file first."},
+    {"settings.restoreSummary", "Sessions: {runs} · Days: {days} · Own texts: {texts} · Achievements: {achievements} · Newest day: {day}"},
+    {"settings.cancel", "Cancel"},
+    {"settings.csvFiles", "CSV files"},
+    {"settings.backupFiles", "Backup files"},
     {"theme.atlas", "Atlas"},
     {"theme.tengritagh", "Tengri Tagh"},
     {"theme.teklimakan", "Taklamakan"},
@@ -166,6 +178,18 @@ const std::vector<KeyText> EXPECTED{
     {"toast.eraseFailed", "Could not erase the data: its folder cannot be changed."},
     {"toast.erasedKeptAside",
      "All data erased. Copies of data that could not be read are kept here:"},
+    {"toast.historyExported", "History exported to:"},
+    {"toast.exportFailed", "Could not export the history. This file could not be written:"},
+    {"toast.backedUp", "Backup saved to:"},
+    {"toast.backupFailed", "Could not save the backup. This file could not be written:"},
+    {"toast.restored", "Backup restored. Your earlier data is kept here:"},
+    {"toast.restoreUnreadable", "Nothing was restored: this file could not be read:"},
+    {"toast.restoreTooLarge", "Nothing was restored: this file is larger than 32 MiB, too large for a backup:"},
+    {"toast.restoreNotJson", "Nothing was restored: this is not a backup file (it is not JSON):"},
+    {"toast.restoreNotObject", "Nothing was restored: this is not a backup file (it holds no data record):"},
+    {"toast.restoreOtherShape", "Nothing was restored: this is not a Zentavo backup (its data has another shape):"},
+    {"toast.restoreKeepFailed", "Nothing was restored: a copy of your current data could not be written beside it first:"},
+    {"toast.restoreSaveFailed", "Nothing was restored: the restored data could not be saved here:"},
     {"time.min", "min"},
     {"time.sec", "sec"},
     {"time.hours", "hr"},
@@ -188,8 +212,8 @@ const std::vector<KeyText> EXPECTED{
 const std::vector<std::pair<std::string_view, std::size_t>> AREAS{
     {"app", 2},    {"nav", 4},    {"stats", 4},     {"home", 3},      {"modes", 5},
     {"test", 3},   {"result", 7}, {"lessons", 10},  {"progress", 12}, {"heatmap", 5},
-    {"awards", 6}, {"ach", 17},   {"settings", 45}, {"theme", 5},     {"lang", 4},
-    {"toast", 8},  {"time", 10},  {"brand", 6}};
+    {"awards", 6}, {"ach", 17},   {"settings", 57}, {"theme", 5},     {"lang", 4},
+    {"toast", 20},  {"time", 10},  {"brand", 6}};
 
 // Rows given word for word in all four languages: ug, ar, tr, en.
 struct Telling {
