@@ -34,7 +34,15 @@ App::App(Platform p, ViewPorts views)
       achievements(store, shell, bus, views.sounds ? *views.sounds : nullSounds_),
       customTexts(store, shell, bus, engine),
       storageNotices(store, shell, p.scheduler),
-      saveRetry(store, p.scheduler) {}
+      saveRetry(store, p.scheduler),
+      dataFiles(store, shell, p.storage, p.clock, p.files ? *p.files : noFiles_) {
+    // The restored document is on disk: the interface starts afresh over it, and the new one
+    // says where the earlier document is kept.
+    dataFiles.onRestored = [this](const std::string& keptPath) {
+        if (!rebootWith) return;
+        rebootWith([keptPath](App& fresh) { fresh.dataFiles.restored(keptPath); });
+    };
+}
 
 App::~App() = default;
 

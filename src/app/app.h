@@ -11,6 +11,7 @@
 #include "core/save_retry.h"
 #include "core/store.h"
 #include "content/custom_texts.h"
+#include "app/data_files.h"
 #include "app/storage_notices.h"
 #include "content/lesson_runs.h"
 #include "content/test_mode.h"
@@ -33,6 +34,8 @@ struct Platform {
     Storage& storage;
     DiagLog& log;
     UrlOpener& opener;
+    // Files the learner chooses (exports, backups); without them nothing is read or written.
+    ChosenFiles* files = nullptr;
 };
 
 // Views the host may attach; whatever is left null is served by a stand-in that draws nothing.
@@ -69,6 +72,7 @@ public:
 private:
     NullSounds nullSounds_;
     NullDisplay nullDisplay_;
+    NoChosenFiles noFiles_;
 
 public:
     Store store;
@@ -88,6 +92,12 @@ public:
     CustomTexts customTexts;
     StorageNotices storageNotices;
     SaveRetry saveRetry;  // after the notices, so a failed save is told before it is retried
+    DataFiles dataFiles;  // history export, backup and restore
+
+    // Set by the host: drops this App once the current call has returned, boots a new one in the
+    // same window and hands it to `then`. A restore asks for it, as an erase asks through the
+    // store's onReset.
+    std::function<void(std::function<void(App&)> then)> rebootWith;
 
 private:
     std::vector<std::function<bool(const KeyPress&)>> keyHandlers_;

@@ -229,6 +229,16 @@ std::string handleDiagRequest(App& app, std::string_view line) {
             // Erases the stored document; the host then boots afresh in the same window.
             app.store.reset();
             answer = ok();
+        } else if (cmd == "exportHistory" || cmd == "backup" || cmd == "restore") {
+            // As the settings panel's buttons do once the learner chose the file (and, for a
+            // restore, confirmed): the same outcome and toasts. A restore boots afresh after
+            // this answer.
+            const std::string path = member(request, "path", Json::value_t::string).get<std::string>();
+            if (path.empty() || !text::isValidUtf8(path)) throw BadRequest("bad path");
+            const DataResult done = cmd == "exportHistory" ? app.dataFiles.exportHistory(path)
+                                    : cmd == "backup"      ? app.dataFiles.backup(path)
+                                                           : app.dataFiles.restore(path);
+            answer = done.ok ? ok() : Json{{"ok", false}, {"error", done.error}};
         } else if (cmd == "keyFor") {
             // Which physical key types a character in a practice layout: lets scripted tests
             // press real keys for any text.

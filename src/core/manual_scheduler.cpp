@@ -125,4 +125,19 @@ std::vector<std::string> MemoryStorage::keptAside(std::string_view key) const {
     return kept;
 }
 
+ChosenRead MemoryFiles::read(const std::string& path, std::size_t limit) {
+    ++reads;
+    const auto it = files.find(path);
+    if (it == files.end() || unreadable.contains(path)) return {};
+    if (it->second.size() > limit) return {ChosenRead::Status::tooLarge, {}};
+    return {ChosenRead::Status::ok, it->second};
+}
+
+bool MemoryFiles::write(const std::string& path, std::string_view bytes) {
+    if (failWrites) return false;
+    ++writes;
+    files[path] = std::string(bytes);
+    return true;
+}
+
 }  // namespace zv

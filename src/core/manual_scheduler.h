@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,19 @@ public:
     bool failReads = false;  // a stored value exists but cannot be read
     bool failPreserve = false;
     bool failRemoves = false;  // a value stays, as in a read-only folder
+    int writes = 0;
+};
+
+// Chosen files in memory, by path.
+class MemoryFiles final : public ChosenFiles {
+public:
+    ChosenRead read(const std::string& path, std::size_t limit) override;
+    bool write(const std::string& path, std::string_view bytes) override;
+
+    std::map<std::string, std::string, std::less<>> files;
+    std::set<std::string, std::less<>> unreadable;  // there, but cannot be read
+    bool failWrites = false;
+    int reads = 0;
     int writes = 0;
 };
 

@@ -3,6 +3,7 @@
 // the Qt event loop and the real file system; tests give fakes they control by hand. The core
 // never reads a clock, starts a timer or touches a file by itself.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -60,6 +61,28 @@ public:
     virtual std::string locationOf(std::string_view key) const = 0;
     // Where the values that preserve() moved aside are, oldest first.
     virtual std::vector<std::string> keptAside(std::string_view key) const = 0;
+};
+
+// What reading a file the learner chose found.
+struct ChosenRead {
+    enum class Status { ok, unreadable, tooLarge };
+    Status status = Status::unreadable;
+    std::string bytes;  // the whole file, when ok
+};
+
+// Files the learner chooses in a dialog (a history export, a backup, a backup to restore), by
+// path (UTF-8), anywhere on the machine. Unlike Storage, nothing here belongs to the program.
+class ChosenFiles {
+public:
+    virtual ~ChosenFiles() = default;
+    // The whole file. Missing, not a plain file (a folder, a pipe, a device: never opened, so
+    // never waited on) or not readable is `unreadable`; more than `limit` bytes is `tooLarge`,
+    // and is not read into memory.
+    virtual ChosenRead read(const std::string& path, std::size_t limit) = 0;
+    // Writes the whole file the safe way the document is saved: into a new file beside it,
+    // renamed over the old one only when every byte reached the disk. False when anything
+    // failed; an existing file is then left as it was.
+    virtual bool write(const std::string& path, std::string_view bytes) = 0;
 };
 
 // The developer-facing log; the learner never sees it.

@@ -3,7 +3,18 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include "host/chosen_files.h"
+
 namespace zv::host {
+namespace {
+
+// Holds nothing between calls, so one serves every App.
+QtChosenFiles& chosenFiles() {
+    static QtChosenFiles files;
+    return files;
+}
+
+}  // namespace
 
 CoreHost::CoreHost(const QString& dataFolder, ViewPorts views, QObject* parent)
     : QObject(parent), storage_(dataFolder), views_(views) {
@@ -15,11 +26,19 @@ CoreHost::CoreHost(const QString& dataFolder, ViewPorts views, QObject* parent)
 CoreHost::~CoreHost() = default;
 
 void CoreHost::start() {
-    app_ = std::make_unique<App>(Platform{scheduler_, clock_, storage_, log_, opener_}, views_);
+    app_ = std::make_unique<App>(
+        Platform{scheduler_, clock_, storage_, log_, opener_, &chosenFiles()}, views_);
     // The reset is asked for from inside the App; the old one is dropped once that call returns.
     app_->store.onReset = [this] {
         erased_ = true;
         QTimer::singleShot(0, this, &CoreHost::reboot);
+    };
+    // A restore asks the same once the restored document is saved, and the new App is told.
+    app_->rebootWith = [this](std::function<void(App&)> then) {
+        QTimer::singleShot(0, this, [this, then = std::move(then)] {
+            reboot();
+            if (then) then(*app_);
+        });
     };
     Q_EMIT attach();
     app_->boot();
