@@ -77,8 +77,7 @@ Column {
                     id: count
                     objectName: "goal-count"
                     width: parent.width
-                    text: Awards.minutes + " / " + Awards.goal + " "
-                          + I18n.unit(I18n.s, "settings.goalUnit", Awards.goalValue)
+                    text: Awards.goalCount
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFigures
