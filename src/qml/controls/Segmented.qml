@@ -156,10 +156,7 @@ Rectangle {
                 objectName: "segment-fill"
                 radius: height / 2
                 color: segment.active ? Theme.accent : Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0)
-                Behavior on color {
-                    enabled: !Motion.reduced
-                    ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-                }
+                ColorFade on color {}
                 FocusRing { control: segment }
             }
             contentItem: Item {
@@ -188,10 +185,7 @@ Rectangle {
                         font.family: Theme.fontUi
                         font.pixelSize: group.textSize
                         color: segment.ink
-                        Behavior on color {
-                            enabled: !Motion.reduced
-                            ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-                        }
+                        ColorFade on color {}
                     }
                 }
             }

@@ -106,14 +106,8 @@ AbstractButton {
             color: button.brighter(button.fill, button.brightness)
             border.width: 1
             border.color: button.outline
-            Behavior on color {
-                enabled: !Motion.reduced
-                ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-            }
-            Behavior on border.color {
-                enabled: !Motion.reduced
-                ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-            }
+            ColorFade on color {}
+            ColorFade on border.color {}
         }
         FocusRing { control: button }
     }
@@ -146,10 +140,7 @@ AbstractButton {
                 font.pixelSize: Math.round(14.5)
                 font.weight: Font.Medium
                 color: button.brighter(button.ink, button.brightness)
-                Behavior on color {
-                    enabled: !Motion.reduced
-                    ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-                }
+                ColorFade on color {}
             }
         }
     }

@@ -83,7 +83,7 @@ Item {
                     background: Rectangle {
                         radius: Theme.radiusS
                         color: choice.hovered ? Theme.surface2 : "transparent"
-                        Behavior on color { enabled: !Shell.reducedMotion; ColorAnimation { duration: 150 } }
+                        ColorFade on color { duration: Motion.menuMs; curve: Motion.linear }
                         FocusRing { control: choice }
                     }
                     contentItem: Text {
@@ -94,7 +94,7 @@ Item {
                         font.family: Theme.fontUi
                         font.pixelSize: Math.round(13.5)
                         color: choice.hovered ? Theme.text : Theme.textDim
-                        Behavior on color { enabled: !Shell.reducedMotion; ColorAnimation { duration: 150 } }
+                        ColorFade on color { duration: Motion.menuMs; curve: Motion.linear }
                     }
                 }
             }

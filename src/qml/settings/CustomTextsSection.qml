@@ -196,10 +196,7 @@ SettingsSection {
             color: "transparent"
             border.width: 1
             border.color: rowButton.hovered ? rowButton.hotColor : "transparent"
-            Behavior on border.color {
-                enabled: !Motion.reduced
-                ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-            }
+            ColorFade on border.color {}
             FocusRing { control: rowButton }
         }
         contentItem: Text {
@@ -211,10 +208,7 @@ SettingsSection {
             font.family: Theme.fontLatin
             font.pixelSize: 13
             color: rowButton.ink
-            Behavior on color {
-                enabled: !Motion.reduced
-                ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-            }
+            ColorFade on color {}
         }
     }
 

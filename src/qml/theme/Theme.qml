@@ -12,21 +12,13 @@ QtObject {
 
     readonly property var c: Appearance.colors
 
-    // The cross-fade of a theme change: 0.35 s on the `ease` curve; off under reduced motion.
-    readonly property int fadeDuration: 350
-    readonly property var fadeCurve: [0.25, 0.1, 0.25, 1, 1, 1]
-    readonly property bool fades: !Shell.reducedMotion
-
     readonly property color bg: c.bg
     readonly property color surface: c.surface
     readonly property color surface2: c.surface2
     readonly property color border: c.border
     readonly property color borderStrong: c.borderStrong
     property color text: c.text
-    Behavior on text {
-        enabled: theme.fades
-        ColorAnimation { duration: theme.fadeDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: theme.fadeCurve }
-    }
+    ColorFade on text { duration: Motion.themeMs }
     readonly property color textDim: c.textDim
     readonly property color textFaint: c.textFaint
     readonly property color accent: c.accent
