@@ -25,7 +25,7 @@ Rectangle {
     readonly property real padV: compact ? 6 : 7
     readonly property real padH: even ? 4 : compact ? 9 : 12
     readonly property int textSize: even ? Math.round(Math.min(11.5, Math.max(9.5, windowHeight * 0.015)))
-                                         : Math.round(compact ? 12.5 : 13.5)
+                                         : compact ? Theme.textMd : Theme.textLg
     readonly property real gap: 4
     readonly property real inset: 5  // the outline and 4 of padding
     property int lines: 1

@@ -137,7 +137,7 @@ AbstractButton {
                 text: button.text
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
-                font.pixelSize: Math.round(14.5)
+                font.pixelSize: Theme.textXl
                 font.weight: Font.Medium
                 color: button.brighter(button.ink, button.brightness)
                 ColorFade on color {}

@@ -123,7 +123,7 @@ AbstractButton {
                               : I18n.lookup(I18n.s, "lessons.target").replace("{wpm}", card.targetWpm).replace("{acc}", card.targetAcc)
             textFormat: Text.PlainText
             font.family: Theme.fontUi
-            font.pixelSize: Math.round(11.5)
+            font.pixelSize: Theme.textSm
             color: Theme.textFaint
         }
     }

@@ -153,7 +153,7 @@ Column {
                         text: Awards.streakBest
                         textFormat: Text.PlainText
                         font.family: Theme.fontFigures
-                        font.pixelSize: Math.round(12.5)
+                        font.pixelSize: Theme.textMd
                         font.bold: true
                         color: Theme.text
                     }
@@ -162,7 +162,7 @@ Column {
                         text: I18n.lookup(I18n.s, "awards.streakBest")
                         textFormat: Text.PlainText
                         font.family: Theme.fontUi
-                        font.pixelSize: Math.round(12.5)
+                        font.pixelSize: Theme.textMd
                         color: Theme.textDim
                     }
                 }

@@ -63,7 +63,7 @@ Flow {
                 text: chip.text
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
-                font.pixelSize: Math.round(12.5)
+                font.pixelSize: Theme.textMd
                 color: chip.ink
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter

@@ -66,7 +66,7 @@ Item {
                     text: tab.text
                     textFormat: Text.PlainText
                     font.family: Theme.fontUi
-                    font.pixelSize: Math.round(tabs.narrow ? 13.5 : 14)
+                    font.pixelSize: Theme.textLg
                     color: tab.active ? Theme.accent : tab.hovered ? Theme.text : Theme.textDim
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Text.AlignHCenter

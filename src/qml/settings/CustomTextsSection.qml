@@ -65,7 +65,7 @@ SettingsSection {
         selectByMouse: true
         persistentSelection: true
         font.family: Theme.fontUi
-        font.pixelSize: Math.round(13.5)
+        font.pixelSize: Theme.textLg
         color: Theme.text
         selectionColor: Theme.accent
         selectedTextColor: Theme.textOnAccent
@@ -281,7 +281,7 @@ SettingsSection {
                         // right in a right-to-left interface.
                         horizontalAlignment: Text.AlignLeft
                         font.family: Theme.fontUi
-                        font.pixelSize: Math.round(13.5)
+                        font.pixelSize: Theme.textLg
                         color: Theme.text
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignVCenter
@@ -307,7 +307,7 @@ SettingsSection {
                             text: row.langText
                             textFormat: Text.PlainText
                             font.family: Theme.fontUi
-                            font.pixelSize: Math.round(12.5)
+                            font.pixelSize: Theme.textMd
                             color: Theme.textDim
                         }
                     }

@@ -57,6 +57,14 @@ QtObject {
     readonly property real radius: 14
     readonly property real radiusS: 8
 
+    // Interface text sizes (px) that the design gives in half pixels, drawn rounded half up;
+    // the font-size setting leaves them alone.
+    readonly property int textXs: Math.round(10.5)  // 11: the maker's line under the brand
+    readonly property int textSm: Math.round(11.5)  // 12: section titles, captions, card texts
+    readonly property int textMd: Math.round(12.5)  // 13: secondary lines, chips
+    readonly property int textLg: Math.round(13.5)  // 14: body lines, menus, tabs
+    readonly property int textXl: Math.round(14.5)  // 15: button labels
+
     // Text scale of the font-size setting: practice text and live statistic values only.
     readonly property real textScale: Appearance.textScale
 
