@@ -18,7 +18,12 @@ QtObject {
     readonly property color border: c.border
     readonly property color borderStrong: c.borderStrong
     property color text: c.text
-    ColorFade on text { duration: Motion.themeMs }
+    // ColorFade written out: that type, importing the module, would have to wait for this
+    // singleton while this waits for it.
+    Behavior on text {
+        enabled: !Motion.reduced
+        ColorAnimation { duration: Motion.themeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
+    }
     readonly property color textDim: c.textDim
     readonly property color textFaint: c.textFaint
     readonly property color accent: c.accent
