@@ -86,6 +86,9 @@ GoalBox goalBox(const Json& data, const std::string& today, const std::string& y
     box.done = box.minutes >= box.goal;
     box.figure = minutesFigure(box.minutes, ui);
     box.goalText = numberText(ui, box.goal, 2);
+    box.countLine = t(ui, "awards.goalOf",
+                      {{"done", box.figure}, {"goal", box.goalText},
+                       {"unit", unitAfter(ui, "settings.goalUnit", box.goal)}});
     const Json& streak = member(data, "streak");
     const Json& lastDay = member(streak, "lastDay");
     const bool alive = lastDay.is_string() && !lastDay.get<std::string>().empty() &&

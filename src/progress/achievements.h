@@ -43,6 +43,9 @@ struct GoalBox {
     bool done = false;    // minutes >= goal, unrounded
     std::string figure;   // the minutes as shown: "3.5", "2", "10" ("3,5" in Turkish)
     std::string goalText; // the goal as shown: "10", "12.5"
+    // The count line, "3.5 / 10 minutes": the figures and the goal's unit in the order the
+    // interface language's `awards.goalOf` puts them.
+    std::string countLine;
     std::int64_t streakShown = 0;
     std::int64_t streakBest = 0;
 };

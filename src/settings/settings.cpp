@@ -10,12 +10,15 @@
 namespace zv {
 namespace {
 
-constexpr std::array<std::string_view, 3> DISPLAY_MODES{"dark", "light", "system"};
-constexpr std::array<std::string_view, 3> FONT_SIZES{"small", "normal", "large"};
-
 template <typename List>
 bool oneOf(const List& list, std::string_view value) {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
+template <std::size_t N>
+bool offered(const std::array<SettingOption, N>& options, std::string_view value) {
+    return std::any_of(options.begin(), options.end(),
+                       [&](const SettingOption& option) { return option.value == value; });
 }
 
 // A slider's number as it is stored: whole numbers as integers, like the defaults.
@@ -162,7 +165,7 @@ void Settings::chooseTheme(std::string_view theme) {
 }
 
 void Settings::chooseMode(std::string_view mode) {
-    if (!oneOf(DISPLAY_MODES, mode)) return;
+    if (!offered(MODE_OPTIONS, mode)) return;
     write("mode", std::string(mode));
     shell_.applyAppearance();
     syncUI();
@@ -196,7 +199,7 @@ void Settings::setVolume(double volume) {
 }
 
 void Settings::chooseFontSize(std::string_view size) {
-    if (!oneOf(FONT_SIZES, size)) return;
+    if (!offered(FONT_SIZE_OPTIONS, size)) return;
     write("fontSize", std::string(size));
     shell_.applyAppearance();
     syncUI();

@@ -4,6 +4,7 @@
 // that order), the debounced volume preview and the two-step erase button. The views only draw
 // the stored values and forward presses here.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +18,41 @@
 #include "core/store.h"
 
 namespace zv {
+
+// One choice of a settings control: the value it stores, the string key of its label and an
+// optional emoji drawn before the label.
+struct SettingOption {
+    std::string_view value;
+    std::string_view labelKey;
+    std::string_view icon = {};
+};
+
+// The choices of the panel's controls, in the order it shows them. A choice outside its list
+// changes nothing. Each language goes by its own name, the same in every interface language.
+inline constexpr std::array<SettingOption, 4> LANG_OPTIONS{{
+    {"ug", "lang.ug"},
+    {"ar", "lang.ar"},
+    {"tr", "lang.tr"},
+    {"en", "lang.en"},
+}};
+inline constexpr std::array<SettingOption, 3> MODE_OPTIONS{{
+    {"dark", "settings.dark", "\U0001F319"},      // 🌙
+    {"light", "settings.light", "\u2600\uFE0F"},  // ☀️
+    {"system", "settings.system"},
+}};
+// The key sounds' voices (SOUND_TYPES), each under its own name.
+inline constexpr std::array<SettingOption, 5> SOUND_TYPE_OPTIONS{{
+    {"mech", "settings.mech"},
+    {"soft", "settings.soft"},
+    {"typewriter", "settings.typewriter"},
+    {"thock", "settings.thock"},
+    {"click", "settings.click"},
+}};
+inline constexpr std::array<SettingOption, 3> FONT_SIZE_OPTIONS{{
+    {"small", "settings.small"},
+    {"normal", "settings.normal"},
+    {"large", "settings.large"},
+}};
 
 class Settings {
 public:

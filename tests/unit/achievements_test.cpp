@@ -255,5 +255,28 @@ TEST(GoalBox, MinutesGoalAndStreakAsShown) {
     }
 }
 
+// The line under the goal's title: the figures in the interface language's marks and the unit in
+// the grammatical number of the goal, where the language's template puts them.
+TEST(GoalBox, TheCountLineInEachLanguage) {
+    struct Case {
+        Lang ui;
+        const char* doc;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {Lang::ar, R"({"settings":{"dailyGoalMin":10},"dailyMinutes":{"2026-03-07":3.46}})", "3.5 / 10 دقائق"},
+        {Lang::ar, R"({"settings":{"dailyGoalMin":15},"dailyMinutes":{"2026-03-07":2}})", "2 / 15 دقيقة"},
+        {Lang::ug, R"({"settings":{"dailyGoalMin":20},"dailyMinutes":{"2026-03-07":12.5}})", "13 / 20 مىنۇت"},
+        {Lang::tr, R"({"settings":{"dailyGoalMin":12.5},"dailyMinutes":{"2026-03-07":3.46}})", "3,5 / 12,5 dakika"},
+        {Lang::en, R"({"settings":{"dailyGoalMin":1},"dailyMinutes":{"2026-03-07":0.5}})", "0.5 / 1 minute"},
+        {Lang::en, "{}", "0 / 10 minutes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(langCode(c.ui)) + " " + c.doc);
+        const GoalBox box = goalBox(Json::parse(c.doc), "2026-03-07", "2026-03-06", c.ui);
+        EXPECT_EQ(box.countLine, c.line);
+    }
+}
+
 }  // namespace
 }  // namespace zv

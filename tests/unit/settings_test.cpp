@@ -2,13 +2,18 @@
 // sounds that follow, in order; the debounced volume preview and the two-step erase button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "fakes.h"
 #include "i18n/strings.h"
+#include "look/themes.h"
+#include "sound/sound.h"
 
 namespace zv {
 namespace {
@@ -366,6 +371,79 @@ TEST(Settings, TheControlsShowWhatIsStoredAndDefaultsForAnythingUnreadable) {
     SettingsRig odd(R"({"settings":{"theme":"neon","lang":"xx"}})");
     EXPECT_EQ(odd.settings().theme(), "neon");
     EXPECT_EQ(odd.settings().lang(), "ug");
+}
+
+// The segmented controls' choices, as the panel lists them.
+struct OptionList {
+    const char* name;
+    std::span<const SettingOption> options;
+    std::function<void(Settings&, std::string_view)> choose;
+    std::function<std::string(const Settings&)> shown;
+    // What the look takes from the choice (empty: nothing to check).
+    std::function<std::string(const Appearance&)> inEffect;
+};
+
+const std::vector<OptionList>& optionLists() {
+    static const std::vector<OptionList> lists = {
+        {"languages", LANG_OPTIONS, [](Settings& s, std::string_view v) { s.chooseLang(v); },
+         [](const Settings& s) { return s.lang(); }, [](const Appearance& a) { return a.lang; }},
+        {"modes", MODE_OPTIONS, [](Settings& s, std::string_view v) { s.chooseMode(v); },
+         [](const Settings& s) { return s.mode(); }, {}},
+        {"sound types", SOUND_TYPE_OPTIONS, [](Settings& s, std::string_view v) { s.chooseSoundType(v); },
+         [](const Settings& s) { return s.soundType(); }, {}},
+        {"text sizes", FONT_SIZE_OPTIONS, [](Settings& s, std::string_view v) { s.chooseFontSize(v); },
+         [](const Settings& s) { return s.fontSize(); }, [](const Appearance& a) { return a.fontsize; }},
+    };
+    return lists;
+}
+
+bool offers(std::span<const SettingOption> options, std::string_view value) {
+    return std::any_of(options.begin(), options.end(),
+                       [&](const SettingOption& o) { return o.value == value; });
+}
+
+TEST(SettingOptions, EveryChoiceOfferedIsTakenShownAndInEffect) {
+    for (const OptionList& list : optionLists()) {
+        for (const SettingOption& option : list.options) {
+            SCOPED_TRACE(std::string(list.name) + ": " + std::string(option.value));
+            SettingsRig rig;
+            list.choose(rig.settings(), option.value);
+            EXPECT_EQ(list.shown(rig.settings()), option.value);
+            const Appearance& look = rig.app->shell.appearance();
+            if (list.inEffect) EXPECT_EQ(list.inEffect(look), option.value);
+            // Every mode offered resolves to a look that exists ("system" to the system's).
+            EXPECT_NE(std::find(MODES.begin(), MODES.end(), look.mode), MODES.end()) << look.mode;
+        }
+    }
+}
+
+TEST(SettingOptions, EachChoiceHasItsOwnValueAndLabelInEveryLanguage) {
+    for (const OptionList& list : optionLists()) {
+        SCOPED_TRACE(list.name);
+        std::set<std::string_view> values;
+        for (const SettingOption& option : list.options) {
+            EXPECT_TRUE(values.insert(option.value).second) << option.value << " listed twice";
+        }
+        for (Lang lang : ALL_LANGS) {
+            std::set<std::string_view> labels;
+            for (const SettingOption& option : list.options) {
+                const auto label = strings().find(lang, option.labelKey);
+                ASSERT_TRUE(label.has_value()) << option.labelKey << " missing in " << langCode(lang);
+                EXPECT_TRUE(labels.insert(*label).second)
+                    << option.labelKey << " reads like another choice in " << langCode(lang);
+            }
+        }
+    }
+}
+
+TEST(SettingOptions, EveryLanguageVoiceAndTextSizeCanBeChosen) {
+    for (Lang lang : ALL_LANGS) EXPECT_TRUE(offers(LANG_OPTIONS, langCode(lang))) << langCode(lang);
+    for (std::string_view type : SOUND_TYPES) EXPECT_TRUE(offers(SOUND_TYPE_OPTIONS, type)) << type;
+    // Each size offered draws the practice text at a size of its own.
+    std::set<double> scales;
+    for (const SettingOption& size : FONT_SIZE_OPTIONS) {
+        EXPECT_TRUE(scales.insert(textScale(size.value)).second) << size.value;
+    }
 }
 
 }  // namespace

@@ -153,8 +153,7 @@ bool hasStem(const std::string& stem) {
 
 // Kept in the tables although no view shows them yet. Remove a key from here once a view uses
 // it, or drop it from the tables.
-const std::set<std::string> NOT_SHOWN_YET{"progress.minutes", "awards.goalOf", "ach.unlocked",
-                                          "time.sec"};
+const std::set<std::string> NOT_SHOWN_YET{"progress.minutes", "ach.unlocked", "time.sec"};
 
 // --- The tables among themselves --------------------------------------------------------------
 

@@ -373,7 +373,7 @@ TEST(StringsTest, TFillsPlaceholdersWhereEachLanguagePutsThem) {
         {Lang::ar, "lessons.target", {{"wpm", 25}, {"acc", 95}}, "الهدف: 25 WPM · 95٪"},
         {Lang::ug, "lessons.lesson", {{"n", 3}}, "3-دەرس"},
         {Lang::en, "lessons.lesson", {{"n", 3}}, "Lesson 3"},
-        {Lang::en, "awards.goalOf", {{"done", 2.5}, {"goal", 10.0}}, "2.5 / 10 min"},
+        {Lang::en, "awards.goalOf", {{"done", 2.5}, {"goal", 10.0}, {"unit", "minutes"}}, "2.5 / 10 minutes"},
         // Missing values leave their placeholders; stray values change nothing.
         {Lang::en, "lessons.target", {{"wpm", 25}}, "Target: 25 WPM · {acc}%"},
         {Lang::tr, "nav.back", {{"n", 3}, {"wpm", 1}}, "Geri"},

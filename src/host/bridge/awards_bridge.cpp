@@ -68,6 +68,7 @@ void AwardsBridge::sync() {
     done_ = box.done;
     streakShown_ = box.streakShown;
     streakBest_ = box.streakBest;
+    goalCount_ = QString::fromStdString(box.countLine);
     Q_EMIT changed();
 }
 

@@ -56,6 +56,8 @@ class AwardsBridge final : public QObject, public SingletonInstance<AwardsBridge
     Q_PROPERTY(bool done READ done NOTIFY changed)
     Q_PROPERTY(qint64 streakShown READ streakShown NOTIFY changed)
     Q_PROPERTY(qint64 streakBest READ streakBest NOTIFY changed)
+    // The count line under the goal's title ("3.5 / 10 minutes"), as the core words it.
+    Q_PROPERTY(QString goalCount READ goalCount NOTIFY changed)
 
 public:
     // Not default-constructible, so QML takes the instance from create().
@@ -70,6 +72,7 @@ public:
     bool done() const { return done_; }
     qint64 streakShown() const { return streakShown_; }
     qint64 streakBest() const { return streakBest_; }
+    QString goalCount() const { return goalCount_; }
 
 Q_SIGNALS:
     void changed();
@@ -86,6 +89,7 @@ private:
     bool done_ = false;
     qint64 streakShown_ = 0;
     qint64 streakBest_ = 0;
+    QString goalCount_;
 };
 
 }  // namespace zv::host

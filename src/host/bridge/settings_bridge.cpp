@@ -6,7 +6,7 @@
 #include "host/core_host.h"
 #include "i18n/numbers.h"
 #include "look/themes.h"
-#include "sound/sound.h"
+#include "settings/settings.h"
 
 namespace zv::host {
 namespace {
@@ -78,11 +78,31 @@ QVariantList SettingsBridge::themes() const {
     return list;
 }
 
-QStringList SettingsBridge::soundTypes() const {
-    QStringList list;
-    for (std::string_view type : SOUND_TYPES) list.append(qs(type));
+// ---------------------------------------------------------------------------------------------
+// The segmented controls' choices, from the core's lists
+
+namespace {
+
+template <std::size_t N>
+QVariantList optionList(const std::array<SettingOption, N>& options) {
+    QVariantList list;
+    for (const SettingOption& option : options) {
+        QVariantMap entry{{QStringLiteral("value"), qs(option.value)},
+                          {QStringLiteral("labelKey"), qs(option.labelKey)}};
+        if (!option.icon.empty()) entry.insert(QStringLiteral("icon"), qs(option.icon));
+        list.append(entry);
+    }
     return list;
 }
+
+}  // namespace
+
+QVariantList SettingsBridge::languages() const { return optionList(LANG_OPTIONS); }
+QVariantList SettingsBridge::modes() const { return optionList(MODE_OPTIONS); }
+QVariantList SettingsBridge::soundTypes() const { return optionList(SOUND_TYPE_OPTIONS); }
+QVariantList SettingsBridge::textSizes() const { return optionList(FONT_SIZE_OPTIONS); }
+
+// ---------------------------------------------------------------------------------------------
 
 void SettingsBridge::chooseLang(const QString& code) { host_->app().settings.chooseLang(code.toStdString()); }
 void SettingsBridge::chooseTheme(const QString& theme) { host_->app().settings.chooseTheme(theme.toStdString()); }

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -35,7 +34,11 @@ class SettingsBridge final : public QObject, public SingletonInstance<SettingsBr
     Q_PROPERTY(QString resetLabelKey READ resetLabelKey NOTIFY resetChanged)
     // The theme swatches: [{value, a, b, titleKey}], in the order of the row.
     Q_PROPERTY(QVariantList themes READ themes CONSTANT)
-    Q_PROPERTY(QStringList soundTypes READ soundTypes CONSTANT)
+    // The choices of the segmented controls: [{value, labelKey, icon?}], in the order of the row.
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    Q_PROPERTY(QVariantList modes READ modes CONSTANT)
+    Q_PROPERTY(QVariantList soundTypes READ soundTypes CONSTANT)
+    Q_PROPERTY(QVariantList textSizes READ textSizes CONSTANT)
 
 public:
     explicit SettingsBridge(QObject* parent);
@@ -56,7 +59,12 @@ public:
     bool resetArmed() const;
     QString resetLabelKey() const;
     QVariantList themes() const;
-    QStringList soundTypes() const;
+
+    // The segmented controls' choices.
+    QVariantList languages() const;
+    QVariantList modes() const;
+    QVariantList soundTypes() const;
+    QVariantList textSizes() const;
 
     Q_INVOKABLE void chooseLang(const QString& code);
     Q_INVOKABLE void chooseTheme(const QString& theme);

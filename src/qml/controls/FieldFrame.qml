@@ -13,8 +13,5 @@ Rectangle {
     color: Theme.surface2
     border.width: 1
     border.color: focused ? Theme.focus : control !== null && control.hovered ? Theme.borderStrong : Theme.border
-    Behavior on border.color {
-        enabled: !Motion.reduced
-        ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-    }
+    ColorFade on border.color {}
 }

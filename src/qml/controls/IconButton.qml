@@ -49,14 +49,8 @@ AbstractButton {
         color: button.hot ? Theme.surface : "transparent"
         border.width: 1
         border.color: button.hot ? Theme.border : "transparent"
-        Behavior on color {
-            enabled: !Motion.reduced
-            ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-        }
-        Behavior on border.color {
-            enabled: !Motion.reduced
-            ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-        }
+        ColorFade on color {}
+        ColorFade on border.color {}
         FocusRing { control: button }
     }
     contentItem: Item {
@@ -67,10 +61,7 @@ AbstractButton {
             name: button.iconName
             mirrored: button.mirrorIcon
             color: !button.enabled ? Theme.textFaint : button.hot ? Theme.text : Theme.textDim
-            Behavior on color {
-                enabled: !Motion.reduced
-                ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-            }
+            ColorFade on color {}
         }
     }
 }

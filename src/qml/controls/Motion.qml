@@ -15,9 +15,11 @@ QtObject {
     readonly property var easeInOut: [0.42, 0, 0.58, 1, 1, 1]
     readonly property var toastEnter: [0.2, 0.85, 0.3, 1, 1, 1]
     readonly property var pop: [0.3, 1.6, 0.4, 1, 1, 1]
+    readonly property var linear: [0, 0, 1, 1, 1, 1]  // a steady pace
 
     readonly property int pressMs: 120       // button press shift
     readonly property int brightnessMs: 150  // button hover brightness, slider thumb growth
+    readonly property int menuMs: 150        // the test menu's hover fade, at a steady pace
     readonly property int fadeMs: 180        // colour and outline fades, swatch lift
     readonly property int switchMs: 200      // switch track and knob
     readonly property int layerMs: 250       // overlay, dialog fade and card growth, tab panels

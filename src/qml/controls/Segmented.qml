@@ -25,7 +25,7 @@ Rectangle {
     readonly property real padV: compact ? 6 : 7
     readonly property real padH: even ? 4 : compact ? 9 : 12
     readonly property int textSize: even ? Math.round(Math.min(11.5, Math.max(9.5, windowHeight * 0.015)))
-                                         : Math.round(compact ? 12.5 : 13.5)
+                                         : compact ? Theme.textMd : Theme.textLg
     readonly property real gap: 4
     readonly property real inset: 5  // the outline and 4 of padding
     property int lines: 1
@@ -156,10 +156,7 @@ Rectangle {
                 objectName: "segment-fill"
                 radius: height / 2
                 color: segment.active ? Theme.accent : Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0)
-                Behavior on color {
-                    enabled: !Motion.reduced
-                    ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-                }
+                ColorFade on color {}
                 FocusRing { control: segment }
             }
             contentItem: Item {
@@ -188,10 +185,7 @@ Rectangle {
                         font.family: Theme.fontUi
                         font.pixelSize: group.textSize
                         color: segment.ink
-                        Behavior on color {
-                            enabled: !Motion.reduced
-                            ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-                        }
+                        ColorFade on color {}
                     }
                 }
             }

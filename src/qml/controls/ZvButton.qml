@@ -106,14 +106,8 @@ AbstractButton {
             color: button.brighter(button.fill, button.brightness)
             border.width: 1
             border.color: button.outline
-            Behavior on color {
-                enabled: !Motion.reduced
-                ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-            }
-            Behavior on border.color {
-                enabled: !Motion.reduced
-                ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-            }
+            ColorFade on color {}
+            ColorFade on border.color {}
         }
         FocusRing { control: button }
     }
@@ -143,13 +137,10 @@ AbstractButton {
                 text: button.text
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
-                font.pixelSize: Math.round(14.5)
+                font.pixelSize: Theme.textXl
                 font.weight: Font.Medium
                 color: button.brighter(button.ink, button.brightness)
-                Behavior on color {
-                    enabled: !Motion.reduced
-                    ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-                }
+                ColorFade on color {}
             }
         }
     }

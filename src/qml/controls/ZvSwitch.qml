@@ -24,14 +24,8 @@ AbstractButton {
         color: control.checked ? Theme.accent : Theme.surface2
         border.width: 1
         border.color: control.checked ? Theme.accent : Theme.borderStrong
-        Behavior on color {
-            enabled: !Motion.reduced
-            ColorAnimation { duration: Motion.switchMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-        }
-        Behavior on border.color {
-            enabled: !Motion.reduced
-            ColorAnimation { duration: Motion.switchMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-        }
+        ColorFade on color { duration: Motion.switchMs }
+        ColorFade on border.color { duration: Motion.switchMs }
         FocusRing { control: control }
     }
 
@@ -51,10 +45,7 @@ AbstractButton {
                 enabled: !Motion.reduced
                 NumberAnimation { duration: Motion.switchMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
             }
-            Behavior on color {
-                enabled: !Motion.reduced
-                ColorAnimation { duration: Motion.switchMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-            }
+            ColorFade on color { duration: Motion.switchMs }
         }
     }
 }

@@ -58,7 +58,7 @@ Item {
                 text: I18n.lookup(I18n.s, "brand.name")
                 textFormat: Text.PlainText
                 font.family: Theme.fontLatin
-                font.pixelSize: Math.round(10.5)
+                font.pixelSize: Theme.textXs
                 font.weight: Font.Medium
                 font.letterSpacing: 0.3
                 height: Math.round(10.5 * 1.12)

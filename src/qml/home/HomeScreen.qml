@@ -39,7 +39,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
-            font.pixelSize: Math.round(13.5)
+            font.pixelSize: Theme.textLg
             font.family: Practice.labelTime !== "" ? Theme.fontFigures : Theme.fontUi
             color: Practice.labelTime !== "" ? Theme.accent : Theme.textDim
             text: Practice.labelTime !== "" ? Practice.labelTime

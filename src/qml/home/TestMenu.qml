@@ -32,9 +32,9 @@ Item {
         y: -height - 8 + lift
 
         property real lift: 0
-        TextMetrics { id: m1; font.family: Theme.fontUi; font.pixelSize: Math.round(13.5); text: I18n.lookup(I18n.s, "test.m1") }
-        TextMetrics { id: m3; font.family: Theme.fontUi; font.pixelSize: Math.round(13.5); text: I18n.lookup(I18n.s, "test.m3") }
-        TextMetrics { id: m5; font.family: Theme.fontUi; font.pixelSize: Math.round(13.5); text: I18n.lookup(I18n.s, "test.m5") }
+        TextMetrics { id: m1; font.family: Theme.fontUi; font.pixelSize: Theme.textLg; text: I18n.lookup(I18n.s, "test.m1") }
+        TextMetrics { id: m3; font.family: Theme.fontUi; font.pixelSize: Theme.textLg; text: I18n.lookup(I18n.s, "test.m3") }
+        TextMetrics { id: m5; font.family: Theme.fontUi; font.pixelSize: Theme.textLg; text: I18n.lookup(I18n.s, "test.m5") }
         onVisibleChanged: {
             appear.stop()
             if (visible && !Shell.reducedMotion) {
@@ -83,7 +83,7 @@ Item {
                     background: Rectangle {
                         radius: Theme.radiusS
                         color: choice.hovered ? Theme.surface2 : "transparent"
-                        Behavior on color { enabled: !Shell.reducedMotion; ColorAnimation { duration: 150 } }
+                        ColorFade on color { duration: Motion.menuMs; curve: Motion.linear }
                         FocusRing { control: choice }
                     }
                     contentItem: Text {
@@ -92,9 +92,9 @@ Item {
                         wrapMode: Text.NoWrap
                         horizontalAlignment: Text.AlignLeft
                         font.family: Theme.fontUi
-                        font.pixelSize: Math.round(13.5)
+                        font.pixelSize: Theme.textLg
                         color: choice.hovered ? Theme.text : Theme.textDim
-                        Behavior on color { enabled: !Shell.reducedMotion; ColorAnimation { duration: 150 } }
+                        ColorFade on color { duration: Motion.menuMs; curve: Motion.linear }
                     }
                 }
             }

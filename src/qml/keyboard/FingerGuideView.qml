@@ -61,9 +61,9 @@ Item {
                                             : guide.mix(Theme.accent, Theme.accent2, modelData.tint)
                 property real lift: on ? -4 : 0
                 property real glow: on ? 1 : 0
-                Behavior on fillColor { enabled: guide.motion; ColorAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: guide.ease } }
-                Behavior on lineColor { enabled: guide.motion; ColorAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: guide.ease } }
-                Behavior on dotColor { enabled: guide.motion; ColorAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: guide.ease } }
+                ColorFade on fillColor {}
+                ColorFade on lineColor {}
+                ColorFade on dotColor {}
                 Behavior on lift { enabled: guide.motion; NumberAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: guide.ease } }
                 Behavior on glow { enabled: guide.motion; NumberAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: guide.ease } }
                 y: lift

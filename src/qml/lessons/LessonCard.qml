@@ -57,10 +57,7 @@ AbstractButton {
             color: Theme.surface
             border.width: 1
             border.color: card.lifted ? Theme.accent : Theme.border
-            Behavior on border.color {
-                enabled: !Shell.reducedMotion
-                ColorAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
-            }
+            ColorFade on border.color {}
         }
         FocusRing { control: card }
     }
@@ -126,7 +123,7 @@ AbstractButton {
                               : I18n.lookup(I18n.s, "lessons.target").replace("{wpm}", card.targetWpm).replace("{acc}", card.targetAcc)
             textFormat: Text.PlainText
             font.family: Theme.fontUi
-            font.pixelSize: Math.round(11.5)
+            font.pixelSize: Theme.textSm
             color: Theme.textFaint
         }
     }

@@ -40,7 +40,7 @@ Column {
             text: (Shell.rtl ? "\u200F" : "") + section.count
             textFormat: Text.PlainText
             font.family: Theme.fontFigures
-            font.pixelSize: Math.round(12.5)
+            font.pixelSize: Theme.textMd
             color: Theme.textFaint
         }
     }

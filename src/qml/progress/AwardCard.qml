@@ -84,7 +84,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: Theme.fontUi
-            font.pixelSize: Math.round(13.5)
+            font.pixelSize: Theme.textLg
             font.bold: true
             color: Theme.text
         }
@@ -97,7 +97,7 @@ Rectangle {
             lineHeightMode: Text.FixedHeight
             lineHeight: Math.round(11.5 * 1.55)
             font.family: Theme.fontUi
-            font.pixelSize: Math.round(11.5)
+            font.pixelSize: Theme.textSm
             color: Theme.textFaint
         }
     }

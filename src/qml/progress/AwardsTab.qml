@@ -77,8 +77,7 @@ Column {
                     id: count
                     objectName: "goal-count"
                     width: parent.width
-                    text: Awards.minutes + " / " + Awards.goal + " "
-                          + I18n.unit(I18n.s, "settings.goalUnit", Awards.goalValue)
+                    text: Awards.goalCount
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFigures
@@ -154,7 +153,7 @@ Column {
                         text: Awards.streakBest
                         textFormat: Text.PlainText
                         font.family: Theme.fontFigures
-                        font.pixelSize: Math.round(12.5)
+                        font.pixelSize: Theme.textMd
                         font.bold: true
                         color: Theme.text
                     }
@@ -163,7 +162,7 @@ Column {
                         text: I18n.lookup(I18n.s, "awards.streakBest")
                         textFormat: Text.PlainText
                         font.family: Theme.fontUi
-                        font.pixelSize: Math.round(12.5)
+                        font.pixelSize: Theme.textMd
                         color: Theme.textDim
                     }
                 }

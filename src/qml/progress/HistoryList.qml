@@ -40,7 +40,7 @@ Column {
                     text: row.date
                     textFormat: Text.PlainText
                     font.family: Theme.fontFigures
-                    font.pixelSize: Math.round(13.5)
+                    font.pixelSize: Theme.textLg
                     color: Theme.textDim
                     Layout.alignment: Qt.AlignVCenter
                 }
@@ -59,7 +59,7 @@ Column {
                         text: row.langText
                         textFormat: Text.PlainText
                         font.family: Theme.fontUi
-                        font.pixelSize: Math.round(12.5)
+                        font.pixelSize: Theme.textMd
                         color: Theme.textDim
                     }
                 }
@@ -71,7 +71,7 @@ Column {
                     elide: Text.ElideRight
                     wrapMode: Text.NoWrap
                     font.family: Theme.fontUi
-                    font.pixelSize: Math.round(13.5)
+                    font.pixelSize: Theme.textLg
                     color: Theme.textFaint
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
@@ -81,7 +81,7 @@ Column {
                     text: row.wpm
                     textFormat: Text.PlainText
                     font.family: Theme.fontFigures
-                    font.pixelSize: Math.round(13.5)
+                    font.pixelSize: Theme.textLg
                     font.bold: true
                     color: Theme.text
                     Layout.alignment: Qt.AlignVCenter
@@ -91,7 +91,7 @@ Column {
                     text: row.acc
                     textFormat: Text.PlainText
                     font.family: Theme.fontFigures
-                    font.pixelSize: Math.round(13.5)
+                    font.pixelSize: Theme.textLg
                     color: Theme.textDim
                     Layout.alignment: Qt.AlignVCenter
                 }

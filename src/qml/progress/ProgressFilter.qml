@@ -55,28 +55,19 @@ Flow {
                 color: chip.active ? Theme.accent : Theme.chipBg
                 border.width: 1
                 border.color: chip.active ? "transparent" : chip.hovered ? Theme.borderStrong : Theme.border
-                Behavior on color {
-                    enabled: !Motion.reduced
-                    ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-                }
-                Behavior on border.color {
-                    enabled: !Motion.reduced
-                    ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-                }
+                ColorFade on color {}
+                ColorFade on border.color {}
                 FocusRing { control: chip; radius: height / 2 + 4 }
             }
             contentItem: Text {
                 text: chip.text
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
-                font.pixelSize: Math.round(12.5)
+                font.pixelSize: Theme.textMd
                 color: chip.ink
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter
-                Behavior on color {
-                    enabled: !Motion.reduced
-                    ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-                }
+                ColorFade on color {}
             }
         }
     }

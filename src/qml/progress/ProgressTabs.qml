@@ -58,10 +58,7 @@ Item {
                         height: 2
                         radius: 2
                         color: tab.active ? Theme.accent : Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0)
-                        Behavior on color {
-                            enabled: !Motion.reduced
-                            ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-                        }
+                        ColorFade on color {}
                     }
                     FocusRing { control: tab; anchors.margins: -2 }
                 }
@@ -69,14 +66,11 @@ Item {
                     text: tab.text
                     textFormat: Text.PlainText
                     font.family: Theme.fontUi
-                    font.pixelSize: Math.round(tabs.narrow ? 13.5 : 14)
+                    font.pixelSize: Theme.textLg
                     color: tab.active ? Theme.accent : tab.hovered ? Theme.text : Theme.textDim
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Text.AlignHCenter
-                    Behavior on color {
-                        enabled: !Motion.reduced
-                        ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-                    }
+                    ColorFade on color {}
                 }
             }
         }

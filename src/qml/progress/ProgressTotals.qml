@@ -69,7 +69,7 @@ Item {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.family: Theme.fontUi
-                        font.pixelSize: Math.round(11.5)
+                        font.pixelSize: Theme.textSm
                         color: Theme.textDim
                     }
                 }

@@ -217,7 +217,7 @@ Item {
                         text: "🏆 " + I18n.lookup(I18n.s, "result.record")
                         textFormat: Text.PlainText
                         font.family: Theme.fontUi
-                        font.pixelSize: Math.round(13.5)
+                        font.pixelSize: Theme.textLg
                         font.weight: 500
                         color: Theme.accent
                     }

@@ -49,7 +49,7 @@ Item {
                     wrapMode: Text.NoWrap
                     // The interface face: the name is in Arabic script in Uyghur.
                     font.family: Theme.fontUi
-                    font.pixelSize: Math.round(13.5)
+                    font.pixelSize: Theme.textLg
                     font.letterSpacing: 0.2
                     color: Theme.text
                 }
@@ -78,7 +78,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             lineHeight: 1.7
             font.family: Theme.fontUi
-            font.pixelSize: Math.round(11.5)
+            font.pixelSize: Theme.textSm
             color: Theme.textDim
         }
 

@@ -65,7 +65,7 @@ SettingsSection {
         selectByMouse: true
         persistentSelection: true
         font.family: Theme.fontUi
-        font.pixelSize: Math.round(13.5)
+        font.pixelSize: Theme.textLg
         color: Theme.text
         selectionColor: Theme.accent
         selectedTextColor: Theme.textOnAccent
@@ -196,10 +196,7 @@ SettingsSection {
             color: "transparent"
             border.width: 1
             border.color: rowButton.hovered ? rowButton.hotColor : "transparent"
-            Behavior on border.color {
-                enabled: !Motion.reduced
-                ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-            }
+            ColorFade on border.color {}
             FocusRing { control: rowButton }
         }
         contentItem: Text {
@@ -211,10 +208,7 @@ SettingsSection {
             font.family: Theme.fontLatin
             font.pixelSize: 13
             color: rowButton.ink
-            Behavior on color {
-                enabled: !Motion.reduced
-                ColorAnimation { duration: Motion.fadeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
-            }
+            ColorFade on color {}
         }
     }
 
@@ -287,7 +281,7 @@ SettingsSection {
                         // right in a right-to-left interface.
                         horizontalAlignment: Text.AlignLeft
                         font.family: Theme.fontUi
-                        font.pixelSize: Math.round(13.5)
+                        font.pixelSize: Theme.textLg
                         color: Theme.text
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignVCenter
@@ -313,7 +307,7 @@ SettingsSection {
                             text: row.langText
                             textFormat: Text.PlainText
                             font.family: Theme.fontUi
-                            font.pixelSize: Math.round(12.5)
+                            font.pixelSize: Theme.textMd
                             color: Theme.textDim
                         }
                     }

@@ -7,10 +7,11 @@ import Zentavo.Host
 // full height, above the dimming overlay. Closed, it waits just beyond the end edge; open, it
 // slides in over .25 s. The head stays on top while the body scrolls under it.
 //
-// Every control shows the stored setting (Settings) and hands the learner's choice to the
-// core, which saves it and refreshes whatever the change needs. While open, the panel takes every
-// pointer event over its area, keeps the keyboard focus inside itself (Tab past the last control
-// comes back to the first) and scrolls the focused control into view.
+// Every control shows the setting in effect among the choices the core lists (both from
+// Settings) and hands the learner's choice to the core, which saves it and refreshes whatever the
+// change needs. While open, the panel takes every pointer event over its area, keeps the keyboard
+// focus inside itself (Tab past the last control comes back to the first) and scrolls the focused
+// control into view.
 Item {
     id: panel
     objectName: "settings-panel"
@@ -211,9 +212,7 @@ Item {
                 width: parent.width
                 wrap: true
                 Accessible.name: I18n.lookup(I18n.s, "settings.lang")
-                // Each language by its own name, the same in every interface language.
-                model: [{ value: "ug", labelKey: "lang.ug" }, { value: "ar", labelKey: "lang.ar" },
-                        { value: "tr", labelKey: "lang.tr" }, { value: "en", labelKey: "lang.en" }]
+                model: Settings.languages
                 current: Settings.lang
                 onChosen: function (value) { Settings.chooseLang(value) }
             }
@@ -235,9 +234,7 @@ Item {
                 objectName: "set-mode"
                 width: parent.width
                 Accessible.name: I18n.lookup(I18n.s, "settings.mode")
-                model: [{ value: "dark", icon: "🌙", labelKey: "settings.dark" },
-                        { value: "light", icon: "☀️", labelKey: "settings.light" },
-                        { value: "system", labelKey: "settings.system" }]
+                model: Settings.modes
                 current: Settings.mode
                 onChosen: function (value) { Settings.chooseMode(value) }
             }
@@ -258,7 +255,7 @@ Item {
                 width: parent.width
                 even: true
                 Accessible.name: I18n.lookup(I18n.s, "settings.sound")
-                model: ["mech", "soft", "typewriter", "thock", "click"].map(type => ({ value: type, labelKey: "settings." + type }))
+                model: Settings.soundTypes
                 current: Settings.soundType
                 onChosen: function (value) { Settings.chooseSoundType(value) }
             }
@@ -280,9 +277,7 @@ Item {
                 objectName: "set-fontsize"
                 width: parent.width
                 Accessible.name: I18n.lookup(I18n.s, "settings.fontSize")
-                model: [{ value: "small", labelKey: "settings.small" },
-                        { value: "normal", labelKey: "settings.normal" },
-                        { value: "large", labelKey: "settings.large" }]
+                model: Settings.textSizes
                 current: Settings.fontSize
                 onChosen: function (value) { Settings.chooseFontSize(value) }
             }

@@ -35,7 +35,7 @@ Item {
             text: I18n.lookup(I18n.s, section.titleKey)
             textFormat: Text.PlainText
             font.family: Theme.fontUi
-            font.pixelSize: Math.round(11.5)
+            font.pixelSize: Theme.textSm
             font.weight: Font.Bold
             font.letterSpacing: 1.4
             font.capitalization: Font.AllUppercase

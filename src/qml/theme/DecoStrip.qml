@@ -12,10 +12,7 @@ Rectangle {
     height: windowHeight <= 660 ? 5 : 7
     clip: true
     color: Theme.decoBase
-    Behavior on color {
-        enabled: Theme.fades
-        ColorAnimation { duration: Theme.fadeDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.fadeCurve }
-    }
+    ColorFade on color { duration: Motion.themeMs }
 
     // The pattern for this block and width. The first is drawn before the first frame; later
     // ones are made off the interface thread and replace the shown one once ready, so the band

@@ -8,10 +8,7 @@ import Zentavo.Host
 Rectangle {
     id: page
     color: Theme.bg
-    Behavior on color {
-        enabled: Theme.fades
-        ColorAnimation { duration: Theme.fadeDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.fadeCurve }
-    }
+    ColorFade on color { duration: Motion.themeMs }
 
     property bool glows: true
 

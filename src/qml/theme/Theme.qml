@@ -12,20 +12,17 @@ QtObject {
 
     readonly property var c: Appearance.colors
 
-    // The cross-fade of a theme change: 0.35 s on the `ease` curve; off under reduced motion.
-    readonly property int fadeDuration: 350
-    readonly property var fadeCurve: [0.25, 0.1, 0.25, 1, 1, 1]
-    readonly property bool fades: !Shell.reducedMotion
-
     readonly property color bg: c.bg
     readonly property color surface: c.surface
     readonly property color surface2: c.surface2
     readonly property color border: c.border
     readonly property color borderStrong: c.borderStrong
     property color text: c.text
+    // ColorFade written out: that type, importing the module, would have to wait for this
+    // singleton while this waits for it.
     Behavior on text {
-        enabled: theme.fades
-        ColorAnimation { duration: theme.fadeDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: theme.fadeCurve }
+        enabled: !Motion.reduced
+        ColorAnimation { duration: Motion.themeMs; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.ease }
     }
     readonly property color textDim: c.textDim
     readonly property color textFaint: c.textFaint
@@ -64,6 +61,14 @@ QtObject {
     // Shapes.
     readonly property real radius: 14
     readonly property real radiusS: 8
+
+    // Interface text sizes (px) that the design gives in half pixels, drawn rounded half up;
+    // the font-size setting leaves them alone.
+    readonly property int textXs: Math.round(10.5)  // 11: the maker's line under the brand
+    readonly property int textSm: Math.round(11.5)  // 12: section titles, captions, card texts
+    readonly property int textMd: Math.round(12.5)  // 13: secondary lines, chips
+    readonly property int textLg: Math.round(13.5)  // 14: body lines, menus, tabs
+    readonly property int textXl: Math.round(14.5)  // 15: button labels
 
     // Text scale of the font-size setting: practice text and live statistic values only.
     readonly property real textScale: Appearance.textScale
