@@ -18,7 +18,6 @@
 #include "i18n/strings.h"
 #include "look/themes.h"
 #include "progress/achievements.h"
-#include "sound/sound.h"
 
 namespace zv {
 namespace {
@@ -128,9 +127,6 @@ std::vector<Family> composedFamilies() {
     for (std::string_view theme : THEMES) themes.keys.push_back("theme." + std::string(theme));
     families.push_back(themes);
 
-    Family sounds{"sound types", {"settings."}, {}};
-    for (std::string_view type : SOUND_TYPES) sounds.keys.push_back("settings." + std::string(type));
-    families.push_back(sounds);
     return families;
 }
 
