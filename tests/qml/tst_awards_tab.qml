@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zentavo
+import Zentavo.Host
 
 // The awards tab over the Awards stand-in: the goal box's count and done line, the streak block
 // at the end edge and the ring at the start in both directions, the ring's size from the window

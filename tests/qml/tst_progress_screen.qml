@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
 import Zentavo
+import Zentavo.Host
+import Zentavo.Testing
 
 // The progress screen's chips, tabs and tab views over the Stats stand-in.
 Item {
@@ -22,14 +24,14 @@ Item {
             Motion.reduced = false
             Stats.setTab("chart")
             Stats.filter = "all"
-            Stats.filters = []
+            Calls.clear()
             top.width = 1100
         }
 
         function test_a_chip_press_sets_the_filter_and_lights_the_chip() {
             const chip = findChild(screen, "flang-ug")
             mouseClick(chip)
-            compare(Stats.filters, ["ug"])
+            compare(Calls.of("Stats.setFilter"), ["ug"])
             verify(chip.active)
             verify(!findChild(screen, "flang-all").active)
             tryCompare(chip.background, "color", Theme.accent, 1000)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zentavo
+import Zentavo.Host
 
 // Every hover title in the window is the shared themed tooltip: surface card, hairline, small
 // radius, the interface face, and the interface direction.
