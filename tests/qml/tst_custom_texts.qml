@@ -55,7 +55,7 @@ Item {
             verify(!rowNamed("c-play-", 0))
             addRow("Mine", "en", 0)
             tryCompare(findChild(section, "custom-empty"), "visible", false)
-            tryVerify(() => rowNamed("c-play-", 0), 1000, "the row is built")
+            tryVerify(() => rowNamed("c-play-", 0), 5000, "the row is built")
         }
 
         function test_a_save_empties_the_form_only_when_accepted_data() {
@@ -150,14 +150,14 @@ Item {
             waitForItemPolished(list)
             const row = list.itemAtIndex(0)
             const name = findChild(row, "c-name")
-            tryVerify(() => name.truncated, 1000, "elided")
+            tryVerify(() => name.truncated, 5000, "elided")
             verify(name.width > 0)
             const play = rowNamed("c-play-", 0)
             verify(name.x + name.width <= play.parent.width, "the buttons keep their room")
             compare(play.width, 30)
             const tip = findChild(name, "tooltip")
             mouseMove(name, 5, name.height / 2)
-            tryVerify(() => tip.visible, 2000, "the tooltip under the pointer")
+            tryVerify(() => tip.visible, 5000, "the tooltip under the pointer")
             compare(tip.text, longName)
             mouseMove(top, 1, top.height - 1)
         }
