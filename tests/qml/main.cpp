@@ -1,8 +1,13 @@
-// Runs the tst_*.qml suites of this folder against the controls and the QML stand-ins of the
-// shell's singletons, all compiled into this program's `Zentavo` module.
+// Runs the tst_*.qml suites of this folder against the real views (the module `Zentavo`) and the
+// test bridges (this folder's `Zentavo.Host`), both linked in.
 
 #include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(ZentavoPlugin)
+Q_IMPORT_QML_PLUGIN(Zentavo_HostPlugin)
+Q_IMPORT_QML_PLUGIN(Zentavo_TestingPlugin)
 
 class Setup : public QObject {
     Q_OBJECT

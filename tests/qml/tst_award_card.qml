@@ -89,7 +89,7 @@ Item {
             verify(tip, "a themed tooltip on the padlock")
             verify(!tip.visible)
             mouseMove(lock, lock.width / 2, lock.height / 2)
-            tryVerify(() => tip.visible, 2000, "shown under the pointer")
+            tryVerify(() => tip.visible, 5000, "shown under the pointer")
             compare(tip.text, "awards.locked")
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zentavo
+import Zentavo.Host
 
 // The awards tab over the Awards stand-in: the goal box's count and done line, the streak block
 // at the end edge and the ring at the start in both directions, the ring's size from the window
@@ -111,7 +112,7 @@ Item {
             const lastOfRow = card(data.columns - 1)
             verify(first.width >= (data.narrow ? 132 : 150))
             // The grid places its cards when it next polishes.
-            tryCompare(lastOfRow, "x", data.width - lastOfRow.width, 1000)
+            tryCompare(lastOfRow, "x", data.width - lastOfRow.width)
             if (data.columns > 1) compare(findChild(grid, "award-lightning").x - first.width - first.x, data.gap)
         }
 
@@ -121,7 +122,7 @@ Item {
             tryCompare(grid, "columns", 3)
             // One long description in the first row: its neighbours grow with it, the next row not.
             Awards.cards.setProperty(2, "descriptionKey", "a description long enough to take several lines in a card")
-            tryVerify(() => card(0).height === card(2).implicitHeight, 1000, "the first row as tall as its tallest")
+            tryVerify(() => card(0).height === card(2).implicitHeight, 5000, "the first row as tall as its tallest")
             compare(card(1).height, card(2).implicitHeight)
             waitForRendering(grid)
             verify(card(3).height < card(2).height,

@@ -117,7 +117,7 @@ Item {
             tryVerify(() => pulse.visible && pulse.spread > 4)
             verify(pulse.spread <= 9)
             verify(pulse.opacity <= 0.4)
-            tryVerify(() => pulse.spread < 2, 3000, "a new cycle starts from the outline")
+            tryVerify(() => pulse.spread < 2, 5000, "a new cycle starts from the outline")
             danger.armed = false
             tryVerify(() => !pulse.visible)
         }

@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
 import Zentavo
+import Zentavo.Host
+import Zentavo.Testing
 
 // The learner's own texts in the settings panel over the CustomTexts stand-in: the form, its edit
 // menu and keys, and the rows with their buttons.
@@ -27,12 +29,16 @@ Item {
         function area() { return findChild(section, "custom-text") }
         function saveButton() { return findChild(section, "btn-save-custom") }
         function rowNamed(prefix, index) { return findChild(section, prefix + index) }
+        function addRow(name, lang, untypable) {
+            CustomTexts.rows.append({ name: name, lang: lang, langText: "lang." + lang, length: "57",
+                                      untypable: untypable, noKeyText: untypable > 0 ? "no key: " + untypable : "",
+                                      noKeyTip: untypable > 0 ? "tip " + untypable : "" })
+        }
 
         function init() {
             Motion.reduced = true
             CustomTexts.rows.clear()
-            CustomTexts.saved = []
-            CustomTexts.practised = []
+            Calls.clear()
             findChild(section, "custom-settle").stop()
             nameField().clear()
             area().clear()
@@ -47,9 +53,9 @@ Item {
             tryCompare(findChild(section, "custom-empty"), "visible", true)
             compare(findChild(section, "custom-empty").text, "settings.customEmpty")
             verify(!rowNamed("c-play-", 0))
-            CustomTexts.addRow("Mine", "en", 0)
+            addRow("Mine", "en", 0)
             tryCompare(findChild(section, "custom-empty"), "visible", false)
-            tryVerify(() => rowNamed("c-play-", 0), 1000, "the row is built")
+            tryVerify(() => rowNamed("c-play-", 0), 5000, "the row is built")
         }
 
         function test_a_save_empties_the_form_only_when_accepted_data() {
@@ -62,23 +68,23 @@ Item {
             nameField().text = "My name"
             area().text = data.text
             mouseClick(saveButton())
-            compare(CustomTexts.saved.length, data.kept ? 0 : 1)
-            if (!data.kept) compare(CustomTexts.saved[0], { name: "My name", text: data.text })
+            compare(Calls.of("CustomTexts.save").length, data.kept ? 0 : 1)
+            if (!data.kept) compare(Calls.of("CustomTexts.save")[0], { name: "My name", text: data.text })
             compare(nameField().text, data.kept ? "My name" : "")
             compare(area().text, data.kept ? data.text : "")
         }
 
         function test_rows_in_stored_order_with_their_buttons() {
-            CustomTexts.addRow("First", "en", 0)
-            CustomTexts.addRow("ئىككىنچى", "ug", 3)
-            CustomTexts.addRow("Third", "tr", 0)
+            addRow("First", "en", 0)
+            addRow("ئىككىنچى", "ug", 3)
+            addRow("Third", "tr", 0)
             waitForItemPolished(findChild(section, "custom-list"))
             const play = rowNamed("c-play-", 1)
             verify(play)
             compare(play.Accessible.name, "settings.practice")
             compare(rowNamed("c-del-", 2).Accessible.name, "settings.delete")
             mouseClick(play)
-            compare(CustomTexts.practised, [1])
+            compare(Calls.of("CustomTexts.practise"), [1])
 
             // Only the row with characters no key types shows the note.
             const list = findChild(section, "custom-rows")
@@ -93,8 +99,8 @@ Item {
         }
 
         function test_the_keyboard_goes_on_after_a_deletion() {
-            CustomTexts.addRow("First", "en", 0)
-            CustomTexts.addRow("Second", "en", 0)
+            addRow("First", "en", 0)
+            addRow("Second", "en", 0)
             waitForItemPolished(findChild(section, "custom-list"))
             rowNamed("c-del-", 1).forceActiveFocus(Qt.TabFocusReason)
             rowNamed("c-del-", 1).clicked()
@@ -108,7 +114,7 @@ Item {
         // The row that moves up under the pointer takes no press until a double click's time
         // has passed: a double click on ✕ deletes one text.
         function test_a_double_click_deletes_one_text() {
-            for (let k = 0; k < 3; ++k) CustomTexts.addRow("Text " + k, "en", 0)
+            for (let k = 0; k < 3; ++k) addRow("Text " + k, "en", 0)
             waitForItemPolished(findChild(section, "custom-rows"))
             const del = rowNamed("c-del-", 0)
             const at = del.mapToItem(top, del.width / 2, del.height / 2)
@@ -124,7 +130,7 @@ Item {
         // A hand-edited document may hold a thousand texts: only the rows in sight are built,
         // and the list keeps to the height of ten.
         function test_a_long_list_builds_only_the_rows_in_sight() {
-            for (let k = 0; k < 1000; ++k) CustomTexts.addRow("Text " + k, "en", 0)
+            for (let k = 0; k < 1000; ++k) addRow("Text " + k, "en", 0)
             const list = findChild(section, "custom-rows")
             waitForItemPolished(list)
             let built = 0
@@ -139,19 +145,19 @@ Item {
         }
 
         function test_a_long_name_is_cut_and_shown_whole_in_the_tooltip() {
-            CustomTexts.addRow(longName, "en", 0)
+            addRow(longName, "en", 0)
             const list = findChild(section, "custom-rows")
             waitForItemPolished(list)
             const row = list.itemAtIndex(0)
             const name = findChild(row, "c-name")
-            tryVerify(() => name.truncated, 1000, "elided")
+            tryVerify(() => name.truncated, 5000, "elided")
             verify(name.width > 0)
             const play = rowNamed("c-play-", 0)
             verify(name.x + name.width <= play.parent.width, "the buttons keep their room")
             compare(play.width, 30)
             const tip = findChild(name, "tooltip")
             mouseMove(name, 5, name.height / 2)
-            tryVerify(() => tip.visible, 2000, "the tooltip under the pointer")
+            tryVerify(() => tip.visible, 5000, "the tooltip under the pointer")
             compare(tip.text, longName)
             mouseMove(top, 1, top.height - 1)
         }

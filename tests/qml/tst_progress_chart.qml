@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zentavo
+import Zentavo.Host
 
 // The chart keeps its drawing space's proportions, fills the width, and stays left to right in a
 // right-to-left interface: the oldest day at the left.

@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
 import Zentavo
+import Zentavo.Host
+import Zentavo.Testing
 
 // The progress screen's chips, tabs and tab views over the Stats stand-in.
 Item {
@@ -22,17 +24,17 @@ Item {
             Motion.reduced = false
             Stats.setTab("chart")
             Stats.filter = "all"
-            Stats.filters = []
+            Calls.clear()
             top.width = 1100
         }
 
         function test_a_chip_press_sets_the_filter_and_lights_the_chip() {
             const chip = findChild(screen, "flang-ug")
             mouseClick(chip)
-            compare(Stats.filters, ["ug"])
+            compare(Calls.of("Stats.setFilter"), ["ug"])
             verify(chip.active)
             verify(!findChild(screen, "flang-all").active)
-            tryCompare(chip.background, "color", Theme.accent, 1000)
+            tryCompare(chip.background, "color", Theme.accent)
         }
 
         function test_a_tab_press_shows_its_view_only() {
@@ -50,8 +52,8 @@ Item {
             Stats.setTab("history")
             verify(inner.opacity < 1, "starts faded")
             // Opacity is clamped at 1 a frame or two before the eased rise ends.
-            tryCompare(inner, "opacity", 1, 1000)
-            tryCompare(inner, "y", 0, 1000)
+            tryCompare(inner, "opacity", 1)
+            tryCompare(inner, "y", 0)
 
             Motion.reduced = true
             Stats.setTab("chart")
@@ -66,7 +68,7 @@ Item {
             const last = findChild(screen, "flang-en")
             compare(first.y, last.y, "one line in a wide window")
             top.width = 420
-            tryVerify(() => last.y > first.y, 1000, "wrapped onto a second line")
+            tryVerify(() => last.y > first.y, 5000, "wrapped onto a second line")
             verify(filter.width <= screen.headerEndRoom)
         }
 

@@ -41,8 +41,12 @@ Item {
         function cleanup() { Motion.reduced = false }
 
         function test_entrance_from_above_then_exit_upwards() {
-            const t = show("first")
-            verify(t.opacity < 1 || t.shift < 0, "starts off its place")
+            // Read before any frame: once the event loop runs, a busy machine may let the whole
+            // entrance pass before the next line.
+            toasts.append({ toastId: 1, icon: "✦", message: "first", out: false })
+            const t = slots()[0]
+            compare(t.opacity, 0, "starts transparent")
+            compare(t.shift, -14, "starts above its place")
             tryCompare(t, "opacity", 1)
             tryCompare(t, "shift", 0)
             tryCompare(t, "grow", 1)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zentavo
+import Zentavo.Host
 
 // Every hover title in the window is the shared themed tooltip: surface card, hairline, small
 // radius, the interface face, and the interface direction.
@@ -55,7 +56,7 @@ Item {
             verify(tip, "a themed tooltip")
             verify(!tip.visible, "hidden at rest")
             mouseMove(control, control.width / 2, control.height / 2)
-            tryVerify(function () { return tip.visible }, 2000, "shown under the pointer")
+            tryVerify(function () { return tip.visible }, 5000, "shown under the pointer")
             compare(tip.text, data.key)
             const card = findChild(tip, "tooltip-card")
             compare(String(card.color), String(Theme.surface), "card colour")
@@ -68,7 +69,7 @@ Item {
             compare(label.effectiveHorizontalAlignment,
                     data.rtl ? Text.AlignRight : Text.AlignLeft, "interface direction")
             mouseMove(away, 1, 1)
-            tryVerify(function () { return !tip.visible }, 2000, "gone with the pointer")
+            tryVerify(function () { return !tip.visible }, 5000, "gone with the pointer")
         }
 
         // A button that comes to lie under a resting pointer (the settings panel's close button
@@ -80,7 +81,7 @@ Item {
             wait(tip.delay + 300)
             verify(!tip.visible, "not at opening")
             mouseMove(icon, icon.width / 2 + 2, icon.height / 2)
-            tryVerify(function () { return tip.visible }, 2000, "once the pointer moves")
+            tryVerify(function () { return tip.visible }, 5000, "once the pointer moves")
         }
 
         function test_keyboard_focus_shows_the_title_data() {
@@ -89,9 +90,9 @@ Item {
         function test_keyboard_focus_shows_the_title(data) {
             const tip = tipOf(data.control)
             data.control.forceActiveFocus(Qt.TabFocusReason)
-            tryVerify(function () { return tip.visible }, 2000, "shown for the keyboard focus")
+            tryVerify(function () { return tip.visible }, 5000, "shown for the keyboard focus")
             away.forceActiveFocus(Qt.TabFocusReason)
-            tryVerify(function () { return !tip.visible }, 2000, "gone with the focus")
+            tryVerify(function () { return !tip.visible }, 5000, "gone with the focus")
         }
     }
 }

@@ -2,6 +2,6 @@ import QtQuick
 
 // The per-paragraph layout is the host's (C++); here it only takes its document.
 QtObject {
-    property var document
+    property QtObject document
     function apply() {}
 }

@@ -1,7 +1,8 @@
 pragma Singleton
 import QtQuick
+import Zentavo.Testing
 
-// The shell as the controls see it, with every property writable by a test.
+// The shell as the views see it, with every property writable by a test.
 QtObject {
     property string screen: "home"
     property bool panelOpen: false
@@ -10,14 +11,15 @@ QtObject {
     property string lang: "en"
     property bool rtl: false
     property string fontsize: "normal"
+    property bool kb: true
+    property bool latin: false
     property bool reducedMotion: false
     property int streak: 0
-    property ListModel toasts: ListModel {}
-    property var opened: []
+    property ToastModel toasts: ToastModel {}
 
-    function showScreen(id) { screen = id }
+    function showScreen(id) { Calls.record("Shell.showScreen", arguments); screen = id }
     function openPanel() { panelOpen = true }
     function closePanel() { panelOpen = false }
     function pressOverlay() { panelOpen = false; resultOpen = false }
-    function openExternal(url) { opened = opened.concat([url]); return true }
+    function openExternal(url) { Calls.record("Shell.openExternal", arguments); return true }
 }

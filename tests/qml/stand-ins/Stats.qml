@@ -1,22 +1,14 @@
 pragma Singleton
 import QtQuick
+import Zentavo.Testing
 
 // The progress statistics as the views see them: a two-day chart, two history rows, and the
-// chip and tab presses recorded.
+// chip presses recorded.
 QtObject {
     property string filter: "all"
     property string tab: "chart"
-    property var filters: []
-    property ListModel totals: ListModel {
-        ListElement { value: "42"; labelKey: "progress.best" }
-        ListElement { value: "1 hr 7 min"; labelKey: "progress.totalTime" }
-        ListElement { value: "1550"; labelKey: "progress.totalChars" }
-        ListElement { value: "7"; labelKey: "progress.sessions" }
-    }
-    property ListModel history: ListModel {
-        ListElement { date: "2026-03-07"; lang: "en"; langText: "English"; modeText: "Lesson"; wpm: "42"; acc: "96%" }
-        ListElement { date: "2026-03-06"; lang: "ug"; langText: "ئۇيغۇرچە"; modeText: "Test"; wpm: "35"; acc: "94%" }
-    }
+    property StatTotalsModel totals: StatTotalsModel {}
+    property HistoryRowsModel history: HistoryRowsModel {}
     property bool historyEmpty: history.count === 0
     readonly property real drawingWidth: 720
     readonly property real drawingHeight: 260
@@ -33,6 +25,6 @@ QtObject {
         { x: 46, y: 248, text: "02-06", ink: "faint", align: "centre" }
     ]
 
-    function setFilter(value) { filters = filters.concat([value]); filter = value }
+    function setFilter(value) { Calls.record("Stats.setFilter", arguments); filter = value }
     function setTab(value) { tab = value }
 }

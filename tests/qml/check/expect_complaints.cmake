@@ -1,0 +1,18 @@
+# Runs the stand-in check over a faulty module and passes when it fails with exactly the expected
+# complaints, one a line in EXPECTED.
+execute_process(COMMAND ${CHECK} ${TYPES} ${VIEWS} RESULT_VARIABLE status ERROR_VARIABLE report)
+if(NOT status EQUAL 1)
+  message(FATAL_ERROR "the check should fail with status 1, not ${status}:\n${report}")
+endif()
+file(STRINGS ${EXPECTED} expected)
+list(LENGTH expected count)
+foreach(line IN LISTS expected)
+  string(FIND "${report}" "${line}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing complaint: ${line}\nreport:\n${report}")
+  endif()
+endforeach()
+string(FIND "${report}" " ${count} complaint(s)" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "expected ${count} complaints, no more:\n${report}")
+endif()

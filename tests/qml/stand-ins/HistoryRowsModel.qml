@@ -1,0 +1,7 @@
+import QtQuick
+
+// Two runs, the newer first.
+ListModel {
+    ListElement { date: "2026-03-07"; lang: "en"; langText: "English"; modeText: "Lesson"; wpm: "42"; acc: "96%" }
+    ListElement { date: "2026-03-06"; lang: "ug"; langText: "ئۇيغۇرچە"; modeText: "Test"; wpm: "35"; acc: "94%" }
+}

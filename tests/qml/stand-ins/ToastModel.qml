@@ -1,0 +1,4 @@
+import QtQuick
+
+// The shell bridge's list model as a plain list a test fills.
+ListModel {}
