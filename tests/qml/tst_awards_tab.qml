@@ -48,14 +48,15 @@ Item {
 
         function test_the_count_and_the_done_line() {
             const count = findChild(tab, "goal-count")
-            // The stand-in's strings are their keys.
-            compare(count.text, "3.5 / 10 settings.goalUnit")
+            // The line is the core's, shown as it comes.
+            compare(count.text, "3.5 / 10 minutes")
             verify(!findChild(tab, "goal-done").visible)
             compare(findChild(tab, "goal-figure").text, "3.5")
 
             Awards.minutes = "10"
+            Awards.goalCount = "10 / 10 minutes"
             Awards.done = true
-            compare(count.text, "10 / 10 settings.goalUnit")
+            compare(count.text, "10 / 10 minutes")
             verify(findChild(tab, "goal-done").visible)
         }
 

@@ -6,6 +6,8 @@ import QtQuick
 QtObject {
     property string minutes: "3.5"
     property string goal: "10"
+    // The core fills the count line from its template.
+    property string goalCount: "3.5 / 10 minutes"
     property real goalValue: 10
     property real ratio: 0.35
     property bool done: false
