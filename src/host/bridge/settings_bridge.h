@@ -4,17 +4,14 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "host/bridge/singleton_instance.h"
+#include "host/bridge/bridge.h"
 
 namespace zv::host {
 
-class CoreHost;
-
-class SettingsBridge final : public QObject, public SingletonInstance<SettingsBridge> {
+class SettingsBridge final : public Bridge, public SingletonInstance<SettingsBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Settings)
     QML_SINGLETON
@@ -35,11 +32,9 @@ class SettingsBridge final : public QObject, public SingletonInstance<SettingsBr
     Q_PROPERTY(QString resetLabelKey READ resetLabelKey NOTIFY resetChanged)
     // The theme swatches: [{value, a, b, titleKey}], in the order of the row.
     Q_PROPERTY(QVariantList themes READ themes CONSTANT)
-    Q_PROPERTY(QStringList soundTypes READ soundTypes CONSTANT)
 
 public:
     explicit SettingsBridge(QObject* parent);
-    void setHost(CoreHost* host);
 
     QString lang() const;
     QString theme() const;
@@ -56,7 +51,6 @@ public:
     bool resetArmed() const;
     QString resetLabelKey() const;
     QVariantList themes() const;
-    QStringList soundTypes() const;
 
     Q_INVOKABLE void chooseLang(const QString& code);
     Q_INVOKABLE void chooseTheme(const QString& theme);
@@ -76,7 +70,8 @@ Q_SIGNALS:
     void resetChanged();
 
 private:
-    CoreHost* host_ = nullptr;
+    void attach(App& app) override;
+    void sync() override;
 };
 
 }  // namespace zv::host
