@@ -53,25 +53,6 @@ public:
 // The recording pipeline: stores a finished run and returns it with `date` and `isRecord`.
 using Recorder = std::function<SessionResult(SessionResult)>;
 
-class NullKeyboard final : public KeyboardMarks {
-public:
-    std::optional<Lang> currentLang() const override { return lang_; }
-    void renderKeyboard(Lang lang) override { lang_ = lang; }
-    void pressVisual(std::string_view) override {}
-    void flashWrong(std::string_view) override {}
-    const KeyLookup* setNextKey(std::u32string_view ch) override {
-        return lang_ ? keyFor(*lang_, ch) : nullptr;
-    }
-
-private:
-    std::optional<Lang> lang_;
-};
-
-class NullFingerMarks final : public FingerMarks {
-public:
-    void highlight(std::string_view) override {}
-};
-
 class NullSounds final : public KeySounds {
 public:
     void key(bool) override {}

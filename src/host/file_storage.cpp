@@ -14,12 +14,10 @@
 #include <cstdlib>
 #endif
 
+#include "host/qt_text.h"
+
 namespace zv::host {
 namespace {
-
-QString keyName(std::string_view key) {
-    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-}
 
 // The temporary file beside a document: hidden, and marked by a suffix no learner would choose,
 // so that the clean-up at start can never take one of the learner's own files for it.
@@ -103,7 +101,7 @@ bool replaceFileAtomically(const QString& path, std::string_view bytes) {
 FileStorage::FileStorage(QString folder) : folder_(std::move(folder)) {}
 
 QString FileStorage::pathFor(std::string_view key) const {
-    return folder_.filePath(keyName(key) + QStringLiteral(".json"));
+    return folder_.filePath(qs(key) + QStringLiteral(".json"));
 }
 
 #ifdef Q_OS_UNIX
@@ -172,7 +170,7 @@ std::optional<std::string> FileStorage::preserve(std::string_view key) {
     if (!info.exists() && !info.isSymLink()) return std::string();
     // zv-data.unreadable-20260307-101502.json, beside the document, never overwritten.
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString base = keyName(key) + QStringLiteral(".unreadable-") + stamp;
+    const QString base = qs(key) + QStringLiteral(".unreadable-") + stamp;
     QString target = folder_.filePath(base + QStringLiteral(".json"));
     for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {
         target = folder_.filePath(base + QStringLiteral("-%1.json").arg(n));
@@ -186,7 +184,7 @@ std::string FileStorage::locationOf(std::string_view key) const {
 }
 
 std::vector<std::string> FileStorage::keptAside(std::string_view key) const {
-    const QStringList pattern{keyName(key) + QStringLiteral(".unreadable-*.json")};
+    const QStringList pattern{qs(key) + QStringLiteral(".unreadable-*.json")};
     const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     const QStringList names = folder_.entryList(pattern, all, QDir::Name);
     std::vector<std::string> kept;

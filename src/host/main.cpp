@@ -16,23 +16,10 @@
 #include <malloc.h>
 
 #include "host/brand_icon.h"
-#include "host/bridge/i18n_bridge.h"
-#include "host/bridge/finger_guide_bridge.h"
-#include "host/bridge/keyboard_bridge.h"
-#include "host/bridge/lessons_bridge.h"
-#include "host/bridge/practice_bridge.h"
-#include "host/bridge/stats_bridge.h"
-#include "host/bridge/result_bridge.h"
-#include "host/bridge/settings_bridge.h"
-#include "host/images/shadow_image_provider.h"
-#include "host/bridge/shell_bridge.h"
-#include "host/bridge/timed_test_bridge.h"
-#include "host/bridge/heatmap_bridge.h"
-#include "host/items/keystroke_frame.h"
-#include "host/bridge/appearance_bridge.h"
-#include "host/bridge/awards_bridge.h"
+#include "host/bridge/bridges.h"
 #include "host/images/emoji_image_provider.h"
-#include "host/bridge/custom_texts_bridge.h"
+#include "host/images/shadow_image_provider.h"
+#include "host/items/keystroke_frame.h"
 #include "host/core_host.h"
 #include "host/diag_server.h"
 #include "host/key_input.h"
@@ -103,60 +90,20 @@ int main(int argc, char* argv[]) {
     SingleInstance instance(dataFolder);
     if (!instance.claim()) return instance.handOver();
 
-    PracticeBridge practice(nullptr);
-    ShellBridge shell(nullptr);
-    ResultBridge result(nullptr);
-    I18nBridge i18n(nullptr);
-    PracticeBridge::setInstance(&practice);
-    ShellBridge::setInstance(&shell);
-    ResultBridge::setInstance(&result);
-    I18nBridge::setInstance(&i18n);
-    AppearanceBridge theme(nullptr);
-    AppearanceBridge::setInstance(&theme);
-    KeyboardBridge keyboard(nullptr);
-    FingerGuideBridge hands(nullptr);
-    KeyboardBridge::setInstance(&keyboard);
-    FingerGuideBridge::setInstance(&hands);
-    LessonsBridge lessons(nullptr);
-    TimedTestBridge testMenu(nullptr);
-    LessonsBridge::setInstance(&lessons);
-    TimedTestBridge::setInstance(&testMenu);
-    StatsBridge progress(nullptr);
-    StatsBridge::setInstance(&progress);
-    HeatmapBridge heat(nullptr);
-    HeatmapBridge::setInstance(&heat);
-    AwardsBridge awards(nullptr);
-    AwardsBridge::setInstance(&awards);
-    SettingsBridge settings(nullptr);
-    SettingsBridge::setInstance(&settings);
-    CustomTextsBridge ownTexts(nullptr);
-    CustomTextsBridge::setInstance(&ownTexts);
+    Bridges bridges;
 
     // Declared before the host, so that it outlives every App the host makes.
     zv::Sound sound(std::make_unique<zv::SdlAudioDevice>());
-    CoreHost host(dataFolder, zv::ViewPorts{nullptr, nullptr, &sound, &practice});
+    CoreHost host(dataFolder, zv::ViewPorts{nullptr, nullptr, &sound, &bridges.practice});
     QObject::connect(&host, &CoreHost::attach, &host, [&] { sound.init(host.app().store); });
-    practice.setHost(&host);
-    shell.setHost(&host);
-    result.setHost(&host);
-    i18n.setHost(&host);
-    theme.setHost(&host);
-    keyboard.setHost(&host);
-    hands.setHost(&host);
-    lessons.setHost(&host);
-    testMenu.setHost(&host);
-    progress.setHost(&host);
-    heat.setHost(&host);
-    awards.setHost(&host);
-    settings.setHost(&host);
-    ownTexts.setHost(&host);
+    bridges.setHost(host);
 
     SystemPrefs prefs;
-    shell.setReducedMotion(prefs.reducedMotion());
+    bridges.shell.setReducedMotion(prefs.reducedMotion());
     QObject::connect(&host, &CoreHost::attach, &host,
                      [&] { host.app().shell.setSystemPrefersDark(prefs.prefersDark()); });
     QObject::connect(&prefs, &SystemPrefs::changed, &host, [&] {
-        shell.setReducedMotion(prefs.reducedMotion());
+        bridges.shell.setReducedMotion(prefs.reducedMotion());
         host.app().shell.setSystemPrefersDark(prefs.prefersDark());
     });
 

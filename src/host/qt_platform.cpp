@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "host/qt_text.h"
 namespace zv::host {
 
 QtScheduler::QtScheduler() { clock_.start(); }
@@ -55,7 +56,7 @@ void StderrLog::write(std::string_view label, std::string_view message) {
 }
 
 void DesktopUrlOpener::open(const std::string& url) {
-    const QUrl target(QString::fromStdString(url), QUrl::StrictMode);
+    const QUrl target(qs(url), QUrl::StrictMode);
     if (target.isValid()) QDesktopServices::openUrl(target);  // its outcome is ignored
 }
 

@@ -15,6 +15,7 @@
 
 #include "core/store.h"
 #include "host/file_storage.h"
+#include "host/qt_text.h"
 #include "i18n/direction.h"
 #include "i18n/strings.h"
 
@@ -160,7 +161,7 @@ int SingleInstance::showAlreadyOpen() {
     std::fprintf(stderr, "%s\n", message.c_str());
     QQmlApplicationEngine engine;
     // In the language's direction, though it opens with the Latin product name.
-    const QString shown = QString::fromStdString(inDirection(lang, message));
+    const QString shown = qs(inDirection(lang, message));
     engine.setInitialProperties({{QStringLiteral("message"), shown},
                                  {QStringLiteral("rtl"), lang == Lang::ug || lang == Lang::ar}});
     engine.loadData(QByteArray(NOTICE_QML));

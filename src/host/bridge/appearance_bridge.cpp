@@ -5,12 +5,11 @@
 #include "core/shell.h"
 #include "host/images/shadow_image_provider.h"
 #include "host/core_host.h"
+#include "host/qt_text.h"
 #include "look/themes.h"
 
 namespace zv::host {
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QColor qcolor(Rgba c) {
     QColor q(c.r(), c.g(), c.b());
@@ -44,20 +43,16 @@ const Appearance& defaults() {
 
 }  // namespace
 
-AppearanceBridge::AppearanceBridge(QObject* parent) : QObject(parent) { refresh(); }
+AppearanceBridge::AppearanceBridge(QObject* parent) : Bridge(parent) { refresh(); }
 
-void AppearanceBridge::setHost(CoreHost* host) {
-    host_ = host;
-    connect(host, &CoreHost::attach, this, [this] {
-        host_->app().shell.changed.add([this](Shell::Change change) {
-            if (change == Shell::Change::appearance) refresh();
-        });
+void AppearanceBridge::attach(App& app) {
+    app.shell.changed.add([this](Shell::Change change) {
+        if (change == Shell::Change::appearance) refresh();
     });
-    connect(host, &CoreHost::booted, this, &AppearanceBridge::refresh);
 }
 
 void AppearanceBridge::refresh() {
-    const Appearance& a = host_ ? host_->app().shell.appearance() : defaults();
+    const Appearance& a = host() ? app().shell.appearance() : defaults();
     const ThemeBlock& block = activeThemeBlock(a);
     if (&block != block_) setBlock(block);
     const Lang lang = parseLang(a.lang).value_or(Lang::ug);
@@ -109,9 +104,6 @@ void AppearanceBridge::setBlock(const ThemeBlock& block) {
     Q_EMIT blockChanged();
 }
 
-QString AppearanceBridge::theme() const { return qs(block_->theme); }
-QString AppearanceBridge::mode() const { return qs(block_->mode); }
-
 QString AppearanceBridge::decoSource() const {
     return image(QStringLiteral("deco/%1/%2").arg(qs(block_->theme), qs(block_->mode)));
 }
@@ -122,25 +114,18 @@ QString AppearanceBridge::decoImage(const QString& source, int width) const {
     return source + QLatin1Char('/') + QString::number(w);
 }
 
-QString AppearanceBridge::fontsize() const {
-    return qs((host_ ? host_->app().shell.appearance() : defaults()).fontsize);
-}
 double AppearanceBridge::textScale() const {
-    return zv::textScale((host_ ? host_->app().shell.appearance() : defaults()).fontsize);
+    return zv::textScale((host() ? app().shell.appearance() : defaults()).fontsize);
 }
 bool AppearanceBridge::showKeyboard() const {
-    return (host_ ? host_->app().shell.appearance() : defaults()).kb;
+    return (host() ? app().shell.appearance() : defaults()).kb;
 }
 bool AppearanceBridge::showLatinHints() const {
-    return (host_ ? host_->app().shell.appearance() : defaults()).latin;
+    return (host() ? app().shell.appearance() : defaults()).latin;
 }
 bool AppearanceBridge::showFingers() const {
-    return (host_ ? host_->app().shell.appearance() : defaults()).fingers;
+    return (host() ? app().shell.appearance() : defaults()).fingers;
 }
-QString AppearanceBridge::lang() const {
-    return qs((host_ ? host_->app().shell.appearance() : defaults()).lang);
-}
-bool AppearanceBridge::rtl() const { return (host_ ? host_->app().shell.appearance() : defaults()).rtl; }
 
 QStringList AppearanceBridge::themes() const {
     QStringList out;

@@ -1,8 +1,7 @@
 #pragma once
 // The active look for QML: the token block that the appearance attributes select (colours,
-// glows, shadows, the band), the text scale and face stacks, and the attributes the views bind
-// to (theme, mode, the three keyboard aids, language and direction). The Theme singleton in QML
-// reads its colours from here.
+// glows, shadows, the band), the text scale and face stacks, and the three keyboard aids the
+// views show or hide. The Theme singleton in QML reads its colours from here.
 
 #include <QColor>
 #include <QObject>
@@ -11,7 +10,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "host/bridge/singleton_instance.h"
+#include "host/bridge/bridge.h"
 
 namespace zv {
 struct ThemeBlock;
@@ -19,15 +18,11 @@ struct ThemeBlock;
 
 namespace zv::host {
 
-class CoreHost;
-
-class AppearanceBridge final : public QObject, public SingletonInstance<AppearanceBridge> {
+class AppearanceBridge final : public Bridge, public SingletonInstance<AppearanceBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Appearance)
     QML_SINGLETON
-    // The block: theme and mode name it (a stored choice naming no block reads as atlas / dark).
-    Q_PROPERTY(QString theme READ theme NOTIFY blockChanged)
-    Q_PROPERTY(QString mode READ mode NOTIFY blockChanged)
+    // The block's tokens (a stored choice naming no block reads as atlas / dark).
     // Every plain token by its view name (bg, surface2, onAccent, keyNextBg ...).
     Q_PROPERTY(QVariantMap colors READ colors NOTIFY blockChanged)
     // Two glows: {rx, ry, cx, cy (fractions of the window), color, source (image)}.
@@ -37,19 +32,15 @@ class AppearanceBridge final : public QObject, public SingletonInstance<Appearan
     Q_PROPERTY(QColor decoBase READ decoBase NOTIFY blockChanged)
     Q_PROPERTY(QString decoSource READ decoSource NOTIFY blockChanged)
 
-    Q_PROPERTY(QString fontsize READ fontsize NOTIFY attributesChanged)
     Q_PROPERTY(double textScale READ textScale NOTIFY attributesChanged)
     Q_PROPERTY(bool showKeyboard READ showKeyboard NOTIFY attributesChanged)
     Q_PROPERTY(bool showLatinHints READ showLatinHints NOTIFY attributesChanged)
     Q_PROPERTY(bool showFingers READ showFingers NOTIFY attributesChanged)
-    Q_PROPERTY(QString lang READ lang NOTIFY attributesChanged)
-    Q_PROPERTY(bool rtl READ rtl NOTIFY attributesChanged)
 
     Q_PROPERTY(QStringList latinFamilies READ latinFamilies NOTIFY attributesChanged)
     Q_PROPERTY(QStringList arabicFamilies READ arabicFamilies NOTIFY attributesChanged)
     Q_PROPERTY(QStringList uiFamilies READ uiFamilies NOTIFY attributesChanged)
     Q_PROPERTY(QStringList practiceFamilies READ practiceFamilies NOTIFY attributesChanged)
-    Q_PROPERTY(QStringList figuresFamilies READ figuresFamilies NOTIFY attributesChanged)
     // One family name per face stack, for a view's font.family (which takes a single name): Qt
     // resolves a name it does not know through its substitutes, which hold the whole stack in
     // order, so each character is drawn in the first face of the stack that has it.
@@ -66,10 +57,7 @@ class AppearanceBridge final : public QObject, public SingletonInstance<Appearan
 public:
     // Not default-constructible, so QML takes the instance from create().
     explicit AppearanceBridge(QObject* parent);
-    void setHost(CoreHost* host);
 
-    QString theme() const;
-    QString mode() const;
     QVariantMap colors() const { return colors_; }
     QVariantList glows() const { return glows_; }
     QVariantList shadows() const { return shadows_; }
@@ -78,19 +66,15 @@ public:
     // The band's pattern image for a band `width` wide (it may be wider).
     Q_INVOKABLE QString decoImage(const QString& source, int width) const;
 
-    QString fontsize() const;
     double textScale() const;
     bool showKeyboard() const;
     bool showLatinHints() const;
     bool showFingers() const;
-    QString lang() const;
-    bool rtl() const;
 
     QStringList latinFamilies() const { return latin_; }
     QStringList arabicFamilies() const { return arabic_; }
     QStringList uiFamilies() const { return ui_; }
     QStringList practiceFamilies() const { return practice_; }
-    QStringList figuresFamilies() const { return figures_; }
     QString latinFace() const { return latinFace_; }
     QString arabicFace() const { return arabicFace_; }
     QString uiFace() const { return uiFace_; }
@@ -111,10 +95,11 @@ Q_SIGNALS:
     void attributesChanged();
 
 private:
+    void attach(App& app) override;
+    void sync() override { refresh(); }
     void refresh();
     void setBlock(const ThemeBlock& block);
 
-    CoreHost* host_ = nullptr;
     const ThemeBlock* block_ = nullptr;
     QVariantMap colors_;
     QVariantList glows_;

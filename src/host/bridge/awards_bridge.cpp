@@ -4,65 +4,46 @@
 
 #include "host/images/emoji_image_provider.h"
 #include "host/core_host.h"
+#include "host/qt_text.h"
 #include "progress/achievements.h"
 
 namespace zv::host {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+const RowRole<AwardCard> AWARD_ROLES[] = {
+    {"awardId", [](const AwardCard& c) { return c.id; }},
+    {"icon", [](const AwardCard& c) { return c.icon; }},
+    {"titleKey", [](const AwardCard& c) { return QStringLiteral("ach.%1.name").arg(c.id); }},
+    {"descriptionKey", [](const AwardCard& c) { return QStringLiteral("ach.%1.desc").arg(c.id); }},
+    {"unlocked", [](const AwardCard& c) { return c.unlocked; }},
+    {"greyIcon", [](const AwardCard& c) { return EmojiImageProvider::greyAddress(c.icon); }},
+};
 
 }  // namespace
 
-AwardCardsModel::AwardCardsModel(QObject* parent) : QAbstractListModel(parent), unlocked_(ACH.size(), false) {}
-
-int AwardCardsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(ACH.size());
-}
-
-QVariant AwardCardsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= static_cast<int>(ACH.size())) return {};
-    const auto row = static_cast<std::size_t>(index.row());
-    const Achievement& a = ACH[row];
-    const QString id = qs(a.id);
-    switch (role) {
-        case IdRole: return id;
-        case IconRole: return qs(a.icon);
-        case TitleKeyRole: return QStringLiteral("ach.%1.name").arg(id);
-        case DescriptionKeyRole: return QStringLiteral("ach.%1.desc").arg(id);
-        case UnlockedRole: return bool(unlocked_[row]);
-        case GreyIconRole: return EmojiImageProvider::greyAddress(qs(a.icon));
-        default: return {};
-    }
-}
-
-QHash<int, QByteArray> AwardCardsModel::roleNames() const {
-    return {{IdRole, "awardId"},          {IconRole, "icon"},         {TitleKeyRole, "titleKey"},
-            {DescriptionKeyRole, "descriptionKey"}, {UnlockedRole, "unlocked"}, {GreyIconRole, "greyIcon"}};
+AwardCardsModel::AwardCardsModel(QObject* parent) : RowModel(parent, AWARD_ROLES) {
+    for (const Achievement& a : ACH) rows_.push_back({qs(a.id), qs(a.icon)});
 }
 
 void AwardCardsModel::setUnlocked(const std::vector<std::string>& ids) {
-    for (std::size_t row = 0; row < ACH.size(); ++row) {
+    static const QList<int> unlockedRole{role("unlocked")};
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
         const bool now = std::find(ids.begin(), ids.end(), ACH[row].id) != ids.end();
-        if (now == unlocked_[row]) continue;
-        unlocked_[row] = now;
-        const QModelIndex at = index(static_cast<int>(row));
-        Q_EMIT dataChanged(at, at, {UnlockedRole});
+        if (now == rows_[row].unlocked) continue;
+        rows_[row].unlocked = now;
+        rowsChanged(static_cast<int>(row), static_cast<int>(row), unlockedRole);
     }
 }
 
-void AwardsBridge::setHost(CoreHost* host) {
-    host_ = host;
-    connect(host, &CoreHost::attach, this, [this] { host_->app().achievements.changed.add([this] { sync(); }); });
-    // Also after a reset: a fresh App has every card locked again.
-    connect(host, &CoreHost::booted, this, [this] { sync(); });
-}
+void AwardsBridge::attach(App& app) { app.achievements.changed.add([this] { sync(); }); }
 
+// Also after a reset: a fresh App has every card locked again.
 void AwardsBridge::sync() {
-    const Achievements& achievements = host_->app().achievements;
+    const Achievements& achievements = app().achievements;
     cards_.setUnlocked(achievements.unlockedIds());
     const GoalBox box = achievements.goal();
-    minutes_ = QString::fromStdString(box.figure);
-    goal_ = QString::fromStdString(box.goalText);
+    minutes_ = qs(box.figure);
+    goal_ = qs(box.goalText);
     goalValue_ = box.goal;
     ratio_ = box.ratio;
     done_ = box.done;

@@ -4,44 +4,35 @@
 // with its icon, its text keys, whether it is unlocked and its icon in greyscale. All of it is
 // read again whenever the core's achievements ask for a redraw.
 
-#include <QAbstractListModel>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
-#include "host/bridge/singleton_instance.h"
+#include "host/bridge/bridge.h"
+#include "host/bridge/row_model.h"
 
 namespace zv::host {
 
-class CoreHost;
+struct AwardCard {
+    QString id, icon;
+    bool unlocked = false;
+};
 
-// One card per achievement, always eight, in the order of the achievement list.
-class AwardCardsModel : public QAbstractListModel {
+// One card per achievement, always eight, in the order of the achievement list. Roles: awardId;
+// icon (the emoji); titleKey (ach.<id>.name); descriptionKey (ach.<id>.desc); unlocked; greyIcon
+// (the emoji in greyscale, an image address).
+class AwardCardsModel : public ZV_ROW_MODEL(AwardCard) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the awards bridge")
 public:
-    enum Role {
-        IdRole = Qt::UserRole + 1,
-        IconRole,            // the emoji
-        TitleKeyRole,        // ach.<id>.name
-        DescriptionKeyRole,  // ach.<id>.desc
-        UnlockedRole,
-        GreyIconRole,        // the emoji in greyscale, an image address
-    };
     explicit AwardCardsModel(QObject* parent);
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
     // Which ids are unlocked; only the cards whose state changed are announced.
     void setUnlocked(const std::vector<std::string>& ids);
-
-private:
-    std::vector<bool> unlocked_;
 };
 
-class AwardsBridge final : public QObject, public SingletonInstance<AwardsBridge> {
+class AwardsBridge final : public Bridge, public SingletonInstance<AwardsBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Awards)
     QML_SINGLETON
@@ -61,8 +52,7 @@ class AwardsBridge final : public QObject, public SingletonInstance<AwardsBridge
 
 public:
     // Not default-constructible, so QML takes the instance from create().
-    explicit AwardsBridge(QObject* parent) : QObject(parent), cards_(this) {}
-    void setHost(CoreHost* host);
+    explicit AwardsBridge(QObject* parent) : Bridge(parent), cards_(this) {}
 
     AwardCardsModel* cards() { return &cards_; }
     QString minutes() const { return minutes_; }
@@ -78,9 +68,9 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void sync();
+    void attach(App& app) override;
+    void sync() override;
 
-    CoreHost* host_ = nullptr;
     AwardCardsModel cards_;
     QString minutes_ = QStringLiteral("0");
     QString goal_ = QStringLiteral("10");

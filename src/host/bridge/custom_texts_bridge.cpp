@@ -4,39 +4,25 @@
 #include <string>
 
 #include "host/core_host.h"
+#include "host/qt_text.h"
 #include "i18n/strings.h"
 
 namespace zv::host {
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+const RowRole<CustomTextRow> ROW_ROLES[] = {
+    {"name", [](const CustomTextRow& r) { return r.name; }},
+    {"lang", [](const CustomTextRow& r) { return r.lang; }},
+    {"langText", [](const CustomTextRow& r) { return r.langText; }},
+    {"length", [](const CustomTextRow& r) { return r.length; }},
+    {"untypable", [](const CustomTextRow& r) { return r.untypable; }},
+    {"noKeyText", [](const CustomTextRow& r) { return r.noKeyText; }},
+    {"noKeyTip", [](const CustomTextRow& r) { return r.noKeyTip; }},
+};
 
 }  // namespace
 
-int CustomTextRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
-
-QVariant CustomTextRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
-    const CustomTextRow& row = rows_[static_cast<std::size_t>(index.row())];
-    switch (role) {
-        case NameRole: return row.name;
-        case LangRole: return row.lang;
-        case LangTextRole: return row.langText;
-        case LengthRole: return row.length;
-        case UntypableRole: return row.untypable;
-        case NoKeyTextRole: return row.noKeyText;
-        case NoKeyTipRole: return row.noKeyTip;
-        default: return {};
-    }
-}
-
-QHash<int, QByteArray> CustomTextRowsModel::roleNames() const {
-    return {{NameRole, "name"},           {LangRole, "lang"},           {LangTextRole, "langText"},
-            {LengthRole, "length"},       {UntypableRole, "untypable"}, {NoKeyTextRole, "noKeyText"},
-            {NoKeyTipRole, "noKeyTip"}};
-}
+CustomTextRowsModel::CustomTextRowsModel(QObject* parent) : RowModel(parent, ROW_ROLES) {}
 
 void CustomTextRowsModel::show(std::vector<CustomTextRow> rows) {
     // The old rows [from, oldEnd) became the new rows [from, newEnd); the rest is unchanged.
@@ -59,25 +45,16 @@ void CustomTextRowsModel::show(std::vector<CustomTextRow> rows) {
         endRemoveRows();
     } else if (oldEnd - first == newEnd - first) {
         rows_ = std::move(rows);
-        if (newEnd > first) Q_EMIT dataChanged(index(first), index(newEnd - 1));
+        if (newEnd > first) rowsChanged(first, newEnd - 1);
     } else {
-        beginResetModel();
-        rows_ = std::move(rows);
-        endResetModel();
+        resetRows(std::move(rows));
     }
 }
 
-void CustomTextsBridge::setHost(CoreHost* host) {
-    host_ = host;
-    connect(host, &CoreHost::attach, this, [this] {
-        host_->app().customTexts.changed.add([this] { refresh(); });
-    });
-    // The stored list of a fresh App (at start, after an erase) in the booted interface language.
-    connect(host, &CoreHost::booted, this, [this] { refresh(); });
-}
+void CustomTextsBridge::attach(App& app) { app.customTexts.changed.add([this] { refresh(); }); }
 
 void CustomTextsBridge::refresh() {
-    App& app = host_->app();
+    App& app = host()->app();
     const Lang ui = app.shell.uiLang();
     std::vector<CustomTextRow> rows;
     for (const CustomTexts::Entry& entry : app.customTexts.entries()) {
@@ -100,16 +77,16 @@ void CustomTextsBridge::refresh() {
 }
 
 bool CustomTextsBridge::save(const QString& name, const QString& text) {
-    if (!host_) return false;
-    return host_->app().customTexts.save(name.toStdString(), text.toStdString()) == CustomTexts::Saved::ok;
+    if (!host()) return false;
+    return app().customTexts.save(name.toStdString(), text.toStdString()) == CustomTexts::Saved::ok;
 }
 
 void CustomTextsBridge::practise(int index) {
-    if (host_ && index >= 0) host_->app().customTexts.practise(static_cast<std::size_t>(index));
+    if (host() && index >= 0) app().customTexts.practise(static_cast<std::size_t>(index));
 }
 
 void CustomTextsBridge::remove(int index) {
-    if (host_ && index >= 0) host_->app().customTexts.remove(static_cast<std::size_t>(index));
+    if (host() && index >= 0) app().customTexts.remove(static_cast<std::size_t>(index));
 }
 
 }  // namespace zv::host

@@ -4,17 +4,15 @@
 // read again whenever the core reports a change, a language change included (chips and the
 // no-key note are in the interface language).
 
-#include <QAbstractListModel>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
-#include "host/bridge/singleton_instance.h"
+#include "host/bridge/bridge.h"
+#include "host/bridge/row_model.h"
 
 namespace zv::host {
-
-class CoreHost;
 
 // One shown row of the list, every text ready to draw.
 struct CustomTextRow {
@@ -29,33 +27,19 @@ struct CustomTextRow {
     bool operator==(const CustomTextRow&) const = default;
 };
 
-class CustomTextRowsModel : public QAbstractListModel {
+// Roles: name, lang, langText, length, untypable, noKeyText, noKeyTip (the fields above).
+class CustomTextRowsModel : public ZV_ROW_MODEL(CustomTextRow) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the own-texts bridge")
 public:
-    enum Role {
-        NameRole = Qt::UserRole + 1,
-        LangRole,
-        LangTextRole,
-        LengthRole,
-        UntypableRole,
-        NoKeyTextRole,
-        NoKeyTipRole,
-    };
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
+    explicit CustomTextRowsModel(QObject* parent);
     // Takes the new rows, telling the views only what changed (one row gone, one added, rows
     // redrawn), so a list view keeps its place and builds no row again that it already has.
     void show(std::vector<CustomTextRow> rows);
-
-private:
-    std::vector<CustomTextRow> rows_;
 };
 
-class CustomTextsBridge final : public QObject, public SingletonInstance<CustomTextsBridge> {
+class CustomTextsBridge final : public Bridge, public SingletonInstance<CustomTextsBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(CustomTexts)
     QML_SINGLETON
@@ -64,8 +48,7 @@ class CustomTextsBridge final : public QObject, public SingletonInstance<CustomT
 
 public:
     // Not default-constructible, so QML takes the instance from create().
-    explicit CustomTextsBridge(QObject* parent) : QObject(parent), rows_(this) {}
-    void setHost(CoreHost* host);
+    explicit CustomTextsBridge(QObject* parent) : Bridge(parent), rows_(this) {}
 
     CustomTextRowsModel* rows() { return &rows_; }
     bool empty() const { return rows_.rowCount() == 0; }
@@ -79,9 +62,11 @@ Q_SIGNALS:
     void listChanged();
 
 private:
+    void attach(App& app) override;
+    // The stored list of a fresh App (at start, after an erase) in the booted interface language.
+    void sync() override { refresh(); }
     void refresh();
 
-    CoreHost* host_ = nullptr;
     CustomTextRowsModel rows_;
 };
 

@@ -2,15 +2,11 @@
 
 #include "host/items/keystroke_frame.h"
 #include "host/core_host.h"
+#include "host/qt_text.h"
 
 namespace zv::host {
-namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
-
-FingerGuideBridge::FingerGuideBridge(QObject* parent) : QObject(parent) {
+FingerGuideBridge::FingerGuideBridge(QObject* parent) : Bridge(parent) {
     for (const GuideItem& item : guideDrawing()) {
         const char* kind = item.kind == GuideItem::Kind::palm     ? "palm"
                            : item.kind == GuideItem::Kind::crease ? "crease"
@@ -26,16 +22,13 @@ FingerGuideBridge::FingerGuideBridge(QObject* parent) : QObject(parent) {
     }
 }
 
-void FingerGuideBridge::setHost(CoreHost* host) {
-    host_ = host;
-    connect(host, &CoreHost::attach, this, [this] {
-        host_->app().fingers.changed.add([this] {
-            KeystrokeFrame::instance().afterKeystroke(this, [this] { Q_EMIT litChanged(); });
-        });
-        Q_EMIT litChanged();
+void FingerGuideBridge::attach(App& app) {
+    app.fingers.changed.add([this] {
+        KeystrokeFrame::instance().afterKeystroke(this, [this] { Q_EMIT litChanged(); });
     });
+    Q_EMIT litChanged();
 }
 
-QString FingerGuideBridge::lit() const { return host_ ? qs(host_->app().fingers.lit()) : QString(); }
+QString FingerGuideBridge::lit() const { return host() ? qs(app().fingers.lit()) : QString(); }
 
 }  // namespace zv::host

@@ -6,14 +6,12 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "host/bridge/singleton_instance.h"
+#include "host/bridge/bridge.h"
 #include "keyboard/finger_guide.h"
 
 namespace zv::host {
 
-class CoreHost;
-
-class FingerGuideBridge final : public QObject, public SingletonInstance<FingerGuideBridge> {
+class FingerGuideBridge final : public Bridge, public SingletonInstance<FingerGuideBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(FingerGuide)
     QML_SINGLETON
@@ -27,7 +25,6 @@ class FingerGuideBridge final : public QObject, public SingletonInstance<FingerG
 
 public:
     explicit FingerGuideBridge(QObject* parent);
-    void setHost(CoreHost* host);
 
     QVariantList items() const { return items_; }
     QString lit() const;
@@ -39,7 +36,8 @@ Q_SIGNALS:
     void litChanged();
 
 private:
-    CoreHost* host_ = nullptr;
+    void attach(App& app) override;
+
     QVariantList items_;
 };
 

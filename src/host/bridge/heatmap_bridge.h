@@ -7,13 +7,11 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "host/bridge/singleton_instance.h"
+#include "host/bridge/bridge.h"
 
 namespace zv::host {
 
-class CoreHost;
-
-class HeatmapBridge final : public QObject, public SingletonInstance<HeatmapBridge> {
+class HeatmapBridge final : public Bridge, public SingletonInstance<HeatmapBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Heatmap)
     QML_SINGLETON
@@ -25,8 +23,7 @@ class HeatmapBridge final : public QObject, public SingletonInstance<HeatmapBrid
 
 public:
     // Not default-constructible, so QML takes the instance from create().
-    explicit HeatmapBridge(QObject* parent) : QObject(parent) {}
-    void setHost(CoreHost* host);
+    explicit HeatmapBridge(QObject* parent) : Bridge(parent) {}
 
     bool empty() const { return empty_; }
     QString lang() const { return lang_; }
@@ -39,9 +36,9 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void sync();
+    void attach(App& app) override;
+    void sync() override;
 
-    CoreHost* host_ = nullptr;
     bool empty_ = true;
     QString lang_;
     QVariantMap heat_;

@@ -7,13 +7,11 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "host/bridge/singleton_instance.h"
+#include "host/bridge/bridge.h"
 
 namespace zv::host {
 
-class CoreHost;
-
-class I18nBridge final : public QObject, public SingletonInstance<I18nBridge> {
+class I18nBridge final : public Bridge, public SingletonInstance<I18nBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(I18n)
     QML_SINGLETON
@@ -21,23 +19,21 @@ class I18nBridge final : public QObject, public SingletonInstance<I18nBridge> {
 
 public:
     // Not default-constructible, so QML takes the instance from create().
-    explicit I18nBridge(QObject* parent) : QObject(parent) {}
-    void setHost(CoreHost* host);
+    explicit I18nBridge(QObject* parent) : Bridge(parent) {}
 
     QVariantMap strings() const { return strings_; }
     // Bindings pass `s` in, so that they are evaluated again when the language changes.
     Q_INVOKABLE QString lookup(const QVariantMap& strings, const QString& key) const;
     // A unit after a count, in the grammatical number the count asks for ("10 دقائق").
     Q_INVOKABLE QString unit(const QVariantMap& strings, const QString& key, double n) const;
-    // A percentage as the interface language writes it ("%95", "95٪", "95%").
-    Q_INVOKABLE QString percent(const QVariantMap& strings, const QString& number) const;
 
 Q_SIGNALS:
     void stringsChanged();
 
 private:
+    void attach(App& app) override;
+    void sync() override { refresh(); }
     void refresh();
-    CoreHost* host_ = nullptr;
     QString lang_;
     QVariantMap strings_;
 };

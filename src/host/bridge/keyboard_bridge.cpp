@@ -4,13 +4,11 @@
 
 #include "host/items/keystroke_frame.h"
 #include "host/core_host.h"
+#include "host/qt_text.h"
 #include "text/utf.h"
 
 namespace zv::host {
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Whether a label holds Arabic-script characters, which the Arabic-script face draws.
 bool isArabic(const std::string& utf8) {
@@ -31,90 +29,38 @@ QString kindName(KeyKind kind) {
     return QStringLiteral("typing");
 }
 
-}  // namespace
+const RowRole<KeyRow> KEY_ROLES[] = {
+    {"code", [](const KeyRow& r) { return qs(r.key->code); }},
+    {"kind", [](const KeyRow& r) { return kindName(r.key->kind); }},
+    {"row", [](const KeyRow& r) { return r.key->row; }},
+    {"col", [](const KeyRow& r) { return r.place.col; }},
+    {"rowKeys", [](const KeyRow& r) { return r.place.rowKeys; }},
+    {"weight", [](const KeyRow& r) { return r.key->weight; }},
+    {"weightBefore", [](const KeyRow& r) { return r.place.before; }},
+    {"rowWeight", [](const KeyRow& r) { return r.place.rowWeight; }},
+    {"finger", [](const KeyRow& r) { return qs(r.key->finger); }},
+    {"mainLabel", [](const KeyRow& r) { return qs(r.key->mainLabel); }},
+    {"mainArabic", [](const KeyRow& r) { return r.mainArabic; }},
+    {"shiftLabel", [](const KeyRow& r) { return qs(r.key->shiftLabel); }},
+    {"shiftArabic", [](const KeyRow& r) { return r.shiftArabic; }},
+    {"latinLabel", [](const KeyRow& r) { return qs(r.key->latinLabel); }},
+    {"caption", [](const KeyRow& r) { return qs(r.key->caption); }},
+    {"bump", [](const KeyRow& r) { return r.key->bump; }},
+    {"zoneAccent", [](const KeyRow& r) { return keyZoneMix(r.key->finger).accentShare; }},
+    {"zoneOpacity", [](const KeyRow& r) { return keyZoneMix(r.key->finger).opacity; }},
+    {"next", [](const KeyRow& r) { return r.key->has(KEY_NEXT); }},
+    {"nextShift", [](const KeyRow& r) { return r.key->has(KEY_NEXT_SHIFT); }},
+    {"pressed", [](const KeyRow& r) { return r.key->has(KEY_PRESSED); }},
+    {"flashErr", [](const KeyRow& r) { return r.key->has(KEY_FLASH_ERR); }},
+    {"heatNa", [](const KeyRow& r) { return r.key->has(KEY_HEAT_NA); }},
+    {"heatShare", [](const KeyRow& r) { return r.key->heatShare ? *r.key->heatShare : -1; }},
+    {"heatTag", [](const KeyRow& r) { return qs(r.key->heatTag); }},
+};
 
-int KeyListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !keys_ ? 0 : static_cast<int>(keys_->size());
-}
-
-QVariant KeyListModel::data(const QModelIndex& index, int role) const {
-    if (!keys_ || !index.isValid() || index.row() >= static_cast<int>(keys_->size())) return {};
-    const auto row = static_cast<std::size_t>(index.row());
-    const KeyView& key = (*keys_)[row];
-    const Place& place = places_[row];
-    switch (role) {
-        case CodeRole: return qs(key.code);
-        case KindRole: return kindName(key.kind);
-        case RowRole: return key.row;
-        case ColRole: return place.col;
-        case RowKeysRole: return place.rowKeys;
-        case WeightRole: return key.weight;
-        case WeightBeforeRole: return place.before;
-        case RowWeightRole: return place.rowWeight;
-        case FingerRole: return qs(key.finger);
-        case MainLabelRole: return qs(key.mainLabel);
-        case MainArabicRole: return isArabic(key.mainLabel);
-        case ShiftLabelRole: return qs(key.shiftLabel);
-        case ShiftArabicRole: return isArabic(key.shiftLabel);
-        case LatinLabelRole: return qs(key.latinLabel);
-        case CaptionRole: return qs(key.caption);
-        case BumpRole: return key.bump;
-        case ZoneAccentRole: return keyZoneMix(key.finger).accentShare;
-        case ZoneOpacityRole: return keyZoneMix(key.finger).opacity;
-        case NextRole: return key.has(KEY_NEXT);
-        case NextShiftRole: return key.has(KEY_NEXT_SHIFT);
-        case PressedRole: return key.has(KEY_PRESSED);
-        case FlashErrRole: return key.has(KEY_FLASH_ERR);
-        case HeatNaRole: return key.has(KEY_HEAT_NA);
-        case HeatShareRole: return key.heatShare ? *key.heatShare : -1;
-        case HeatTagRole: return qs(key.heatTag);
-        default: return {};
-    }
-}
-
-QHash<int, QByteArray> KeyListModel::roleNames() const {
-    return {{CodeRole, "code"},
-            {KindRole, "kind"},
-            {RowRole, "row"},
-            {ColRole, "col"},
-            {RowKeysRole, "rowKeys"},
-            {WeightRole, "weight"},
-            {WeightBeforeRole, "weightBefore"},
-            {RowWeightRole, "rowWeight"},
-            {FingerRole, "finger"},
-            {MainLabelRole, "mainLabel"},
-            {MainArabicRole, "mainArabic"},
-            {ShiftLabelRole, "shiftLabel"},
-            {ShiftArabicRole, "shiftArabic"},
-            {LatinLabelRole, "latinLabel"},
-            {CaptionRole, "caption"},
-            {BumpRole, "bump"},
-            {ZoneAccentRole, "zoneAccent"},
-            {ZoneOpacityRole, "zoneOpacity"},
-            {NextRole, "next"},
-            {NextShiftRole, "nextShift"},
-            {PressedRole, "pressed"},
-            {FlashErrRole, "flashErr"},
-            {HeatNaRole, "heatNa"},
-            {HeatShareRole, "heatShare"},
-            {HeatTagRole, "heatTag"}};
-}
-
-const KeyView* KeyListModel::keyAt(int row) const {
-    if (!keys_ || row < 0 || row >= static_cast<int>(keys_->size())) return nullptr;
-    return &(*keys_)[static_cast<std::size_t>(row)];
-}
-
-const KeyListModel::Place* KeyListModel::placeAt(int row) const {
-    if (row < 0 || row >= static_cast<int>(places_.size())) return nullptr;
-    return &places_[static_cast<std::size_t>(row)];
-}
-
-void KeyListModel::measure() {
-    places_.clear();
-    if (!keys_) return;
-    const auto& keys = *keys_;
-    places_.resize(keys.size());
+// The board's keys with their places, row by row.
+std::vector<KeyRow> keyRows(const std::vector<KeyView>& keys) {
+    std::vector<KeyRow> rows;
+    rows.reserve(keys.size());
     std::size_t start = 0;
     while (start < keys.size()) {
         std::size_t end = start;
@@ -122,24 +68,42 @@ void KeyListModel::measure() {
         while (end < keys.size() && keys[end].row == keys[start].row) total += keys[end++].weight;
         double before = 0;
         for (std::size_t k = start; k < end; ++k) {
-            places_[k] = {static_cast<int>(k - start), static_cast<int>(end - start), before, total};
-            before += keys[k].weight;
+            const KeyView& key = keys[k];
+            rows.push_back({&key,
+                            {static_cast<int>(k - start), static_cast<int>(end - start), before, total},
+                            isArabic(key.mainLabel),
+                            isArabic(key.shiftLabel)});
+            before += key.weight;
         }
         start = end;
     }
+    return rows;
+}
+
+}  // namespace
+
+KeyListModel::KeyListModel(QObject* parent)
+    : RowModel(parent, KEY_ROLES),
+      stateRoles_{role("next"), role("nextShift"), role("pressed"), role("flashErr")} {}
+
+const KeyView* KeyListModel::keyAt(int row) const {
+    const KeyRow* r = rowAt(row);
+    return r ? r->key : nullptr;
+}
+
+const KeyListModel::Place* KeyListModel::placeAt(int row) const {
+    const KeyRow* r = rowAt(row);
+    return r ? &r->place : nullptr;
 }
 
 void KeyListModel::setKeys(const std::vector<KeyView>* keys) {
-    beginResetModel();
-    keys_ = keys;
-    measure();
-    endResetModel();
+    resetRows(keys ? keyRows(*keys) : std::vector<KeyRow>{});
 }
 
 void KeyListModel::stateChanged(std::size_t row) {
-    const QModelIndex at = index(static_cast<int>(row));
-    if (!at.isValid()) return;  // a change held past a keystroke's frame, of a board since rebuilt
-    Q_EMIT dataChanged(at, at, {NextRole, NextShiftRole, PressedRole, FlashErrRole});
+    // A change held past a keystroke's frame, of a board since rebuilt, may be past the end.
+    if (row >= rows_.size()) return;
+    rowsChanged(static_cast<int>(row), static_cast<int>(row), stateRoles_);
 }
 
 void PassiveBoardModel::setLang(const QString& lang) {
@@ -162,7 +126,7 @@ void PassiveBoardModel::rebuild() {
         HeatFn fn;
         if (heat_.isValid() && !heat_.isNull()) {
             fn = [&values](std::u32string_view base) -> std::optional<double> {
-                const auto it = values.constFind(QString::fromStdString(text::toUtf8(base)));
+                const auto it = values.constFind(qs(text::toUtf8(base)));
                 if (it == values.constEnd() || it->isNull()) return std::nullopt;
                 return it->toDouble();
             };
@@ -173,34 +137,19 @@ void PassiveBoardModel::rebuild() {
     Q_EMIT changed();
 }
 
-KeyboardBridge::KeyboardBridge(QObject* parent) : QObject(parent), keys_(this) {}
+KeyboardBridge::KeyboardBridge(QObject* parent) : Bridge(parent), keys_(this) {}
 
-void KeyboardBridge::setHost(CoreHost* host) {
-    host_ = host;
-    connect(host, &CoreHost::attach, this, &KeyboardBridge::attach);
-}
-
-void KeyboardBridge::attach() {
-    Keyboard& keyboard = host_->app().keyboard;
+void KeyboardBridge::attach(App& app) {
+    Keyboard& keyboard = app.keyboard;
     keys_.setKeys(&keyboard.keys());
-    keyboard.rebuilt.add([this, &keyboard] {
-        keys_.setKeys(&keyboard.keys());
-        Q_EMIT rebuilt();
-    });
+    keyboard.rebuilt.add([this, &keyboard] { keys_.setKeys(&keyboard.keys()); });
     keyboard.keyChanged.add([this](std::size_t row) {
         KeystrokeFrame::instance().afterKeystroke(this, [this, row] { keys_.stateChanged(row); });
     });
-    Q_EMIT rebuilt();
-}
-
-QString KeyboardBridge::lang() const {
-    if (!host_) return {};
-    const auto lang = host_->app().keyboard.currentLang();
-    return lang ? qs(langCode(*lang)) : QString();
 }
 
 void KeyboardBridge::press(int index) {
-    if (host_ && index >= 0) host_->app().keyboard.pointerPress(static_cast<std::size_t>(index));
+    if (host() && index >= 0) app().keyboard.pointerPress(static_cast<std::size_t>(index));
 }
 
 }  // namespace zv::host

@@ -5,21 +5,18 @@
 #include "host/core_host.h"
 
 namespace zv::host {
-const Run* PracticeBridge::run() const { return host_ ? host_->app().engine.run() : nullptr; }
+
+const Run* PracticeBridge::run() const { return host() ? app().engine.run() : nullptr; }
 
 void PracticeBridge::newText() {
-    if (host_) host_->app().startFreePractice();
+    if (host()) app().startFreePractice();
 }
 
 void PracticeBridge::restart() {
-    if (host_) host_->app().engine.restart();
+    if (host()) app().engine.restart();
 }
 
-void PracticeBridge::layOut(const Run& run) {
-    const bool rtl = run.dir() == Dir::rtl;
-    rtl_ = rtl;
-    Q_EMIT layoutChanged();
-}
+void PracticeBridge::layOut(const Run&) { Q_EMIT layoutChanged(); }
 
 void PracticeBridge::appendCells(const Run&, std::size_t) { Q_EMIT cellsAppended(); }
 
@@ -30,16 +27,15 @@ void PracticeBridge::cellsChanged(const Run&, std::size_t from, std::size_t coun
 void PracticeBridge::scrollToCurrent(const Run& run) { Q_EMIT currentMoved(static_cast<int>(run.i)); }
 
 void PracticeBridge::setLabel(const Run& run) {
-    mode_ = QString::fromStdString(run.mode);
-    labelTime_ = run.timed() ? QString::fromStdString(fmtTime(run.durationSec)) : QString();
+    mode_ = qs(run.mode);
+    labelTime_ = run.timed() ? qs(fmtTime(run.durationSec)) : QString();
     // Lessons run in the interface language, so the run's language names both.
-    lessonLabel_ = run.mode == "lesson" ? QString::fromStdString(zv::lessonLabel(run.lang, run.lang, run.lessonId))
-                                        : QString();
+    lessonLabel_ = run.mode == "lesson" ? qs(zv::lessonLabel(run.lang, run.lang, run.lessonId)) : QString();
     Q_EMIT labelChanged();
 }
 
 void PracticeBridge::setLabelTime(const std::string& time) {
-    labelTime_ = QString::fromStdString(time);
+    labelTime_ = qs(time);
     Q_EMIT labelChanged();
 }
 

@@ -1,20 +1,19 @@
 #pragma once
-// The practice run as QML sees it: live statistics, the label, the text's direction, and the
-// cell changes that the text view repaints. Implements the engine's display port.
+// The practice run as QML sees it: live statistics, the label, and the layout and cell changes
+// that the text view repaints. Implements the engine's display port.
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include "host/bridge/singleton_instance.h"
+#include "host/bridge/bridge.h"
 
 #include "engine/engine.h"
+#include "host/qt_text.h"
 
 namespace zv::host {
 
-class CoreHost;
-
-class PracticeBridge final : public QObject, public PracticeDisplay, public SingletonInstance<PracticeBridge> {
+class PracticeBridge final : public Bridge, public PracticeDisplay, public SingletonInstance<PracticeBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Practice)
     QML_SINGLETON
@@ -26,22 +25,18 @@ class PracticeBridge final : public QObject, public PracticeDisplay, public Sing
     Q_PROPERTY(QString labelTime READ labelTime NOTIFY labelChanged)
     // A lesson run's label (number and targets); empty in other modes.
     Q_PROPERTY(QString lessonLabel READ lessonLabel NOTIFY labelChanged)
-    Q_PROPERTY(bool rtl READ rtl NOTIFY layoutChanged)
 
 public:
     // Not default-constructible, so QML takes the instance from create().
-    explicit PracticeBridge(QObject* parent) : QObject(parent) {}
+    explicit PracticeBridge(QObject* parent) : Bridge(parent) {}
 
-    void setHost(CoreHost* host) { host_ = host; }
-
-    QString wpm() const { return QString::fromStdString(stats_.wpm); }
-    QString acc() const { return QString::fromStdString(stats_.acc); }
-    QString time() const { return QString::fromStdString(stats_.time); }
-    QString err() const { return QString::fromStdString(stats_.err); }
+    QString wpm() const { return qs(stats_.wpm); }
+    QString acc() const { return qs(stats_.acc); }
+    QString time() const { return qs(stats_.time); }
+    QString err() const { return qs(stats_.err); }
     QString mode() const { return mode_; }
     QString labelTime() const { return labelTime_; }
     QString lessonLabel() const { return lessonLabel_; }
-    bool rtl() const { return rtl_; }
 
     // The current run, for the text view; null before the first run.
     const Run* run() const;
@@ -67,13 +62,11 @@ Q_SIGNALS:
     void currentMoved(int index);
 
 private:
-    CoreHost* host_ = nullptr;
     LiveStats stats_;
     bool statsHeld_ = false;  // a change of the figures waits for a keystroke's frame
     QString mode_ = QStringLiteral("free");
     QString labelTime_;
     QString lessonLabel_;
-    bool rtl_ = true;
 };
 
 }  // namespace zv::host

@@ -1,6 +1,7 @@
 #include "host/bridge/result_bridge.h"
 
 #include "host/core_host.h"
+#include "host/qt_text.h"
 #include "i18n/numbers.h"
 
 namespace zv::host {
@@ -8,40 +9,37 @@ namespace {
 QString whole(double x) { return QString::number(static_cast<qint64>(roundHalfUp(x))); }
 }  // namespace
 
-void ResultBridge::setHost(CoreHost* host) {
-    host_ = host;
-    connect(host, &CoreHost::attach, this, [this] {
-        // The dialog's content is filled just before it opens.
-        host_->app().shell.changed.add([this](Shell::Change change) {
-            if (change == Shell::Change::lock && host_->app().shell.resultOpen()) refresh();
-        });
+void ResultBridge::attach(App& app) {
+    // The dialog's content is filled just before it opens.
+    app.shell.changed.add([this](Shell::Change change) {
+        if (change == Shell::Change::lock && this->app().shell.resultOpen()) refresh();
     });
 }
 
 void ResultBridge::refresh() {
-    const App& app = host_->app();
+    const App& app = host()->app();
     const auto& result = app.resultDialog.result();
     if (!result) return;
     const ResultDialogState& dialog = app.resultDialog;
-    titleKey_ = QString::fromStdString(dialog.titleKey());
+    titleKey_ = qs(dialog.titleKey());
     starCount_ = dialog.starCount();
     starsLit_ = dialog.starsLit();
     wpm_ = whole(result->wpm);
-    acc_ = QString::fromStdString(percentText(app.shell.uiLang(), whole(result->acc).toStdString()));
+    acc_ = qs(percentText(app.shell.uiLang(), whole(result->acc).toStdString()));
     errors_ = QString::number(result->errors);
-    time_ = QString::fromStdString(fmtTime(result->seconds));
+    time_ = qs(fmtTime(result->seconds));
     record_ = result->isRecord.value_or(false);
     nextShown_ = dialog.nextShown();
-    nextKey_ = QString::fromStdString(dialog.nextKey());
+    nextKey_ = qs(dialog.nextKey());
     Q_EMIT changed();
 }
 
 void ResultBridge::again() {
-    App& app = host_->app();
+    App& app = host()->app();
     app.shell.closeModal();
     app.engine.restart();
 }
 
-void ResultBridge::next() { host_->app().engine.resultNext(); }
+void ResultBridge::next() { app().engine.resultNext(); }
 
 }  // namespace zv::host

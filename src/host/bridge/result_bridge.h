@@ -5,13 +5,11 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include "host/bridge/singleton_instance.h"
+#include "host/bridge/bridge.h"
 
 namespace zv::host {
 
-class CoreHost;
-
-class ResultBridge final : public QObject, public SingletonInstance<ResultBridge> {
+class ResultBridge final : public Bridge, public SingletonInstance<ResultBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Result)
     QML_SINGLETON
@@ -28,8 +26,7 @@ class ResultBridge final : public QObject, public SingletonInstance<ResultBridge
 
 public:
     // Not default-constructible, so QML takes the instance from create().
-    explicit ResultBridge(QObject* parent) : QObject(parent) {}
-    void setHost(CoreHost* host);
+    explicit ResultBridge(QObject* parent) : Bridge(parent) {}
 
     QString titleKey() const { return titleKey_; }
     int starCount() const { return starCount_; }
@@ -49,9 +46,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void attach(App& app) override;
     void refresh();
 
-    CoreHost* host_ = nullptr;
     QString titleKey_ = QStringLiteral("result.done");
     int starCount_ = 0;
     int starsLit_ = 0;

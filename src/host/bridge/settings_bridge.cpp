@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 #include "host/core_host.h"
+#include "host/qt_text.h"
 #include "i18n/numbers.h"
 #include "look/themes.h"
 #include "settings/settings.h"
@@ -11,58 +12,54 @@
 namespace zv::host {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 QString hex(const Rgba& c) { return QColor(c.r(), c.g(), c.b()).name(); }
 
 }  // namespace
 
-SettingsBridge::SettingsBridge(QObject* parent) : QObject(parent) {}
+SettingsBridge::SettingsBridge(QObject* parent) : Bridge(parent) {}
 
-void SettingsBridge::setHost(CoreHost* host) {
-    host_ = host;
-    connect(host, &CoreHost::attach, this, [this] {
-        host_->app().settings.changed.add([this](Settings::Change change) {
-            if (change == Settings::Change::values) Q_EMIT valuesChanged();
-            else Q_EMIT resetChanged();
-        });
-    });
-    connect(host, &CoreHost::booted, this, [this] {
-        Q_EMIT valuesChanged();
-        Q_EMIT resetChanged();
+void SettingsBridge::attach(App& app) {
+    app.settings.changed.add([this](Settings::Change change) {
+        if (change == Settings::Change::values) Q_EMIT valuesChanged();
+        else Q_EMIT resetChanged();
     });
 }
 
-QString SettingsBridge::lang() const { return host_ ? qs(host_->app().settings.lang()) : QString(); }
-QString SettingsBridge::theme() const { return host_ ? qs(host_->app().settings.theme()) : QString(); }
-QString SettingsBridge::mode() const { return host_ ? qs(host_->app().settings.mode()) : QString(); }
-bool SettingsBridge::soundOn() const { return host_ && host_->app().settings.soundOn(); }
-QString SettingsBridge::soundType() const { return host_ ? qs(host_->app().settings.soundType()) : QString(); }
-double SettingsBridge::volume() const { return host_ ? host_->app().settings.volume() : 0; }
-QString SettingsBridge::fontSize() const { return host_ ? qs(host_->app().settings.fontSize()) : QString(); }
-bool SettingsBridge::showKeyboard() const { return host_ && host_->app().settings.showKeyboard(); }
-bool SettingsBridge::showLatinHints() const { return host_ && host_->app().settings.showLatinHints(); }
-bool SettingsBridge::showFingers() const { return host_ && host_->app().settings.showFingers(); }
+void SettingsBridge::sync() {
+    Q_EMIT valuesChanged();
+    Q_EMIT resetChanged();
+}
+
+QString SettingsBridge::lang() const { return host() ? qs(app().settings.lang()) : QString(); }
+QString SettingsBridge::theme() const { return host() ? qs(app().settings.theme()) : QString(); }
+QString SettingsBridge::mode() const { return host() ? qs(app().settings.mode()) : QString(); }
+bool SettingsBridge::soundOn() const { return host() && app().settings.soundOn(); }
+QString SettingsBridge::soundType() const { return host() ? qs(app().settings.soundType()) : QString(); }
+double SettingsBridge::volume() const { return host() ? app().settings.volume() : 0; }
+QString SettingsBridge::fontSize() const { return host() ? qs(app().settings.fontSize()) : QString(); }
+bool SettingsBridge::showKeyboard() const { return host() && app().settings.showKeyboard(); }
+bool SettingsBridge::showLatinHints() const { return host() && app().settings.showLatinHints(); }
+bool SettingsBridge::showFingers() const { return host() && app().settings.showFingers(); }
 
 double SettingsBridge::dailyGoal() const {
-    if (!host_) return 0;
-    const Json& goal = host_->app().settings.dailyGoal();
+    if (!host()) return 0;
+    const Json& goal = app().settings.dailyGoal();
     return goal.is_number() ? goal.get<double>() : 0;
 }
 
 QString SettingsBridge::dailyGoalText() const {
-    if (!host_) return {};
-    const Json& goal = host_->app().settings.dailyGoal();
+    if (!host()) return {};
+    const Json& goal = app().settings.dailyGoal();
     if (goal.is_number()) {
         // A stored 12.0 reads "12", in the interface language's marks.
-        return qs(numberText(host_->app().shell.uiLang(), goal.get<double>(), 2));
+        return qs(numberText(app().shell.uiLang(), goal.get<double>(), 2));
     }
     return qs(goal.is_string() ? goal.get<std::string>() : goal.dump());
 }
 
-bool SettingsBridge::resetArmed() const { return host_ && host_->app().settings.resetArmed(); }
+bool SettingsBridge::resetArmed() const { return host() && app().settings.resetArmed(); }
 QString SettingsBridge::resetLabelKey() const {
-    return qs(host_ ? host_->app().settings.resetLabelKey() : Settings::RESET_KEY);
+    return qs(host() ? app().settings.resetLabelKey() : Settings::RESET_KEY);
 }
 
 QVariantList SettingsBridge::themes() const {
@@ -104,21 +101,21 @@ QVariantList SettingsBridge::textSizes() const { return optionList(FONT_SIZE_OPT
 
 // ---------------------------------------------------------------------------------------------
 
-void SettingsBridge::chooseLang(const QString& code) { host_->app().settings.chooseLang(code.toStdString()); }
-void SettingsBridge::chooseTheme(const QString& theme) { host_->app().settings.chooseTheme(theme.toStdString()); }
-void SettingsBridge::chooseMode(const QString& mode) { host_->app().settings.chooseMode(mode.toStdString()); }
-void SettingsBridge::setSoundOn(bool on) { host_->app().settings.setSoundOn(on); }
+void SettingsBridge::chooseLang(const QString& code) { app().settings.chooseLang(code.toStdString()); }
+void SettingsBridge::chooseTheme(const QString& theme) { app().settings.chooseTheme(theme.toStdString()); }
+void SettingsBridge::chooseMode(const QString& mode) { app().settings.chooseMode(mode.toStdString()); }
+void SettingsBridge::setSoundOn(bool on) { app().settings.setSoundOn(on); }
 void SettingsBridge::chooseSoundType(const QString& type) {
-    host_->app().settings.chooseSoundType(type.toStdString());
+    app().settings.chooseSoundType(type.toStdString());
 }
-void SettingsBridge::setVolume(double volume) { host_->app().settings.setVolume(volume); }
+void SettingsBridge::setVolume(double volume) { app().settings.setVolume(volume); }
 void SettingsBridge::chooseFontSize(const QString& size) {
-    host_->app().settings.chooseFontSize(size.toStdString());
+    app().settings.chooseFontSize(size.toStdString());
 }
-void SettingsBridge::setShowKeyboard(bool on) { host_->app().settings.setShowKeyboard(on); }
-void SettingsBridge::setShowLatinHints(bool on) { host_->app().settings.setShowLatinHints(on); }
-void SettingsBridge::setShowFingers(bool on) { host_->app().settings.setShowFingers(on); }
-void SettingsBridge::setDailyGoal(double minutes) { host_->app().settings.setDailyGoal(minutes); }
-void SettingsBridge::pressReset() { host_->app().settings.pressReset(); }
+void SettingsBridge::setShowKeyboard(bool on) { app().settings.setShowKeyboard(on); }
+void SettingsBridge::setShowLatinHints(bool on) { app().settings.setShowLatinHints(on); }
+void SettingsBridge::setShowFingers(bool on) { app().settings.setShowFingers(on); }
+void SettingsBridge::setDailyGoal(double minutes) { app().settings.setDailyGoal(minutes); }
+void SettingsBridge::pressReset() { app().settings.pressReset(); }
 
 }  // namespace zv::host

@@ -7,13 +7,11 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "host/bridge/singleton_instance.h"
+#include "host/bridge/bridge.h"
 
 namespace zv::host {
 
-class CoreHost;
-
-class SettingsBridge final : public QObject, public SingletonInstance<SettingsBridge> {
+class SettingsBridge final : public Bridge, public SingletonInstance<SettingsBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Settings)
     QML_SINGLETON
@@ -42,7 +40,6 @@ class SettingsBridge final : public QObject, public SingletonInstance<SettingsBr
 
 public:
     explicit SettingsBridge(QObject* parent);
-    void setHost(CoreHost* host);
 
     QString lang() const;
     QString theme() const;
@@ -84,7 +81,8 @@ Q_SIGNALS:
     void resetChanged();
 
 private:
-    CoreHost* host_ = nullptr;
+    void attach(App& app) override;
+    void sync() override;
 };
 
 }  // namespace zv::host

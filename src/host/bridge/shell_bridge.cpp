@@ -1,44 +1,31 @@
 #include "host/bridge/shell_bridge.h"
 
 #include "host/core_host.h"
+#include "host/qt_text.h"
 #include "i18n/direction.h"
 
 namespace zv::host {
 namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+const RowRole<ToastRow> TOAST_ROLES[] = {
+    {"toastId", [](const ToastRow& r) { return QVariant::fromValue(r.id); }},
+    {"icon", [](const ToastRow& r) { return r.icon; }},
+    {"message", [](const ToastRow& r) { return r.msg; }},
+    {"out", [](const ToastRow& r) { return r.out; }},
+};
+
 }  // namespace
 
-int ToastModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
+ToastModel::ToastModel(QObject* parent) : RowModel(parent, TOAST_ROLES) {}
 
-QVariant ToastModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rows_.size()) return {};
-    const Row& row = rows_[index.row()];
-    switch (role) {
-        case IdRole: return QVariant::fromValue(row.id);
-        case IconRole: return row.icon;
-        case MessageRole: return row.msg;
-        case OutRole: return row.out;
-        default: return {};
-    }
-}
+void ToastModel::clear() { resetRows({}); }
 
-QHash<int, QByteArray> ToastModel::roleNames() const {
-    return {{IdRole, "toastId"}, {IconRole, "icon"}, {MessageRole, "message"}, {OutRole, "out"}};
-}
-
-void ToastModel::clear() {
-    beginResetModel();
-    rows_.clear();
-    endResetModel();
-}
-
-void ToastModel::sync() {
-    const auto& toasts = host_->app().shell.toasts();
+void ToastModel::sync(const Shell& shell) {
+    const auto& toasts = shell.toasts();
+    const auto count = [this] { return static_cast<int>(rows_.size()); };
     // Toasts leave from the front and arrive at the back; states change in place.
     int gone = 0;
-    while (gone < rows_.size() &&
+    while (gone < count() &&
            std::none_of(toasts.begin(), toasts.end(),
                         [&](const Toast& t) { return t.id == rows_[gone].id; }))
         ++gone;
@@ -47,19 +34,20 @@ void ToastModel::sync() {
         rows_.erase(rows_.begin(), rows_.begin() + gone);
         endRemoveRows();
     }
-    for (int k = 0; k < rows_.size(); ++k) {
+    static const QList<int> outRole{role("out")};
+    for (int k = 0; k < count(); ++k) {
         const auto it = std::find_if(toasts.begin(), toasts.end(),
                                      [&](const Toast& t) { return t.id == rows_[k].id; });
         if (it != toasts.end() && it->out != rows_[k].out) {
             rows_[k].out = it->out;
-            Q_EMIT dataChanged(index(k), index(k), {OutRole});
+            rowsChanged(k, k, outRole);
         }
     }
-    const auto known = static_cast<std::size_t>(rows_.size());
+    const auto known = rows_.size();
     if (toasts.size() > known) {
         beginInsertRows({}, static_cast<int>(known), static_cast<int>(toasts.size()) - 1);
         // A message laid out in the interface's direction, like every text of the string map.
-        const Lang lang = host_->app().shell.uiLang();
+        const Lang lang = shell.uiLang();
         for (std::size_t k = known; k < toasts.size(); ++k) {
             rows_.push_back({toasts[k].id, qs(toasts[k].icon), qs(inDirection(lang, toasts[k].msg)),
                              toasts[k].out});
@@ -68,55 +56,39 @@ void ToastModel::sync() {
     }
 }
 
-ShellBridge::ShellBridge(QObject* parent) : QObject(parent), toasts_(this) {}
+ShellBridge::ShellBridge(QObject* parent) : Bridge(parent), toasts_(this) {}
 
-void ShellBridge::setHost(CoreHost* host) {
-    host_ = host;
-    toasts_.setHost(host);
-    connect(host, &CoreHost::attach, this, &ShellBridge::attach);
-    connect(host, &CoreHost::booted, this, &ShellBridge::refreshAll);
-}
-
-void ShellBridge::attach() {
+void ShellBridge::attach(App& app) {
     toasts_.clear();  // a fresh boot starts with no toasts and numbers them anew
-    host_->app().shell.changed.add([this](Shell::Change change) {
+    app.shell.changed.add([this](Shell::Change change) {
         switch (change) {
             case Shell::Change::screen: Q_EMIT screenChanged(); break;
             case Shell::Change::lock: Q_EMIT lockChanged(); break;
-            case Shell::Change::toasts: toasts_.sync(); break;
+            case Shell::Change::toasts: toasts_.sync(this->app().shell); break;
             case Shell::Change::appearance: Q_EMIT appearanceChanged(); break;
         }
     });
-    host_->app().recorder.streakChanged.add([this] { Q_EMIT streakChanged(); });
+    app.recorder.streakChanged.add([this] { Q_EMIT streakChanged(); });
 }
 
-void ShellBridge::refreshAll() {
+void ShellBridge::sync() {
     Q_EMIT screenChanged();
     Q_EMIT lockChanged();
     Q_EMIT appearanceChanged();
     Q_EMIT streakChanged();
-    toasts_.sync();
+    toasts_.sync(app().shell);
 }
 
 QString ShellBridge::screen() const {
-    return host_ ? qs(std::string(screenId(host_->app().shell.screen()))) : QStringLiteral("home");
+    return host() ? qs(screenId(app().shell.screen())) : QStringLiteral("home");
 }
-bool ShellBridge::resultOpen() const { return host_ && host_->app().shell.resultOpen(); }
-bool ShellBridge::panelOpen() const { return host_ && host_->app().shell.panelOpen(); }
-bool ShellBridge::uiLocked() const { return host_ && host_->app().shell.uiLocked(); }
-QString ShellBridge::theme() const { return host_ ? qs(host_->app().shell.appearance().theme) : "atlas"; }
-QString ShellBridge::mode() const { return host_ ? qs(host_->app().shell.appearance().mode) : "dark"; }
-QString ShellBridge::fontsize() const {
-    return host_ ? qs(host_->app().shell.appearance().fontsize) : "normal";
-}
-bool ShellBridge::kb() const { return !host_ || host_->app().shell.appearance().kb; }
-bool ShellBridge::latin() const { return !host_ || host_->app().shell.appearance().latin; }
-bool ShellBridge::fingers() const { return !host_ || host_->app().shell.appearance().fingers; }
-QString ShellBridge::lang() const { return host_ ? qs(host_->app().shell.appearance().lang) : "ug"; }
-bool ShellBridge::rtl() const { return !host_ || host_->app().shell.appearance().rtl; }
+bool ShellBridge::resultOpen() const { return host() && app().shell.resultOpen(); }
+bool ShellBridge::panelOpen() const { return host() && app().shell.panelOpen(); }
+bool ShellBridge::uiLocked() const { return host() && app().shell.uiLocked(); }
+bool ShellBridge::rtl() const { return !host() || app().shell.appearance().rtl; }
 
 int ShellBridge::streak() const {
-    return host_ ? static_cast<int>(host_->app().recorder.streakNumber()) : 0;
+    return host() ? static_cast<int>(app().recorder.streakNumber()) : 0;
 }
 
 void ShellBridge::setReducedMotion(bool on) {
@@ -125,14 +97,12 @@ void ShellBridge::setReducedMotion(bool on) {
     Q_EMIT reducedMotionChanged();
 }
 
-void ShellBridge::showScreen(const QString& id) { host_->app().shell.showScreen(id.toStdString()); }
-void ShellBridge::escape() { host_->app().shell.escape(); }
-void ShellBridge::pressOverlay() { host_->app().shell.pressOverlay(); }
-void ShellBridge::openPanel() { host_->app().settings.openPanel(); }
-void ShellBridge::closePanel() { host_->app().settings.closePanel(); }
-void ShellBridge::closeModal() { host_->app().shell.closeModal(); }
+void ShellBridge::showScreen(const QString& id) { app().shell.showScreen(id.toStdString()); }
+void ShellBridge::pressOverlay() { app().shell.pressOverlay(); }
+void ShellBridge::openPanel() { app().settings.openPanel(); }
+void ShellBridge::closePanel() { app().settings.closePanel(); }
 bool ShellBridge::openExternal(const QString& url) {
-    return host_->app().shell.openExternal(url.toStdString());
+    return app().shell.openExternal(url.toStdString());
 }
 
 }  // namespace zv::host

@@ -1,12 +1,11 @@
 #include "host/bridge/stats_bridge.h"
 
 #include "host/core_host.h"
+#include "host/qt_text.h"
 #include "i18n/direction.h"
 
 namespace zv::host {
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QString num(double v) { return QString::number(v, 'g', 10); }
 
@@ -51,84 +50,54 @@ QString alignName(ChartAlign align) {
     return QStringLiteral("centre");
 }
 
+const RowRole<TotalCard> TOTAL_ROLES[] = {
+    {"value", [](const TotalCard& c) { return qs(c.value); }},
+    {"labelKey", [](const TotalCard& c) { return qs(c.labelKey); }},
+};
+
+const RowRole<HistoryRow> HISTORY_ROLES[] = {
+    {"date", [](const HistoryRow& r) { return qs(r.date); }},
+    {"lang", [](const HistoryRow& r) { return qs(r.lang); }},
+    {"langText", [](const HistoryRow& r) { return qs(r.langText); }},
+    {"modeText", [](const HistoryRow& r) { return qs(r.modeText); }},
+    {"wpm", [](const HistoryRow& r) { return qs(r.wpm); }},
+    {"acc", [](const HistoryRow& r) { return qs(r.acc); }},
+};
+
 }  // namespace
 
-int StatTotalsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(cards_.size());
-}
-
-QVariant StatTotalsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= static_cast<int>(cards_.size())) return {};
-    const TotalCard& card = cards_[static_cast<std::size_t>(index.row())];
-    switch (role) {
-        case ValueRole: return qs(card.value);
-        case LabelKeyRole: return qs(card.labelKey);
-        default: return {};
-    }
-}
-
-QHash<int, QByteArray> StatTotalsModel::roleNames() const {
-    return {{ValueRole, "value"}, {LabelKeyRole, "labelKey"}};
-}
+StatTotalsModel::StatTotalsModel(QObject* parent) : RowModel(parent, TOTAL_ROLES) {}
 
 void StatTotalsModel::show(const std::array<TotalCard, 4>& cards) {
-    if (cards_.size() != cards.size()) {
-        beginResetModel();
-        cards_.assign(cards.begin(), cards.end());
-        endResetModel();
+    if (rows_.size() != cards.size()) {
+        resetRows({cards.begin(), cards.end()});
         return;
     }
     // Four cards always: their values change in place.
-    cards_.assign(cards.begin(), cards.end());
-    Q_EMIT dataChanged(index(0), index(static_cast<int>(cards_.size()) - 1), {ValueRole, LabelKeyRole});
+    rows_.assign(cards.begin(), cards.end());
+    rowsChanged(0, static_cast<int>(rows_.size()) - 1, {role("value"), role("labelKey")});
 }
 
-int HistoryRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
-
-QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
-    const HistoryRow& row = rows_[static_cast<std::size_t>(index.row())];
-    switch (role) {
-        case DateRole: return qs(row.date);
-        case LangRole: return qs(row.lang);
-        case LangTextRole: return qs(row.langText);
-        case ModeTextRole: return qs(row.modeText);
-        case WpmRole: return qs(row.wpm);
-        case AccRole: return qs(row.acc);
-        default: return {};
-    }
-}
-
-QHash<int, QByteArray> HistoryRowsModel::roleNames() const {
-    return {{DateRole, "date"},         {LangRole, "lang"}, {LangTextRole, "langText"},
-            {ModeTextRole, "modeText"}, {WpmRole, "wpm"},   {AccRole, "acc"}};
-}
+HistoryRowsModel::HistoryRowsModel(QObject* parent) : RowModel(parent, HISTORY_ROLES) {}
 
 void HistoryRowsModel::show(const std::vector<HistoryRow>& rows) {
     // Rebuilt from scratch: a new run shifts every row down by one.
-    beginResetModel();
-    rows_ = rows;
-    endResetModel();
+    resetRows(rows);
 }
 
-void StatsBridge::setHost(CoreHost* host) {
-    host_ = host;
-    connect(host, &CoreHost::attach, this, [this] {
-        Stats& stats = host_->app().stats;
-        stats.rendered.add([this] { show(); });
-        stats.filterChanged.add([this] { readState(); });
-        stats.tabChanged.add([this](ProgressTab) { readState(); });
-        // A fresh App after a reset starts from "all" and the chart tab.
-        readState();
-    });
+void StatsBridge::attach(App& app) {
+    Stats& stats = app.stats;
+    stats.rendered.add([this] { show(); });
+    stats.filterChanged.add([this] { readState(); });
+    stats.tabChanged.add([this](ProgressTab) { readState(); });
+    // A fresh App after a reset starts from "all" and the chart tab.
+    readState();
 }
 
 void StatsBridge::readState() {
-    const Stats& stats = host_->app().stats;
+    const Stats& stats = app().stats;
     const QString filter = qs(stats.filter());
-    const QString tab = QString::fromUtf8(tabId(stats.tab()).data());
+    const QString tab = qs(tabId(stats.tab()));
     if (filter != filter_) {
         filter_ = filter;
         Q_EMIT filterChanged();
@@ -140,9 +109,9 @@ void StatsBridge::readState() {
 }
 
 void StatsBridge::show() {
-    const ProgressView& view = host_->app().stats.view();
+    const ProgressView& view = app().stats.view();
     // Texts made in C++ take the direction rule of the string map's texts.
-    const Lang lang = host_->app().shell.uiLang();
+    const Lang lang = app().shell.uiLang();
     std::array<TotalCard, 4> totals = view.totals;
     for (TotalCard& card : totals) card.value = inDirection(lang, card.value);
     std::vector<HistoryRow> history = view.history;
@@ -181,12 +150,12 @@ void StatsBridge::show() {
 }
 
 void StatsBridge::setFilter(const QString& filter) {
-    if (host_) host_->app().stats.setFilter(filter.toStdString());
+    if (host()) app().stats.setFilter(filter.toStdString());
 }
 
 void StatsBridge::setTab(const QString& tab) {
-    if (!host_) return;
-    if (auto parsed = parseTab(tab.toStdString())) host_->app().stats.setTab(*parsed);
+    if (!host()) return;
+    if (auto parsed = parseTab(tab.toStdString())) app().stats.setTab(*parsed);
 }
 
 }  // namespace zv::host

@@ -4,7 +4,6 @@
 // the lines, the dots and the rings, and placed labels). Everything is replaced whole at
 // each render of the core's statistics.
 
-#include <QAbstractListModel>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,58 +11,35 @@
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
-#include "host/bridge/singleton_instance.h"
+#include "host/bridge/bridge.h"
+#include "host/bridge/row_model.h"
 #include "progress/stats.h"
 
 namespace zv::host {
 
-class CoreHost;
-
-// The four stat cards: best speed, total time, total characters, sessions.
-class StatTotalsModel : public QAbstractListModel {
+// The four stat cards: best speed, total time, total characters, sessions. Roles: value (as
+// shown); labelKey (progress.best …).
+class StatTotalsModel : public ZV_ROW_MODEL(TotalCard) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the progress bridge")
 public:
-    enum Role {
-        ValueRole = Qt::UserRole + 1,  // as shown
-        LabelKeyRole,                  // progress.best …
-    };
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
+    explicit StatTotalsModel(QObject* parent);
     void show(const std::array<TotalCard, 4>& cards);
-
-private:
-    std::vector<TotalCard> cards_;
 };
 
-// The newest runs first.
-class HistoryRowsModel : public QAbstractListModel {
+// The newest runs first. Roles: date; lang (the language code); langText (its name); modeText;
+// wpm; acc (with its percent sign).
+class HistoryRowsModel : public ZV_ROW_MODEL(HistoryRow) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the progress bridge")
 public:
-    enum Role {
-        DateRole = Qt::UserRole + 1,
-        LangRole,      // the language code
-        LangTextRole,  // its name
-        ModeTextRole,
-        WpmRole,
-        AccRole,       // with its percent sign
-    };
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
+    explicit HistoryRowsModel(QObject* parent);
     void show(const std::vector<HistoryRow>& rows);
-
-private:
-    std::vector<HistoryRow> rows_;
 };
 
-class StatsBridge final : public QObject, public SingletonInstance<StatsBridge> {
+class StatsBridge final : public Bridge, public SingletonInstance<StatsBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Stats)
     QML_SINGLETON
@@ -89,8 +65,7 @@ class StatsBridge final : public QObject, public SingletonInstance<StatsBridge> 
 
 public:
     // Not default-constructible, so QML takes the instance from create().
-    explicit StatsBridge(QObject* parent) : QObject(parent), totals_(this), history_(this) {}
-    void setHost(CoreHost* host);
+    explicit StatsBridge(QObject* parent) : Bridge(parent), totals_(this), history_(this) {}
 
     QString filter() const { return filter_; }
     QString tab() const { return tab_; }
@@ -119,10 +94,10 @@ Q_SIGNALS:
     void rendered();
 
 private:
+    void attach(App& app) override;
     void show();
     void readState();
 
-    CoreHost* host_ = nullptr;
     QString filter_ = QStringLiteral("all");
     QString tab_ = QStringLiteral("chart");
     StatTotalsModel totals_;

@@ -4,35 +4,32 @@
 
 namespace zv::host {
 
-void TimedTestBridge::setHost(CoreHost* host) {
-    host_ = host;
-    const auto sync = [this] {
-        const bool shown = host_->app().testMode.menuShown();
-        if (shown == shown_) return;
-        shown_ = shown;
-        Q_EMIT menuShownChanged();
-    };
-    connect(host, &CoreHost::attach, this, [this, sync] {
-        // The shell reports the menu with the lock's changes.
-        host_->app().shell.changed.add([sync](Shell::Change change) {
-            if (change == Shell::Change::lock) sync();
-        });
+void TimedTestBridge::attach(App& app) {
+    // The shell reports the menu with the lock's changes.
+    app.shell.changed.add([this](Shell::Change change) {
+        if (change == Shell::Change::lock) sync();
     });
-    connect(host, &CoreHost::booted, this, sync);
+}
+
+void TimedTestBridge::sync() {
+    const bool shown = app().testMode.menuShown();
+    if (shown == shown_) return;
+    shown_ = shown;
+    Q_EMIT menuShownChanged();
 }
 
 bool TimedTestBridge::menuShown() const { return shown_; }
 
 void TimedTestBridge::toggleMenu() {
-    if (host_) host_->app().testMode.toggleMenu();
+    if (host()) app().testMode.toggleMenu();
 }
 
 void TimedTestBridge::pressOutside() {
-    if (host_) host_->app().testMode.pressOutside();
+    if (host()) app().testMode.pressOutside();
 }
 
 void TimedTestBridge::choose(int minutes) {
-    if (host_) host_->app().testMode.choose(minutes);
+    if (host()) app().testMode.choose(minutes);
 }
 
 }  // namespace zv::host

@@ -5,13 +5,11 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-#include "host/bridge/singleton_instance.h"
+#include "host/bridge/bridge.h"
 
 namespace zv::host {
 
-class CoreHost;
-
-class TimedTestBridge final : public QObject, public SingletonInstance<TimedTestBridge> {
+class TimedTestBridge final : public Bridge, public SingletonInstance<TimedTestBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(TimedTest)
     QML_SINGLETON
@@ -19,8 +17,7 @@ class TimedTestBridge final : public QObject, public SingletonInstance<TimedTest
 
 public:
     // Not default-constructible, so QML takes the instance from create().
-    explicit TimedTestBridge(QObject* parent) : QObject(parent) {}
-    void setHost(CoreHost* host);
+    explicit TimedTestBridge(QObject* parent) : Bridge(parent) {}
 
     bool menuShown() const;
 
@@ -32,7 +29,9 @@ Q_SIGNALS:
     void menuShownChanged();
 
 private:
-    CoreHost* host_ = nullptr;
+    void attach(App& app) override;
+    void sync() override;
+
     bool shown_ = false;
 };
 

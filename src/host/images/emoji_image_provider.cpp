@@ -9,6 +9,7 @@
 #include <cmath>
 #include <span>
 
+#include "host/qt_text.h"
 #include "look/greyscale.h"
 #include "look/themes.h"
 
@@ -19,7 +20,7 @@ namespace {
 constexpr qsizetype MAX_CODE_POINTS = 8;
 
 QImage draw(const QString& emoji, int pixelSize) {
-    QFont font(QString::fromUtf8(EMOJI_FACE.data(), static_cast<qsizetype>(EMOJI_FACE.size())));
+    QFont font(qs(EMOJI_FACE));
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::PreferAntialias);
     const QFontMetricsF metrics(font);

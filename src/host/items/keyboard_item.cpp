@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/qt_text.h"
 #include "keyboard/keyboard.h"
 
 namespace zv::host {
@@ -44,8 +45,6 @@ const QEasingCurve& ease() {
 qreal progress(qint64 elapsed, qreal duration) {
     return ease().valueForProgress(std::clamp<qreal>(static_cast<qreal>(elapsed) / duration, 0, 1));
 }
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QFont face(const QString& family, qreal px) {
     QFont f;
@@ -438,13 +437,13 @@ void KeyboardItem::paintKey(QPainter* painter, int index, const Look& look) cons
     const auto small = [](const QFont& font) { return QFontMetricsF(font).height() * SMALL_LINE; };
 
     if (!key->shiftLabel.empty()) {
-        const bool arabic = keys_->data(keys_->index(index), KeyListModel::ShiftArabicRole).toBool();
+        const bool arabic = keys_->rowAt(index)->shiftArabic;
         const QFont& f = arabic ? shiftArabic_ : shiftLatin_;
         const QRectF box(faceRect.left(), faceRect.top() + 2, faceRect.width() - 5, small(f));
         text(f, box, Qt::AlignRight | Qt::AlignBottom, qs(key->shiftLabel), 0.55);
     }
     if (!key->mainLabel.empty()) {
-        const bool arabic = keys_->data(keys_->index(index), KeyListModel::MainArabicRole).toBool();
+        const bool arabic = keys_->rowAt(index)->mainArabic;
         text(arabic ? mainArabic_ : mainLatin_, faceRect, Qt::AlignCenter, qs(key->mainLabel), 1);
     }
     if (!key->latinLabel.empty() && showLatin_ && !passive_) {

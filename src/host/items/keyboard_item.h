@@ -102,9 +102,9 @@ public:
     QRectF hoveredTagRect() const { return hoveredTagRect_; }
 
     // Key `index`'s rectangle in board coordinates (before any press dip or drop).
-    Q_INVOKABLE QRectF keyRect(int index) const;
+    QRectF keyRect(int index) const;
     // The key under a point in item coordinates, or -1 (a gap, outside).
-    Q_INVOKABLE int keyAt(QPointF point) const;
+    int keyAt(QPointF point) const;
 
     void setPassive(bool v);
     void setShowLatin(bool v);

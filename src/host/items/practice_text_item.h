@@ -62,7 +62,7 @@ public:
     void setErrorBg(const QColor& c) { setColor(errorBg_, c); }
 
     // Top and height of the line holding cell `index` (for tests and scrolling).
-    Q_INVOKABLE QRectF cellRect(int index) const;
+    QRectF cellRect(int index) const;
 
 Q_SIGNALS:
     void styleChanged();

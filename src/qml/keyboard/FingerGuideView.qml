@@ -23,7 +23,7 @@ Item {
     readonly property color accent: Theme.accent
     readonly property color onAccent: Theme.textOnAccent
 
-    visible: Shell.fingers
+    visible: Appearance.showFingers
     implicitHeight: FingerGuide.drawingHeight * drawScale
     Accessible.ignored: true
     LayoutMirroring.enabled: false

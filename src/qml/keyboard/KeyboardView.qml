@@ -34,7 +34,7 @@ Item {
     // The "ease-in-out" cubic Bézier curve as Easing.BezierSpline takes it.
     readonly property var easeInOut: [0.42, 0, 0.58, 1, 1, 1]
 
-    visible: passive || Shell.kb
+    visible: passive || Appearance.showKeyboard
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
     // The rows, the gaps between them, and the last row's 2-high drop.
@@ -46,7 +46,7 @@ Item {
         anchors.fill: parent
         keys: keyboardRoot.keys
         passive: keyboardRoot.passive
-        showLatin: Shell.latin
+        showLatin: Appearance.showLatinHints
         motion: keyboardRoot.motion
         gap: keyboardRoot.gap
         keyHeight: keyboardRoot.keyHeight

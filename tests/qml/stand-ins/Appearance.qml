@@ -4,8 +4,6 @@ import QtQuick
 // The atlas dark block as the Theme singleton reads it; distinct colours let tests tell tokens
 // apart. Shadows come without pictures (there is no image provider here).
 QtObject {
-    property string theme: "atlas"
-    property string mode: "dark"
     property var colors: ({
         bg: "#0C1222", surface: "#131B30", surface2: "#1A2440", border: "#222D4B",
         borderStrong: "#31406A", text: "#EEF1F8", textDim: "#9AA5C2", textFaint: "#7A85A8",
@@ -29,19 +27,15 @@ QtObject {
     property color decoBase: "#131B30"
     property string decoSource: ""
 
-    property string fontsize: "normal"
     property real textScale: 1
     property bool showKeyboard: true
     property bool showLatinHints: false
     property bool showFingers: false
-    property string lang: "en"
-    property bool rtl: false
 
     property var latinFamilies: ["Space Grotesk"]
     property var arabicFamilies: ["Noto Naskh Arabic"]
     property var uiFamilies: ["Space Grotesk"]
     property var practiceFamilies: ["Noto Naskh Arabic", "Space Grotesk"]
-    property var figuresFamilies: ["Space Grotesk"]
     property string latinFace: "Space Grotesk"
     property string arabicFace: "Noto Naskh Arabic"
     property string uiFace: "Space Grotesk"

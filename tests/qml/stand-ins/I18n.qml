@@ -6,5 +6,4 @@ QtObject {
     property var s: ({})
     function lookup(table, key) { return key }
     function unit(table, key, n) { return key }
-    function percent(table, number) { return number + "%" }
 }

@@ -5,6 +5,5 @@ import Zentavo.Testing
 // The main board's bridge: no keys; presses are recorded.
 QtObject {
     property KeyListModel keys: KeyListModel {}
-    property string lang: "en"
     function press(index) { Calls.record("Keyboard.press", arguments) }
 }

@@ -8,11 +8,7 @@ QtObject {
     property bool panelOpen: false
     property bool resultOpen: false
     property bool uiLocked: panelOpen || resultOpen
-    property string lang: "en"
     property bool rtl: false
-    property string fontsize: "normal"
-    property bool kb: true
-    property bool latin: false
     property bool reducedMotion: false
     property int streak: 0
     property ToastModel toasts: ToastModel {}
