@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "content/generators.h"
 #include "app/app.h"
+#include "content/generators.h"
 #include "core/manual_scheduler.h"
 #include "keyboard/layouts.h"
 #include "text/utf.h"

@@ -15,7 +15,9 @@ constexpr int GLOW_DIAMETER = 256;
 // A stat card: wider and higher than the least patch of the near layer, narrower than the far.
 constexpr int CARD_W = 240, CARD_H = 70, CARD_RADIUS = 14;
 
-const ThemeBlock& startBlock() { return themeBlock("atlas", "dark"); }
+const ThemeBlock& startBlock() {
+    return themeBlock("atlas", "dark");
+}
 
 Raster shadowFor(const DropShadow& s, int w, int h, int radius) {
     return renderShadow(shadowPatch(w, h, radius, s.blur), radius, s.blur, s.color);
@@ -51,7 +53,8 @@ BENCHMARK(glow)->Unit(benchmark::kMillisecond);
 // Every theme's band: their patterns differ in kind (slanted hard stripes, smooth ripples, dots).
 void decoPattern(benchmark::State& state) {
     const ThemeBlock& block = themeBlocks()[static_cast<std::size_t>(state.range(0))];
-    for (auto _ : state) benchmark::DoNotOptimize(renderDecoPattern(block, DECO_WIDTH, DECO_HEIGHT));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderDecoPattern(block, DECO_WIDTH, DECO_HEIGHT));
     state.SetLabel(std::string(block.theme));
 }
 BENCHMARK(decoPattern)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

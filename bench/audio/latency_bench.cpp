@@ -189,8 +189,10 @@ int main(int argc, char** argv) {
         int missed = 0;
         for (int k = 0; k < hits; ++k) {
             const double ms = timeClick(std::chrono::milliseconds(200));
-            if (ms < 0) ++missed;
-            else latencies.push_back(ms);
+            if (ms < 0)
+                ++missed;
+            else
+                latencies.push_back(ms);
             std::this_thread::sleep_for(std::chrono::milliseconds(gapMs(rng)));
         }
         if (latencies.empty()) {
@@ -203,13 +205,18 @@ int main(int argc, char** argv) {
         int wakeMissed = 0;
         for (int k = 0; k < 5; ++k) {
             const long long before = device->periods.load();
-            std::this_thread::sleep_for(std::chrono::milliseconds(zv::SdlAudioDevice::IDLE_CLOSE_MS + 700));
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(zv::SdlAudioDevice::IDLE_CLOSE_MS + 700));
             // Callbacks during the pause: about a second's worth when the output closed.
             const long long during = device->periods.load() - before;
             const double ms = timeClick(std::chrono::milliseconds(3000));
-            if (ms < 0) ++wakeMissed;
-            else wakes.push_back(ms);
-            if (std::getenv("ZV_LATENCY_VERBOSE")) std::printf("wake %d: %.2f ms, %lld callbacks in the pause\n", k, wakes.empty() ? -1.0 : wakes.back(), during);
+            if (ms < 0)
+                ++wakeMissed;
+            else
+                wakes.push_back(ms);
+            if (std::getenv("ZV_LATENCY_VERBOSE"))
+                std::printf("wake %d: %.2f ms, %lld callbacks in the pause\n", k,
+                            wakes.empty() ? -1.0 : wakes.back(), during);
         }
         const double period =
             device->periods.load() > 0
@@ -224,13 +231,15 @@ int main(int argc, char** argv) {
             "  hits %zu (missed %d)  median %.2f ms  p90 %.2f ms  min %.2f ms  max %.2f ms\n",
             latencies.size(), missed, percentile(latencies, 0.5), percentile(latencies, 0.9),
             percentile(latencies, 0), percentile(latencies, 1));
-        std::printf("  output opened in the background in %.1f ms; the gesture itself took %.2f ms\n",
-                    openMs, gestureMs);
+        std::printf(
+            "  output opened in the background in %.1f ms; the gesture itself took %.2f ms\n",
+            openMs, gestureMs);
         if (!wakes.empty()) {
-            std::printf("  first click after %.1f s of silence (output closed, opened again by it): "
-                        "median %.2f ms  max %.2f ms (missed %d)\n",
-                        (zv::SdlAudioDevice::IDLE_CLOSE_MS + 700) / 1000.0, percentile(wakes, 0.5),
-                        percentile(wakes, 1), wakeMissed);
+            std::printf(
+                "  first click after %.1f s of silence (output closed, opened again by it): "
+                "median %.2f ms  max %.2f ms (missed %d)\n",
+                (zv::SdlAudioDevice::IDLE_CLOSE_MS + 700) / 1000.0, percentile(wakes, 0.5),
+                percentile(wakes, 1), wakeMissed);
         }
     }
     return 0;

@@ -5,21 +5,21 @@
 #include <functional>
 #include <vector>
 
-#include "core/bus.h"
-#include "core/platform.h"
-#include "core/shell.h"
-#include "core/save_retry.h"
-#include "core/store.h"
-#include "content/custom_texts.h"
 #include "app/data_files.h"
 #include "app/storage_notices.h"
+#include "content/custom_texts.h"
 #include "content/lesson_runs.h"
 #include "content/test_mode.h"
+#include "core/bus.h"
+#include "core/platform.h"
+#include "core/save_retry.h"
+#include "core/shell.h"
+#include "core/store.h"
 #include "engine/engine.h"
 #include "engine/ports.h"
 #include "engine/result_dialog_state.h"
-#include "keyboard/keyboard.h"
 #include "keyboard/finger_guide.h"
+#include "keyboard/keyboard.h"
 #include "progress/achievements.h"
 #include "progress/heatmap.h"
 #include "progress/recorder.h"
@@ -77,8 +77,8 @@ private:
 public:
     Store store;
     Bus bus;
-    Keyboard keyboard;  // the on-screen keyboard, unless the views bring their own
-    FingerGuide fingers;    // the finger guide, likewise
+    Keyboard keyboard;    // the on-screen keyboard, unless the views bring their own
+    FingerGuide fingers;  // the finger guide, likewise
     Shell shell;
     SessionRecorder recorder;
     ResultDialogState resultDialog;

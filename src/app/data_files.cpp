@@ -57,7 +57,8 @@ std::string DataFiles::keepKey() const {
     const std::int64_t s = secondsSinceMidnight(clock_);
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", d.year, d.month, d.day,
-                  static_cast<int>(s / 3600), static_cast<int>(s / 60 % 60), static_cast<int>(s % 60));
+                  static_cast<int>(s / 3600), static_cast<int>(s / 60 % 60),
+                  static_cast<int>(s % 60));
     const std::string base = std::string(Store::KEY) + ".before-restore-" + stamp;
     // Never over an earlier copy: two restores within a second get -2, -3 …
     std::string key = base;
@@ -138,7 +139,10 @@ std::string DataFiles::summaryText(const BackupSummary& summary) const {
     // A day written with digits and hyphens reads left to right in every interface.
     const std::string day = summary.newestDay.empty() ? "\u2014" : leftToRight(summary.newestDay);
     return t(lang, "settings.restoreSummary",
-             {{"runs", runs}, {"days", days}, {"texts", texts}, {"achievements", achievements},
+             {{"runs", runs},
+              {"days", days},
+              {"texts", texts},
+              {"achievements", achievements},
               {"day", day}});
 }
 

@@ -49,7 +49,7 @@ public:
     // half that: anything larger is not a backup of ours.
     static constexpr std::size_t MAX_BACKUP_BYTES = std::size_t{32} << 20;
     static constexpr double PATH_HOLD_MS = 12'000;
-    static constexpr const char* ICON_DONE = "\u2714";   // ✔
+    static constexpr const char* ICON_DONE = "\u2714";    // ✔
     static constexpr const char* ICON_FAILED = "\u26A0";  // ⚠
 
     DataFiles(Store& store, Shell& shell, Storage& storage, CalendarClock& clock,

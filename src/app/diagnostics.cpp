@@ -22,7 +22,7 @@ const Json& member(const Json& request, const char* name, Json::value_t type) {
     if (it == request.end()) throw BadRequest(std::string("missing ") + name);
     const bool fits = type == Json::value_t::number_integer ? it->is_number_integer()
                       : type == Json::value_t::number_float ? it->is_number()
-                                                             : it->type() == type;
+                                                            : it->type() == type;
     if (!fits) throw BadRequest(std::string("wrong type for ") + name);
     return *it;
 }
@@ -42,7 +42,8 @@ PracticeOptions optionsFrom(const Json& opts) {
     o.lang = optionalText(opts, "lang");
     o.lessonId = optionalText(opts, "lessonId");
     if (opts.contains("durationSec")) {
-        const auto seconds = member(opts, "durationSec", Json::value_t::number_integer).get<std::int64_t>();
+        const auto seconds =
+            member(opts, "durationSec", Json::value_t::number_integer).get<std::int64_t>();
         if (seconds < 0 || seconds > 24 * 3600) throw BadRequest("durationSec out of range");
         o.durationSec = static_cast<int>(seconds);
     }
@@ -109,13 +110,20 @@ Json diagState(const App& app) {
     for (const Toast& t : app.shell.toasts()) toasts.push_back({{"icon", t.icon}, {"msg", t.msg}});
     Json run = nullptr;
     if (const Run* r = app.engine.run()) {
-        run = {{"running", r->running}, {"finished", r->finished}, {"i", r->i},
-               {"hits", r->hits},       {"misses", r->misses},     {"mode", r->mode},
-               {"lang", langCode(r->lang)}, {"len", r->chars.size()},
-               {"text", text::toUtf8(r->chars)}, {"lessonId", r->lessonId}};
+        run = {{"running", r->running},
+               {"finished", r->finished},
+               {"i", r->i},
+               {"hits", r->hits},
+               {"misses", r->misses},
+               {"mode", r->mode},
+               {"lang", langCode(r->lang)},
+               {"len", r->chars.size()},
+               {"text", text::toUtf8(r->chars)},
+               {"lessonId", r->lessonId}};
     }
     // The on-screen keyboard's marks and the lit finger.
-    Json next = Json::array(), nextShift = Json::array(), pressed = Json::array(), flash = Json::array();
+    Json next = Json::array(), nextShift = Json::array(), pressed = Json::array(),
+         flash = Json::array();
     for (const KeyView& key : app.keyboard.keys()) {
         if (key.has(KEY_NEXT)) next.push_back(key.code);
         if (key.has(KEY_NEXT_SHIFT)) nextShift.push_back(key.code);
@@ -135,12 +143,18 @@ Json diagState(const App& app) {
         if (key.has(KEY_HEAT_NA)) dimmed.push_back(key.code);
     }
     for (char32_t c : app.heatmap.weak()) weak.push_back(text::toUtf8(c));
-    Json heatmap{{"empty", app.heatmap.empty()}, {"weak", std::move(weak)}, {"tags", std::move(tags)},
-                 {"dimmed", std::move(dimmed)}, {"buttonEnabled", app.heatmap.buttonEnabled()}};
+    Json heatmap{{"empty", app.heatmap.empty()},
+                 {"weak", std::move(weak)},
+                 {"tags", std::move(tags)},
+                 {"dimmed", std::move(dimmed)},
+                 {"buttonEnabled", app.heatmap.buttonEnabled()}};
     const GoalBox goal = app.achievements.goal();
     Json awards{{"unlocked", app.achievements.unlockedIds()},
-                {"goal", {{"minutes", goal.figure}, {"goal", goal.goal}, {"ratio", goal.ratio},
-                          {"done", goal.done}}},
+                {"goal",
+                 {{"minutes", goal.figure},
+                  {"goal", goal.goal},
+                  {"ratio", goal.ratio},
+                  {"done", goal.done}}},
                 {"streak", {{"shown", goal.streakShown}, {"best", goal.streakBest}}}};
     // The progress screen as last rendered: the totals as shown, the chart's parts counted.
     const ProgressView& shown = app.stats.view();
@@ -157,7 +171,9 @@ Json diagState(const App& app) {
                   {"historyRows", shown.history.size()}};
     Json custom = Json::array();
     for (const CustomTexts::Entry& entry : app.customTexts.entries()) {
-        custom.push_back({{"name", entry.name}, {"lang", entry.lang}, {"length", entry.length},
+        custom.push_back({{"name", entry.name},
+                          {"lang", entry.lang},
+                          {"length", entry.length},
                           {"untypable", entry.untypable}});
     }
     return {{"screen", screenId(app.shell.screen())},
@@ -167,19 +183,19 @@ Json diagState(const App& app) {
             {"unsaved", app.store.dirty()},
             {"streak", app.recorder.streakNumber()},
             {"run", std::move(run)},
-            {"dialog", app.resultDialog.result()
-                           ? Json{{"title", app.resultDialog.titleKey()},
-                                  {"stars", app.resultDialog.starsLit()},
-                                  {"next", app.resultDialog.nextShown()}}
-                           : Json(nullptr)},
+            {"dialog", app.resultDialog.result() ? Json{{"title", app.resultDialog.titleKey()},
+                                                        {"stars", app.resultDialog.starsLit()},
+                                                        {"next", app.resultDialog.nextShown()}}
+                                                 : Json(nullptr)},
             {"testMenu", app.testMode.menuShown()},
             {"keyboard", std::move(keyboard)},
             {"progress", std::move(progress)},
             {"heatmap", std::move(heatmap)},
             {"awards", std::move(awards)},
-            {"settingsPanel", {{"open", app.shell.panelOpen()},
-                               {"resetArmed", app.settings.resetArmed()},
-                               {"previews", app.settings.previews()}}},
+            {"settingsPanel",
+             {{"open", app.shell.panelOpen()},
+              {"resetArmed", app.settings.resetArmed()},
+              {"previews", app.settings.previews()}}},
             {"custom", std::move(custom)}};
 }
 
@@ -204,12 +220,14 @@ std::string handleDiagRequest(App& app, std::string_view line) {
             answer = ok();
         } else if (cmd == "startLesson") {
             // A locked or unknown lesson changes nothing, as a pressed card would.
-            const std::string lang = member(request, "lang", Json::value_t::string).get<std::string>();
+            const std::string lang =
+                member(request, "lang", Json::value_t::string).get<std::string>();
             const std::string id = member(request, "id", Json::value_t::string).get<std::string>();
             if (!parseLang(lang)) throw BadRequest("unknown language " + lang);
             answer = ok({{"started", app.lessons.startLesson(lang, id)}});
         } else if (cmd == "startTest") {
-            const auto minutes = member(request, "minutes", Json::value_t::number_integer).get<std::int64_t>();
+            const auto minutes =
+                member(request, "minutes", Json::value_t::number_integer).get<std::int64_t>();
             if (minutes < 1 || minutes > 60) throw BadRequest("minutes out of range");
             app.testMode.startTest(static_cast<int>(minutes));
             answer = ok();
@@ -233,7 +251,8 @@ std::string handleDiagRequest(App& app, std::string_view line) {
             // As the settings panel's buttons do once the learner chose the file (and, for a
             // restore, confirmed): the same outcome and toasts. A restore boots afresh after
             // this answer.
-            const std::string path = member(request, "path", Json::value_t::string).get<std::string>();
+            const std::string path =
+                member(request, "path", Json::value_t::string).get<std::string>();
             if (path.empty() || !text::isValidUtf8(path)) throw BadRequest("bad path");
             const DataResult done = cmd == "exportHistory" ? app.dataFiles.exportHistory(path)
                                     : cmd == "backup"      ? app.dataFiles.backup(path)
@@ -242,12 +261,15 @@ std::string handleDiagRequest(App& app, std::string_view line) {
         } else if (cmd == "keyFor") {
             // Which physical key types a character in a practice layout: lets scripted tests
             // press real keys for any text.
-            const std::string lang = member(request, "lang", Json::value_t::string).get<std::string>();
-            const std::string ch = member(request, "text", Json::value_t::string).get<std::string>();
+            const std::string lang =
+                member(request, "lang", Json::value_t::string).get<std::string>();
+            const std::string ch =
+                member(request, "text", Json::value_t::string).get<std::string>();
             const KeyLookup* key = keyFor(lang, std::string_view(ch));
-            answer = ok({{"key", key ? Json{{"code", key->code}, {"shift", key->shift},
-                                            {"finger", key->finger}}
-                                     : Json(nullptr)}});
+            answer =
+                ok({{"key",
+                     key ? Json{{"code", key->code}, {"shift", key->shift}, {"finger", key->finger}}
+                         : Json(nullptr)}});
         } else {
             throw BadRequest("unknown command " + cmd);
         }

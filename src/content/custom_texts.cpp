@@ -67,7 +67,8 @@ std::string foldForTyping(std::string_view text) {
         if (isPresentationForm(c) && nfkc && U_SUCCESS(status)) {
             // NFKC maps a contextual form (ﻻ, ﺏ) to its base letters; a presentation-range
             // character NFKC leaves alone stays.
-            icu::UnicodeString folded = nfkc->normalize(icu::UnicodeString(static_cast<UChar32>(c)), status);
+            icu::UnicodeString folded =
+                nfkc->normalize(icu::UnicodeString(static_cast<UChar32>(c)), status);
             if (U_FAILURE(status)) {
                 status = U_ZERO_ERROR;
                 text::appendUtf8(out, c);

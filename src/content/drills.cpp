@@ -10,7 +10,9 @@
 namespace zv {
 namespace {
 
-bool isLetter(char32_t c) { return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK) != 0; }
+bool isLetter(char32_t c) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK) != 0;
+}
 
 // Turkish pairs dotted i with İ and dotless ı with I; elsewhere the standard mapping.
 char32_t capitalOf(Lang lang, char32_t c) {
@@ -30,7 +32,9 @@ const T& pick(const std::vector<T>& list, Rng& rng) {
     return list[rng.below(list.size())];
 }
 
-std::size_t length(std::string_view utf8) { return text::codePointCount(utf8); }
+std::size_t length(std::string_view utf8) {
+    return text::codePointCount(utf8);
+}
 
 }  // namespace
 
@@ -55,7 +59,8 @@ std::vector<std::u32string> wordsWithin(Lang lang, std::u32string_view known,
                                         const std::vector<std::string_view>& curated) {
     std::vector<std::u32string> pool;
     const auto add = [&pool](std::u32string word) {
-        if (std::find(pool.begin(), pool.end(), word) == pool.end()) pool.push_back(std::move(word));
+        if (std::find(pool.begin(), pool.end(), word) == pool.end())
+            pool.push_back(std::move(word));
     };
     for (std::string_view word : curated) add(text::toU32(word));
     for (std::string_view word : TEXTS(lang).words) {
@@ -100,17 +105,29 @@ std::vector<std::u32string> rhythmGroups(Lang lang, const Lesson& lesson, std::u
     for (std::size_t i = 0; i < RHYTHM_GROUPS; ++i) {
         const std::u32string& a = pick(keys, rng);
         const std::u32string& b = pick(keys, rng);
-        const std::u32string& c = !earlier.empty() && i % 3 == 2 ? pick(earlier, rng) : pick(keys, rng);
+        const std::u32string& c =
+            !earlier.empty() && i % 3 == 2 ? pick(earlier, rng) : pick(keys, rng);
         std::u32string group;
         switch (i % 5) {
-            case 0: group = a + b + a; break;
-            case 1: group = a + a + b; break;
-            case 2: group = b + a + c; break;
-            case 3: group = a + c + b; break;
-            default: group = b + b + a; break;
+            case 0:
+                group = a + b + a;
+                break;
+            case 1:
+                group = a + a + b;
+                break;
+            case 2:
+                group = b + a + c;
+                break;
+            case 3:
+                group = a + c + b;
+                break;
+            default:
+                group = b + b + a;
+                break;
         }
         // A Uyghur syllable never begins with a bare vowel letter.
-        if (!vowels.empty() && vowels.find(group[0]) != std::u32string::npos && !consonants.empty()) {
+        if (!vowels.empty() && vowels.find(group[0]) != std::u32string::npos &&
+            !consonants.empty()) {
             group = pick(consonants, rng) + group;
         }
         groups.push_back(std::move(group));
@@ -158,10 +175,14 @@ std::vector<std::string_view> bandPool(Lang lang, int n) {
     const auto words = TEXTS(lang).words;
     const auto inBand = [n](std::size_t len) {
         switch (n) {
-            case 1: return len <= 4;
-            case 2: return len >= 4 && len <= 6;
-            case 4: return len >= 6;
-            default: return true;
+            case 1:
+                return len <= 4;
+            case 2:
+                return len >= 4 && len <= 6;
+            case 4:
+                return len >= 6;
+            default:
+                return true;
         }
     };
     std::vector<std::string_view> pool;

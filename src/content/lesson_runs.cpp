@@ -69,7 +69,8 @@ LessonsScreen buildLessonsScreen(const Json& data, Lang lang) {
         section.cards.push_back(std::move(card));
     }
     for (StageSection& section : screen.stages) {
-        section.count = "\u2605 " + std::to_string(section.earned) + "/" + std::to_string(section.total);
+        section.count =
+            "\u2605 " + std::to_string(section.earned) + "/" + std::to_string(section.total);
     }
     return screen;
 }
@@ -97,8 +98,8 @@ bool LessonRuns::startLesson(std::string_view lang, std::string_view id) {
 bool LessonRuns::startLesson(Lang lang, std::string_view id) {
     if (!getLesson(lang, id) || !isUnlocked(store_.data, lang, id)) return false;
     shell_.showScreen(Screen::home);
-    engine_.startPractice(PracticeOptions{makeDrill(lang, id, rng_), "lesson",
-                                          std::string(langCode(lang)), std::string(id), 0, {}});
+    engine_.startPractice(PracticeOptions{
+        makeDrill(lang, id, rng_), "lesson", std::string(langCode(lang)), std::string(id), 0, {}});
     return true;
 }
 

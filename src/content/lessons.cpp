@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "text/utf.h"
 #include "i18n/strings.h"
+#include "text/utf.h"
 
 namespace zv {
 namespace {
@@ -14,36 +14,39 @@ using Keys = std::vector<std::u32string>;
 Plan ugPlan() {
     Plan p;
     p.vowels = U"\u0627\u06D5\u06D0\u0649\u0648\u06C7\u06C6\u06C8";  // ا ە ې ى و ۇ ۆ ۈ
-    p.stages[0] = {Keys{U"\u0627", U"\u0642"},   // ا ق
-                   Keys{U"\u062F", U"\u0643"},   // د ك
-                   Keys{U"\u0633", U"\u0644"},   // س ل
-                   Keys{U"\u06D5", U"\u0649"},   // ە ى
-                   Keys{U"\u06BE"}};             // ھ
-    p.stages[1] = {Keys{U"\u0631", U"\u06C7"},   // ر ۇ
-                   Keys{U"\u062A", U"\u064A"},   // ت ي
-                   Keys{U"\u06D0", U"\u06AD"},   // ې ڭ
-                   Keys{U"\u06CB", U"\u0648"},   // ۋ و
-                   Keys{U"\u0686", U"\u067E"}};  // چ پ
-    p.stages[2] = {Keys{U"\u06C8", U"\u0628"},   // ۈ ب
-                   Keys{U"\u0646", U"\u0645"},   // ن م
-                   Keys{U"\u063A", U"\u0634"},   // غ ش
-                   Keys{U"\u0632"}};             // ز
-    p.stages[3] = {Keys{U"\u0626"},                        // ئ
-                   Keys{U"\u0641", U"\u06AF", U"\u062E"},  // ف گ خ
-                   Keys{U"\u0698", U"\u062C", U"\u06C6"}}; // ژ ج ۆ
-    p.w4 = {{{"ئانا", "ئاتا", "ئاكا", "ئۇكا", "ئاش", "ئوت", "ئاي", "ئىش", "ئىز", "ئەل", "ئېرىق", "ئالما", "ئۈزۈم", "ئورمان", "ئاسمان", "ئوغۇل", "ئېتىز", "ئانار"},
-              {"گۈل", "گەپ", "گىلەم", "خەت", "خەۋەر", "خالتا", "خوراز", "فىل", "گۈزەل", "خېلى", "ئاخشام", "فاكتور"},
-              {"جاي", "جان", "جەڭ", "جۈملە", "ئۆي", "كۆل", "چۆل", "كۆز", "ئۆرۈك", "ژۇرنال", "ئاژدىھا", "ھۆل"}}};
+    p.stages[0] = {Keys{U"\u0627", U"\u0642"},                       // ا ق
+                   Keys{U"\u062F", U"\u0643"},                       // د ك
+                   Keys{U"\u0633", U"\u0644"},                       // س ل
+                   Keys{U"\u06D5", U"\u0649"},                       // ە ى
+                   Keys{U"\u06BE"}};                                 // ھ
+    p.stages[1] = {Keys{U"\u0631", U"\u06C7"},                       // ر ۇ
+                   Keys{U"\u062A", U"\u064A"},                       // ت ي
+                   Keys{U"\u06D0", U"\u06AD"},                       // ې ڭ
+                   Keys{U"\u06CB", U"\u0648"},                       // ۋ و
+                   Keys{U"\u0686", U"\u067E"}};                      // چ پ
+    p.stages[2] = {Keys{U"\u06C8", U"\u0628"},                       // ۈ ب
+                   Keys{U"\u0646", U"\u0645"},                       // ن م
+                   Keys{U"\u063A", U"\u0634"},                       // غ ش
+                   Keys{U"\u0632"}};                                 // ز
+    p.stages[3] = {Keys{U"\u0626"},                                  // ئ
+                   Keys{U"\u0641", U"\u06AF", U"\u062E"},            // ف گ خ
+                   Keys{U"\u0698", U"\u062C", U"\u06C6"}};           // ژ ج ۆ
+    p.w4 = {{{"ئانا", "ئاتا", "ئاكا", "ئۇكا", "ئاش", "ئوت", "ئاي", "ئىش", "ئىز", "ئەل", "ئېرىق",
+              "ئالما", "ئۈزۈم", "ئورمان", "ئاسمان", "ئوغۇل", "ئېتىز", "ئانار"},
+             {"گۈل", "گەپ", "گىلەم", "خەت", "خەۋەر", "خالتا", "خوراز", "فىل", "گۈزەل", "خېلى",
+              "ئاخشام", "فاكتور"},
+             {"جاي", "جان", "جەڭ", "جۈملە", "ئۆي", "كۆل", "چۆل", "كۆز", "ئۆرۈك", "ژۇرنال",
+              "ئاژدىھا", "ھۆل"}}};
     return p;
 }
 
 Plan arPlan() {
     Plan p;
-    p.stages[0] = {Keys{U"\u0628", U"\u062A"},             // ب ت
-                   Keys{U"\u0644", U"\u0627"},             // ل ا
-                   Keys{U"\u064A", U"\u0646"},             // ي ن
-                   Keys{U"\u0633", U"\u0645"},             // س م
-                   Keys{U"\u0634", U"\u0643", U"\u0637"}}; // ش ك ط
+    p.stages[0] = {Keys{U"\u0628", U"\u062A"},                         // ب ت
+                   Keys{U"\u0644", U"\u0627"},                         // ل ا
+                   Keys{U"\u064A", U"\u0646"},                         // ي ن
+                   Keys{U"\u0633", U"\u0645"},                         // س م
+                   Keys{U"\u0634", U"\u0643", U"\u0637"}};             // ش ك ط
     p.stages[1] = {Keys{U"\u0642", U"\u0639"},                         // ق ع
                    Keys{U"\u0641", U"\u063A"},                         // ف غ
                    Keys{U"\u062B", U"\u0647"},                         // ث ه
@@ -53,33 +56,29 @@ Plan arPlan() {
                    Keys{U"\u0649", U"\u0629"},                         // ى ة
                    Keys{U"\u0648", U"\u0632"},                         // و ز
                    Keys{U"\u0626", U"\u0621", U"\u0624", U"\u0638"}};  // ئ ء ؤ ظ
-    p.stages[3] = {Keys{U"\u0630"},             // ذ
-                   Keys{U"\u0623", U"\u0625"},  // أ إ
-                   Keys{U"\u0622"}};            // آ
+    p.stages[3] = {Keys{U"\u0630"},                                    // ذ
+                   Keys{U"\u0623", U"\u0625"},                         // أ إ
+                   Keys{U"\u0622"}};                                   // آ
     p.w4 = {{{"ذهب", "ذكر", "ذيل", "ذرة", "منذ", "لذيذ", "هذا", "ذاكرة"},
-              {"أب", "أم", "أخ", "أرض", "أكل", "أمل", "إلى", "إبرة", "أخذ", "أنف", "أسد", "إناء"},
-              {"آمال", "آية", "آلة", "مرآة", "آبار", "آثار", "آفاق", "مآذن"}}};
+             {"أب", "أم", "أخ", "أرض", "أكل", "أمل", "إلى", "إبرة", "أخذ", "أنف", "أسد", "إناء"},
+             {"آمال", "آية", "آلة", "مرآة", "آبار", "آثار", "آفاق", "مآذن"}}};
     return p;
 }
 
 Plan trPlan() {
     Plan p;
     p.stages[0] = {Keys{U"f", U"j"}, Keys{U"d", U"k"}, Keys{U"s", U"l"}, Keys{U"g", U"h"},
-                   Keys{U"a", U"\u015F", U"i"}};  // a ş i (dotted)
-    p.stages[1] = {Keys{U"r", U"u"}, Keys{U"t", U"y"},
-                   Keys{U"e", U"\u0131"},                          // e ı (dotless)
-                   Keys{U"w", U"o"},
-                   Keys{U"q", U"p", U"\u011F", U"\u00FC"}};        // q p ğ ü
-    p.stages[2] = {Keys{U"v", U"b"}, Keys{U"n", U"m"},
-                   Keys{U"c", U"\u00F6"},                          // c ö
-                   Keys{U"z", U"x", U"\u00E7"}};                   // z x ç
-    p.stages[3] = {Keys{U"A", U"S", U"D"},
-                   Keys{U"\u0130", U"I"},                          // İ I
+                   Keys{U"a", U"\u015F", U"i"}};                               // a ş i (dotted)
+    p.stages[1] = {Keys{U"r", U"u"}, Keys{U"t", U"y"}, Keys{U"e", U"\u0131"},  // e ı (dotless)
+                   Keys{U"w", U"o"}, Keys{U"q", U"p", U"\u011F", U"\u00FC"}};  // q p ğ ü
+    p.stages[2] = {Keys{U"v", U"b"}, Keys{U"n", U"m"}, Keys{U"c", U"\u00F6"},  // c ö
+                   Keys{U"z", U"x", U"\u00E7"}};                               // z x ç
+    p.stages[3] = {Keys{U"A", U"S", U"D"}, Keys{U"\u0130", U"I"},              // İ I
                    Keys{U",", U"."}};
     p.caps = {"4-1", "4-2"};
     p.w4 = {{{"Anne", "Baba", "Su", "Okul", "Kitap", "Deniz", "Bahar", "Sabah", "Dost", "Kalem"},
-              {"İyi", "İlk", "İnsan", "Işık", "Irmak", "İz", "Isı", "İp", "İl", "Ilık"},
-              {}}};
+             {"İyi", "İlk", "İnsan", "Işık", "Irmak", "İz", "Isı", "İp", "İl", "Ilık"},
+             {}}};
     return p;
 }
 
@@ -93,8 +92,8 @@ Plan enPlan() {
     p.stages[3] = {Keys{U"A", U"S", U"D"}, Keys{U"T", U"W", U"H"}, Keys{U",", U"."}};
     p.caps = {"4-1", "4-2"};
     p.w4 = {{{"Sun", "Day", "Home", "Red", "Fast", "Salt", "Hand", "Dog"},
-              {"Time", "Work", "Wind", "Tree", "Home", "Water", "Heart", "Town"},
-              {}}};
+             {"Time", "Work", "Wind", "Tree", "Home", "Water", "Heart", "Town"},
+             {}}};
     return p;
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/lang.h"
-#include "core/store.h"
 #include "core/session.h"
+#include "core/store.h"
 
 namespace zv {
 

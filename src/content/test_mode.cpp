@@ -20,9 +20,15 @@ void TestMode::startTest(int minutes) {
     if (minutes <= 0) return;
     const std::string lang(langCode(shell_.uiLang()));
     Rng* rng = &rng_;
-    engine_.startPractice(PracticeOptions{
-        wordStream(lang, FIRST_WORDS, *rng), "test", lang, {}, minutes * 60,
-        [lang, rng](int count) { return wordStream(lang, static_cast<std::size_t>(count), *rng); }});
+    engine_.startPractice(PracticeOptions{wordStream(lang, FIRST_WORDS, *rng),
+                                          "test",
+                                          lang,
+                                          {},
+                                          minutes * 60,
+                                          [lang, rng](int count) {
+                                              return wordStream(
+                                                  lang, static_cast<std::size_t>(count), *rng);
+                                          }});
 }
 
 }  // namespace zv

@@ -60,12 +60,12 @@ public:
           langChanged("lang-changed", log),
           settingsChanged("settings-changed", log) {}
 
-    Event<std::string> screenChanged;           // home, lessons or progress
-    Event<PracticeOptions> practiceStarted;     // the options given to startPractice
+    Event<std::string> screenChanged;        // home, lessons or progress
+    Event<PracticeOptions> practiceStarted;  // the options given to startPractice
     Event<VirtualKey> virtualKey;
-    Event<SessionResult> sessionRecorded;       // with date and isRecord
-    Event<std::string> langChanged;             // the new language code
-    Event<std::string> settingsChanged;         // the name of the changed setting
+    Event<SessionResult> sessionRecorded;  // with date and isRecord
+    Event<std::string> langChanged;        // the new language code
+    Event<std::string> settingsChanged;    // the name of the changed setting
 };
 
 }  // namespace zv

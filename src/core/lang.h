@@ -24,9 +24,13 @@ constexpr std::optional<Lang> parseLang(std::string_view code) {
     return std::nullopt;
 }
 
-constexpr std::size_t langIndex(Lang lang) { return static_cast<std::size_t>(lang); }
+constexpr std::size_t langIndex(Lang lang) {
+    return static_cast<std::size_t>(lang);
+}
 
 // Uyghur and Arabic are written right to left.
-constexpr bool isRtl(Lang lang) { return lang == Lang::ug || lang == Lang::ar; }
+constexpr bool isRtl(Lang lang) {
+    return lang == Lang::ug || lang == Lang::ar;
+}
 
 }  // namespace zv

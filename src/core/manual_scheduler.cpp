@@ -47,7 +47,9 @@ Scheduler::TimerId ManualScheduler::setInterval(double ms, std::function<void()>
     return add(ms, ms > 0 ? ms : 1, std::move(fn));
 }
 
-void ManualScheduler::cancel(TimerId id) { timers_.erase(id); }
+void ManualScheduler::cancel(TimerId id) {
+    timers_.erase(id);
+}
 
 void ManualScheduler::advance(double ms) {
     const double end = now_ + ms;
@@ -71,7 +73,9 @@ void ManualScheduler::advance(double ms) {
     now_ = end;
 }
 
-ManualClock::ManualClock(CivilDate today) { setToday(today); }
+ManualClock::ManualClock(CivilDate today) {
+    setToday(today);
+}
 
 void ManualClock::setToday(CivilDate date) {
     // Noon, so that moving by whole days never lands on a day boundary.

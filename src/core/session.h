@@ -58,9 +58,13 @@ struct SessionResult {
 };
 
 // Multiplies by 10, rounds halves upward, divides by 10.
-inline double round1(double x) { return std::floor(x * 10 + 0.5) / 10; }
+inline double round1(double x) {
+    return std::floor(x * 10 + 0.5) / 10;
+}
 // Rounds halves upward to a whole number.
-inline double roundHalfUp(double x) { return std::floor(x + 0.5); }
+inline double roundHalfUp(double x) {
+    return std::floor(x + 0.5);
+}
 
 // Seconds as minutes, a colon and two-digit seconds: 0 → "0:00", 59.5 → "1:00", 3600 → "60:00".
 std::string fmtTime(double seconds);

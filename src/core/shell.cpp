@@ -45,8 +45,7 @@ std::optional<Screen> parseScreen(std::string_view id) {
     return std::nullopt;
 }
 
-Shell::Shell(Store& store, Bus& bus, Scheduler& scheduler, CalendarClock& clock,
-             UrlOpener& opener)
+Shell::Shell(Store& store, Bus& bus, Scheduler& scheduler, CalendarClock& clock, UrlOpener& opener)
     : store_(store), bus_(bus), scheduler_(scheduler), clock_(clock), opener_(opener) {}
 
 Shell::~Shell() {

@@ -23,7 +23,7 @@ std::optional<Screen> parseScreen(std::string_view id);
 struct Toast {
     std::uint64_t id = 0;
     std::string icon;
-    std::string msg;  // plain text, never markup
+    std::string msg;   // plain text, never markup
     bool out = false;  // leaving: fades and slides up
 };
 

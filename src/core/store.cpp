@@ -46,7 +46,9 @@ ShapePtr record(Members members, ShapePtr each = nullptr) {
     return std::make_shared<Shape>(
         Shape{Shape::Kind::record, std::move(def), std::move(members), std::move(each)});
 }
-ShapePtr keyed(ShapePtr each) { return record({}, std::move(each)); }
+ShapePtr keyed(ShapePtr each) {
+    return record({}, std::move(each));
+}
 ShapePtr list(ShapePtr each) {
     return std::make_shared<Shape>(Shape{Shape::Kind::list, Json::array(), {}, std::move(each)});
 }
@@ -55,8 +57,7 @@ Members perLanguage(const ShapePtr& each) {
 }
 
 ShapePtr documentShape() {
-    const ShapePtr progressEntry =
-        record({{"lessons", keyed(count(0))}, {"bestWpm", number(0)}});
+    const ShapePtr progressEntry = record({{"lessons", keyed(count(0))}, {"bestWpm", number(0)}});
     const ShapePtr errorSlots = keyed(record({{"hit", count(0)}, {"miss", count(0)}}));
     const ShapePtr historyEntry = record({{"date", text("")},
                                           {"lang", text("")},
@@ -66,21 +67,23 @@ ShapePtr documentShape() {
                                           {"errors", count(0)},
                                           {"chars", count(0)},
                                           {"seconds", number(0)}});
-    const ShapePtr customText = record({{"name", text("")}, {"lang", text("")}, {"text", text("")}});
+    const ShapePtr customText =
+        record({{"name", text("")}, {"lang", text("")}, {"text", text("")}});
     // Every run ever recorded per language, beyond the history's newest 500.
-    const ShapePtr runTotals = record({{"runs", count(0)}, {"chars", count(0)}, {"seconds", number(0)}});
+    const ShapePtr runTotals =
+        record({{"runs", count(0)}, {"chars", count(0)}, {"seconds", number(0)}});
     return record({
-        {"settings", record({{"lang", text("ug")},
-                             {"theme", text("atlas")},
-                             {"mode", text("dark")},
-                             {"sound", record({{"on", boolean(true)},
-                                               {"type", text("mech")},
-                                               {"volume", number(70)}})},
-                             {"fontSize", text("normal")},
-                             {"showKeyboard", boolean(true)},
-                             {"showLatinHints", boolean(true)},
-                             {"showFingers", boolean(true)},
-                             {"dailyGoalMin", number(10)}})},
+        {"settings",
+         record({{"lang", text("ug")},
+                 {"theme", text("atlas")},
+                 {"mode", text("dark")},
+                 {"sound",
+                  record({{"on", boolean(true)}, {"type", text("mech")}, {"volume", number(70)}})},
+                 {"fontSize", text("normal")},
+                 {"showKeyboard", boolean(true)},
+                 {"showLatinHints", boolean(true)},
+                 {"showFingers", boolean(true)},
+                 {"dailyGoalMin", number(10)}})},
         {"progress", record(perLanguage(progressEntry), progressEntry)},
         {"history", list(historyEntry)},
         {"errorMap", record(perLanguage(errorSlots), errorSlots)},
@@ -102,7 +105,9 @@ const Shape& rootShape() {
 // exactly 2^53 is held at 2^53 − 1, the largest that every later sum and write keeps exact.
 constexpr double MAX_EXACT = 9007199254740992.0;  // 2^53
 
-Json heldCount(std::int64_t v) { return Json(std::clamp(v, -MAX_COUNT, MAX_COUNT)); }
+Json heldCount(std::int64_t v) {
+    return Json(std::clamp(v, -MAX_COUNT, MAX_COUNT));
+}
 
 std::optional<Json> asCount(const Json& saved) {
     if (saved.is_number_integer()) {
@@ -192,7 +197,9 @@ public:
     bool boolean(bool value) { return put(Json(value)); }
     bool number_integer(Json::number_integer_t value) { return put(Json(value)); }
     bool number_unsigned(Json::number_unsigned_t value) { return put(Json(value)); }
-    bool number_float(Json::number_float_t value, const Json::string_t&) { return put(Json(value)); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) {
+        return put(Json(value));
+    }
     bool string(Json::string_t& value) { return put(Json(std::move(value))); }
     bool binary(Json::binary_t&) { return fail(); }
     bool key(Json::string_t& name) {
@@ -318,7 +325,9 @@ bool isEmptyDocument(const Json& value) {
 
 }  // namespace
 
-const Json& DEFAULTS() { return rootShape().def; }
+const Json& DEFAULTS() {
+    return rootShape().def;
+}
 
 Json loadDocument(const std::optional<std::string>& text, bool* unreadable) {
     if (unreadable) *unreadable = false;

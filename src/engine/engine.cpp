@@ -9,9 +9,13 @@
 namespace zv {
 namespace {
 
-bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+bool isControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
 
-bool isVowel(char32_t c) { return VOWELS.find(c) != std::u32string_view::npos; }
+bool isVowel(char32_t c) {
+    return VOWELS.find(c) != std::u32string_view::npos;
+}
 
 // The character whose key types `c` in this run: a learner's own text may hold characters the
 // layout lacks, which take an equivalent's key or (0) none. Built-in texts, and whatever the
@@ -33,7 +37,9 @@ Engine::Engine(Shell& shell, Bus& bus, Scheduler& scheduler, EnginePorts ports, 
       ports_(ports),
       recorder_(std::move(recorder)) {}
 
-Engine::~Engine() { stopTimer(); }
+Engine::~Engine() {
+    stopTimer();
+}
 
 void Engine::init() {
     bus_.virtualKey.on([this](const VirtualKey& key) {
@@ -73,7 +79,8 @@ std::size_t Engine::passOver() {
     Run& run = *run_;
     const std::size_t from = run.i;
     while (run.i < run.chars.size() && typedIn(run, run.chars[run.i]) == 0) {
-        run.cells[run.i] = static_cast<std::uint8_t>((run.cells[run.i] & ~CELL_CURRENT) | CELL_DONE);
+        run.cells[run.i] =
+            static_cast<std::uint8_t>((run.cells[run.i] & ~CELL_CURRENT) | CELL_DONE);
         ++run.i;
     }
     return run.i - from;
@@ -91,9 +98,14 @@ void Engine::stopPractice() {
 
 std::optional<EngineState> Engine::getState() const {
     if (!run_) return std::nullopt;
-    return EngineState{run_->running, run_->finished, run_->i,
-                       run_->hits,    run_->misses,   run_->mode,
-                       std::string(langCode(run_->lang)), run_->chars.size()};
+    return EngineState{run_->running,
+                       run_->finished,
+                       run_->i,
+                       run_->hits,
+                       run_->misses,
+                       run_->mode,
+                       std::string(langCode(run_->lang)),
+                       run_->chars.size()};
 }
 
 bool Engine::typingAllowed() const {
@@ -264,9 +276,9 @@ void Engine::refreshStats() {
     const Run& run = *run_;
     stats_.wpm = wholeNumber(liveWpm());
     const std::int64_t strokes = run.hits + run.misses;
-    stats_.acc = percentText(shell_.uiLang(),
-                             strokes == 0 ? std::string("100")
-                                          : wholeNumber(static_cast<double>(run.hits) / strokes * 100));
+    stats_.acc = percentText(
+        shell_.uiLang(), strokes == 0 ? std::string("100")
+                                      : wholeNumber(static_cast<double>(run.hits) / strokes * 100));
     stats_.err = std::to_string(run.misses);
     ports_.display.setStats(stats_);
 }

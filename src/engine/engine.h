@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/bus.h"
+#include "core/session.h"
 #include "core/shell.h"
 #include "engine/ports.h"
-#include "core/session.h"
 
 namespace zv {
 

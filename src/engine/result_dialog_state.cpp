@@ -8,15 +8,20 @@ std::function<void()> ResultDialogState::showResult(const SessionResult& result,
     result_ = result;
     std::function<void()> next;
     const bool lesson = run.mode == "lesson";
-    titleKey_ = lesson ? "result.lessonDone" : run.mode == "test" ? "result.testDone" : "result.done";
+    titleKey_ = lesson               ? "result.lessonDone"
+                : run.mode == "test" ? "result.testDone"
+                                     : "result.done";
     starCount_ = lesson ? 3 : 0;
     starsLit_ = lesson && actions_.lessonStars ? actions_.lessonStars(result) : 0;
     nextKey_ = lesson ? "result.next" : "result.newText";
     if (lesson) {
         // The rating of this run is already stored, so a first star opens the next lesson here.
-        const auto nextId = actions_.openNextLesson ? actions_.openNextLesson(result) : std::nullopt;
+        const auto nextId =
+            actions_.openNextLesson ? actions_.openNextLesson(result) : std::nullopt;
         if (nextId && actions_.startLesson) {
-            next = [start = actions_.startLesson, lang = result.lang, id = *nextId] { start(lang, id); };
+            next = [start = actions_.startLesson, lang = result.lang, id = *nextId] {
+                start(lang, id);
+            };
         }
     } else if (run.mode == "test") {
         // The same length and stream, on a fresh text.

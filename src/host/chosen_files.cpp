@@ -35,7 +35,8 @@ ChosenRead QtChosenFiles::read(const std::string& path, std::size_t limit) {
     if (fd < 0) return {};
     ChosenRead out{ChosenRead::Status::ok, {}};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) out.status = ChosenRead::Status::unreadable;
-    if (out.status == ChosenRead::Status::ok) out.bytes.reserve(static_cast<std::size_t>(st.st_size));
+    if (out.status == ChosenRead::Status::ok)
+        out.bytes.reserve(static_cast<std::size_t>(st.st_size));
     char chunk[65536];
     while (out.status == ChosenRead::Status::ok) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -59,7 +60,8 @@ ChosenRead QtChosenFiles::read(const std::string& path, std::size_t limit) {
     const QByteArray bytes = file.read(static_cast<qint64>(limit) + 1);
     if (file.error() != QFileDevice::NoError) return {};
     if (static_cast<std::size_t>(bytes.size()) > limit) return {ChosenRead::Status::tooLarge, {}};
-    return {ChosenRead::Status::ok, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()))};
+    return {ChosenRead::Status::ok,
+            std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()))};
 }
 #endif
 

@@ -79,14 +79,16 @@ void DiagServer::serve(QLocalSocket* socket) {
                 continue;
             }
             const std::string answer = handleDiagRequest(
-                host_.app(), std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+                host_.app(),
+                std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
             socket->write(answer.data(), static_cast<qint64>(answer.size()));
             socket->write("\n", 1);
         }
         if (socket->bytesAvailable() > MAX_REQUEST) socket->abort();
     });
     // Lines that were already waiting when the client was handed over.
-    if (socket->bytesAvailable() > 0) QMetaObject::invokeMethod(socket, "readyRead", Qt::QueuedConnection);
+    if (socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(socket, "readyRead", Qt::QueuedConnection);
 }
 
 }  // namespace zv::host

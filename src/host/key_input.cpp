@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
-#include "host/items/keystroke_frame.h"
 #include "host/core_host.h"
+#include "host/items/keystroke_frame.h"
 #include "keyboard/scan_codes.h"
 
 namespace zv::host {
@@ -41,8 +41,10 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
     const Qt::KeyboardModifiers mods = key->modifiers();
     const KeyPress press{code,
                          std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                         mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::ControlModifier),
-                         mods.testFlag(Qt::AltModifier), mods.testFlag(Qt::MetaModifier)};
+                         mods.testFlag(Qt::ShiftModifier),
+                         mods.testFlag(Qt::ControlModifier),
+                         mods.testFlag(Qt::AltModifier),
+                         mods.testFlag(Qt::MetaModifier)};
     // Escape runs the Escape chain even without a known scan code (a remote desktop, say).
     if (code.empty() && key->key() == Qt::Key_Escape) {
         return host_.app().handleKeyPress(KeyPress{"Escape", {}, false, false, false, false});

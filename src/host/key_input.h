@@ -1,7 +1,7 @@
 #pragma once
-// Window key and pointer events to the core: the native scan code becomes the position-based key code, the
-// produced character comes from the event's text, and the modifiers ride along. Keys the core
-// takes for typing are consumed before anything else in the window sees them.
+// Window key and pointer events to the core: the native scan code becomes the position-based key
+// code, the produced character comes from the event's text, and the modifiers ride along. Keys the
+// core takes for typing are consumed before anything else in the window sees them.
 
 #include <QObject>
 #include <functional>

@@ -1,5 +1,7 @@
 // The process: one window titled "Zentavo — Orvanta", the interface in it, the core behind it.
 
+#include <QtQml/qqmlextensionplugin.h>
+#include <malloc.h>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -10,34 +12,33 @@
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
 #include <cstdio>
-#include <malloc.h>
 
+#include "host/audio/sdl_audio_device.h"
 #include "host/brand_icon.h"
 #include "host/bridge/bridges.h"
+#include "host/core_host.h"
+#include "host/diag_server.h"
 #include "host/images/emoji_image_provider.h"
 #include "host/images/shadow_image_provider.h"
 #include "host/items/keystroke_frame.h"
-#include "host/core_host.h"
-#include "host/diag_server.h"
 #include "host/key_input.h"
 #include "host/quit_signals.h"
 #include "host/session_bus.h"
 #include "host/single_instance.h"
 #include "host/system_prefs.h"
-#include "host/audio/sdl_audio_device.h"
 #include "sound/sound.h"
 
 namespace {
 
 void loadFonts() {
-    for (const char* file : {":/fonts/SpaceGrotesk_400Regular.ttf", ":/fonts/SpaceGrotesk_500Medium.ttf",
-                             ":/fonts/SpaceGrotesk_700Bold.ttf", ":/fonts/ZentavoFigures-Regular.ttf",
-                             ":/fonts/ZentavoFigures-Medium.ttf", ":/fonts/ZentavoFigures-Bold.ttf",
-                             ":/fonts/ZentavoNaskh-Regular.ttf", ":/fonts/ZentavoNaskh-Bold.ttf",
-                             ":/fonts/ZentavoEkran-Regular.ttf"}) {
+    for (const char* file :
+         {":/fonts/SpaceGrotesk_400Regular.ttf", ":/fonts/SpaceGrotesk_500Medium.ttf",
+          ":/fonts/SpaceGrotesk_700Bold.ttf", ":/fonts/ZentavoFigures-Regular.ttf",
+          ":/fonts/ZentavoFigures-Medium.ttf", ":/fonts/ZentavoFigures-Bold.ttf",
+          ":/fonts/ZentavoNaskh-Regular.ttf", ":/fonts/ZentavoNaskh-Bold.ttf",
+          ":/fonts/ZentavoEkran-Regular.ttf"}) {
         // Stored uncompressed: the face reads its tables straight from the program's own pages,
         // with no copy on the heap (about 1.4 MB for the nine files).
         const QResource resource(QString::fromLatin1(file));
@@ -65,7 +66,8 @@ int main(int argc, char* argv[]) {
     mallopt(M_ARENA_MAX, 2);
     zv::host::pinSessionBus();
     // Qt holds every update request back by 5 ms to gather events; a keystroke would wait for it.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication::setApplicationName(QStringLiteral("example.orvanta.zentavo"));
     // No display name: the X11 platform would append it to the window title.
     QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));
@@ -138,9 +140,9 @@ int main(int argc, char* argv[]) {
     KeystrokeFrame::instance().attach(window);
     KeyInput keys(host, [&sound] { sound.userGesture(); });
     window->installEventFilter(&keys);
-    // Once the first frame (the page alone) is on screen, the icon is set and the views are built; a second later,
-    // when they are drawn, the sound output opens (on a thread of its own). Neither the window
-    // nor the first keystroke waits for them.
+    // Once the first frame (the page alone) is on screen, the icon is set and the views are built;
+    // a second later, when they are drawn, the sound output opens (on a thread of its own). Neither
+    // the window nor the first keystroke waits for them.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &host,
         [&sound, &host, window] {

@@ -9,9 +9,13 @@
 #include "host/qt_text.h"
 namespace zv::host {
 
-QtScheduler::QtScheduler() { clock_.start(); }
+QtScheduler::QtScheduler() {
+    clock_.start();
+}
 
-double QtScheduler::nowMs() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+double QtScheduler::nowMs() const {
+    return static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+}
 
 Scheduler::TimerId QtScheduler::start(double ms, bool repeat, std::function<void()> fn) {
     const TimerId id = nextId_++;
@@ -43,7 +47,9 @@ void QtScheduler::cancel(TimerId id) {
     }
 }
 
-std::int64_t QtCalendarClock::epochMs() const { return QDateTime::currentMSecsSinceEpoch(); }
+std::int64_t QtCalendarClock::epochMs() const {
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
 CivilDate QtCalendarClock::localDate(std::int64_t epochMs) const {
     const QDate d = QDateTime::fromMSecsSinceEpoch(epochMs).toLocalTime().date();

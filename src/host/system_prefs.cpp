@@ -7,9 +7,9 @@
 #include <QTextStream>
 
 #if defined(Q_OS_WIN)
+#include <windows.h>
 #include <QSettings>
 #include <QWinEventNotifier>
-#include <windows.h>
 #endif
 
 namespace zv::host {

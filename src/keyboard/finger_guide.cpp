@@ -39,7 +39,9 @@ std::string num(double v) {
     return buf;
 }
 
-std::string pt(GuidePoint p) { return num(p.x) + " " + num(p.y); }
+std::string pt(GuidePoint p) {
+    return num(p.x) + " " + num(p.y);
+}
 
 constexpr const char* PALM_L =
     "M 98.5 82 L 176.5 82 Q 188.5 82 188.5 94 L 188.5 102 Q 188.5 126 164.5 126 "
@@ -57,12 +59,17 @@ std::vector<GuideItem> build() {
     items.push_back({Kind::palm, {}, PALM_R, 0, false, {}});
     items.push_back({Kind::crease, {}, CREASE_L, 0, false, {}});
     items.push_back({Kind::crease, {}, CREASE_R, 0, false, {}});
-    items.push_back({Kind::finger, "thumb", capsulePath({199, 93}, {235, 107}, THUMB_R), 0, false, {}});
-    items.push_back({Kind::finger, "thumb", capsulePath({361, 93}, {325, 107}, THUMB_R), 0, false, {}});
+    items.push_back(
+        {Kind::finger, "thumb", capsulePath({199, 93}, {235, 107}, THUMB_R), 0, false, {}});
+    items.push_back(
+        {Kind::finger, "thumb", capsulePath({361, 93}, {325, 107}, THUMB_R), 0, false, {}});
     for (const FingerSpec& f : FINGER_SPECS) {
-        items.push_back({Kind::finger, f.id,
-                         capsulePath({f.x, FINGER_BASE}, {f.x, f.top + FINGER_R}, FINGER_R), f.zone,
-                         true, {f.x, f.top + 11}});
+        items.push_back({Kind::finger,
+                         f.id,
+                         capsulePath({f.x, FINGER_BASE}, {f.x, f.top + FINGER_R}, FINGER_R),
+                         f.zone,
+                         true,
+                         {f.x, f.top + 11}});
     }
     return items;
 }
@@ -98,11 +105,16 @@ const std::vector<GuideItem>& guideDrawing() {
 
 double fingerTintAccentShare(int zone) {
     switch (zone) {
-        case 5: return 0.85;
-        case 4: return 0.62;
-        case 3: return 0.38;
-        case 2: return 0.15;
-        default: return 0;
+        case 5:
+            return 0.85;
+        case 4:
+            return 0.62;
+        case 3:
+            return 0.38;
+        case 2:
+            return 0.15;
+        default:
+            return 0;
     }
 }
 

@@ -69,7 +69,9 @@ bool isLetter(char32_t c) {
     return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK) != 0;
 }
 
-int halfUp(double x) { return static_cast<int>(std::floor(x + 0.5)); }
+int halfUp(double x) {
+    return static_cast<int>(std::floor(x + 0.5));
+}
 
 }  // namespace
 
@@ -90,17 +92,26 @@ std::string latinHint(const Layout& layout, std::string_view code, std::u32strin
     return {};
 }
 
-int heatSharePercent(double value) { return halfUp(value * 85); }
-int heatTagPercent(double value) { return halfUp(value * 100); }
+int heatSharePercent(double value) {
+    return halfUp(value * 85);
+}
+int heatTagPercent(double value) {
+    return halfUp(value * 100);
+}
 
 ZoneMix keyZoneMix(std::string_view finger) {
     if (finger.size() != 2 || (finger[0] != 'l' && finger[0] != 'r')) return {};
     switch (finger[1]) {
-        case '5': return {1.0, 0.52};
-        case '4': return {0.62, 0.46};
-        case '3': return {0.28, 0.42};
-        case '2': return {0.0, 0.48};
-        default: return {};
+        case '5':
+            return {1.0, 0.52};
+        case '4':
+            return {0.62, 0.46};
+        case '3':
+            return {0.28, 0.42};
+        case '2':
+            return {0.0, 0.48};
+        default:
+            return {};
     }
 }
 
@@ -129,7 +140,9 @@ std::vector<KeyView> renderBoard(Lang lang, const HeatFn& heat) {
     return keys;
 }
 
-Keyboard::~Keyboard() { cancelTimers(); }
+Keyboard::~Keyboard() {
+    cancelTimers();
+}
 
 void Keyboard::cancelTimers() {
     for (const Timers& t : timers_) {
@@ -189,13 +202,15 @@ const KeyLookup* Keyboard::setNextKey(std::u32string_view ch) {
     if (key) {
         target = find(key->code);
         if (key->shift) {
-            shiftKey = find(!key->finger.empty() && key->finger[0] == 'l' ? "ShiftRight" : "ShiftLeft");
+            shiftKey =
+                find(!key->finger.empty() && key->finger[0] == 'l' ? "ShiftRight" : "ShiftLeft");
         }
     }
     // One pass, so a key that stays marked is not cleared and marked again.
     for (std::size_t k = 0; k < keys_.size(); ++k) {
         std::uint8_t state = keys_[k].state & ~(KEY_NEXT | KEY_NEXT_SHIFT);
-        if (static_cast<int>(k) == target) state |= key->shift ? KEY_NEXT | KEY_NEXT_SHIFT : KEY_NEXT;
+        if (static_cast<int>(k) == target)
+            state |= key->shift ? KEY_NEXT | KEY_NEXT_SHIFT : KEY_NEXT;
         if (static_cast<int>(k) == shiftKey) state |= KEY_NEXT;
         setState(k, state);
     }
@@ -216,9 +231,13 @@ void Keyboard::mark(std::string_view code, KeyState state, double ms,
     });
 }
 
-void Keyboard::pressVisual(std::string_view code) { mark(code, KEY_PRESSED, PRESS_MS, &Timers::press); }
+void Keyboard::pressVisual(std::string_view code) {
+    mark(code, KEY_PRESSED, PRESS_MS, &Timers::press);
+}
 
-void Keyboard::flashWrong(std::string_view code) { mark(code, KEY_FLASH_ERR, FLASH_MS, &Timers::flash); }
+void Keyboard::flashWrong(std::string_view code) {
+    mark(code, KEY_FLASH_ERR, FLASH_MS, &Timers::flash);
+}
 
 void Keyboard::keyReleased(std::string_view code) {
     if (!initialised_) return;
@@ -232,7 +251,8 @@ bool Keyboard::pointerPress(std::size_t index) {
     if (index >= keys_.size()) return false;
     const KeyView& key = keys_[index];
     if (key.kind == KeyKind::special) return false;  // Shift and the other edge keys type nothing
-    const std::u32string ch = (key.has(KEY_NEXT_SHIFT) && !key.shift.empty()) ? key.shift : key.base;
+    const std::u32string ch =
+        (key.has(KEY_NEXT_SHIFT) && !key.shift.empty()) ? key.shift : key.base;
     const std::string code(key.code);
     pressVisual(code);
     bus_.virtualKey.emit(VirtualKey{ch, code});

@@ -17,7 +17,9 @@ namespace zv {
 
 enum class Dir : std::uint8_t { ltr, rtl };
 
-constexpr std::string_view dirName(Dir dir) { return dir == Dir::rtl ? "rtl" : "ltr"; }
+constexpr std::string_view dirName(Dir dir) {
+    return dir == Dir::rtl ? "rtl" : "ltr";
+}
 
 // One typing key of a layout. `base` is one character, or two for the lam-alef keys; `shift`
 // is empty where the key has no shifted character.

@@ -10,127 +10,136 @@ namespace zv {
 namespace {
 
 constexpr std::array<std::string_view, TOKEN_COUNT> TOKEN_NAMES{
-    "bg",         "surface",    "surface-2",   "border",        "border-strong", "text",
-    "text-dim",   "text-faint", "accent",      "accent-2",      "on-accent",     "correct",
-    "error",      "error-bg",   "current-bg",  "key-bg",        "key-text",      "key-border",
-    "key-shadow", "key-next-bg", "key-next-text", "chip-bg",    "chart-line",    "chart-line2",
+    "bg",         "surface",     "surface-2",     "border",   "border-strong", "text",
+    "text-dim",   "text-faint",  "accent",        "accent-2", "on-accent",     "correct",
+    "error",      "error-bg",    "current-bg",    "key-bg",   "key-text",      "key-border",
+    "key-shadow", "key-next-bg", "key-next-text", "chip-bg",  "chart-line",    "chart-line2",
     "chart-grid", "focus"};
 
 constexpr std::array<std::string_view, TOKEN_COUNT> TOKEN_VIEW_NAMES{
-    "bg",        "surface",   "surface2",   "border",      "borderStrong", "text",
-    "textDim",   "textFaint", "accent",     "accent2",     "onAccent",     "correct",
-    "error",     "errorBg",   "currentBg",  "keyBg",       "keyText",      "keyBorder",
-    "keyShadow", "keyNextBg", "keyNextText", "chipBg",     "chartLine",    "chartLine2",
-    "chartGrid", "focus"};
+    "bg",        "surface",   "surface2",   "border",    "borderStrong", "text",      "textDim",
+    "textFaint", "accent",    "accent2",    "onAccent",  "correct",      "error",     "errorBg",
+    "currentBg", "keyBg",     "keyText",    "keyBorder", "keyShadow",    "keyNextBg", "keyNextText",
+    "chipBg",    "chartLine", "chartLine2", "chartGrid", "focus"};
 
 // Colours in table order (see Token); glows; near and far shadow; band base, A, B, C, S1 to S5.
 const std::array<ThemeBlock, 10> THEME_BLOCKS{{
-    {"atlas", "dark",
-     {
-      rgb(0x0C1222), rgb(0x131B30), rgb(0x1A2440), rgb(0x222D4B), rgb(0x31406A),
-      rgb(0xEEF1F8), rgb(0x9AA5C2), rgb(0x7A85A8), rgb(0xE8B44C), rgb(0x3FC9B0),
-      rgb(0x1A1206), rgb(0x5BC98F), rgb(0xE15A5A), rgba(0xE15A5A, 14), rgba(0xE8B44C, 17),
-      rgb(0x18213C), rgb(0xE7EBF5), rgb(0x2A3658), rgb(0x060A16), rgb(0xE8B44C),
-      rgb(0x1A1206), rgba(0x7A8CBE, 12), rgb(0xE8B44C), rgb(0x3FC9B0), rgba(0x9AA5C2, 14),
+    {"atlas",
+     "dark",
+     {rgb(0x0C1222), rgb(0x131B30),      rgb(0x1A2440), rgb(0x222D4B),      rgb(0x31406A),
+      rgb(0xEEF1F8), rgb(0x9AA5C2),      rgb(0x7A85A8), rgb(0xE8B44C),      rgb(0x3FC9B0),
+      rgb(0x1A1206), rgb(0x5BC98F),      rgb(0xE15A5A), rgba(0xE15A5A, 14), rgba(0xE8B44C, 17),
+      rgb(0x18213C), rgb(0xE7EBF5),      rgb(0x2A3658), rgb(0x060A16),      rgb(0xE8B44C),
+      rgb(0x1A1206), rgba(0x7A8CBE, 12), rgb(0xE8B44C), rgb(0x3FC9B0),      rgba(0x9AA5C2, 14),
       rgb(0x3FC9B0)},
      {{{1100, 520, 85, -10, rgba(0xE8B44C, 6)}, {900, 600, 10, 110, rgba(0x3FC9B0, 5)}}},
      {{{2, 6, rgba(0x000000, 25)}, {12, 28, rgba(0x040814, 35)}}},
      {rgb(0x101830), rgba(0xE8B44C, 55), rgba(0x3FC9B0, 45), TRANSPARENT_COLOR}},
-    {"tengritagh", "dark",
-     {
-      rgb(0x0A1628), rgb(0x111F36), rgb(0x182A47), rgb(0x1F3252), rgb(0x2E4670),
-      rgb(0xEAF1F9), rgb(0x93A7C0), rgb(0x7B8FA9), rgb(0x5FA8E8), rgb(0xB9C6D6),
-      rgb(0x06121F), rgb(0x4FBF8F), rgb(0xE0586B), rgba(0xE0586B, 14), rgba(0x5FA8E8, 18),
-      rgb(0x16273F), rgb(0xE4EDF7), rgb(0x27395B), rgb(0x050C18), rgb(0x5FA8E8),
-      rgb(0x06121F), rgba(0x5FA8E8, 10), rgb(0x5FA8E8), rgb(0xB9C6D6), rgba(0x93A7C0, 14),
+    {"tengritagh",
+     "dark",
+     {rgb(0x0A1628), rgb(0x111F36),      rgb(0x182A47), rgb(0x1F3252),      rgb(0x2E4670),
+      rgb(0xEAF1F9), rgb(0x93A7C0),      rgb(0x7B8FA9), rgb(0x5FA8E8),      rgb(0xB9C6D6),
+      rgb(0x06121F), rgb(0x4FBF8F),      rgb(0xE0586B), rgba(0xE0586B, 14), rgba(0x5FA8E8, 18),
+      rgb(0x16273F), rgb(0xE4EDF7),      rgb(0x27395B), rgb(0x050C18),      rgb(0x5FA8E8),
+      rgb(0x06121F), rgba(0x5FA8E8, 10), rgb(0x5FA8E8), rgb(0xB9C6D6),      rgba(0x93A7C0, 14),
       rgb(0x5FA8E8)},
      {{{1100, 520, 80, -12, rgba(0x5FA8E8, 7)}, {900, 560, 12, 112, rgba(0xB9C6D6, 4)}}},
      {{{2, 6, rgba(0x000000, 28)}, {12, 28, rgba(0x020812, 38)}}},
-     {rgb(0x0E1D33), rgba(0x5FA8E8, 15), TRANSPARENT_COLOR, TRANSPARENT_COLOR, {rgba(0xC4D2E2, 50), rgba(0x5FA8E8, 40), rgba(0x5FA8E8, 15), rgba(0x8DA2BC, 30), rgba(0x2E4670, 50)}}},
-    {"teklimakan", "dark",
-     {
-      rgb(0x1A140C), rgb(0x241C11), rgb(0x2E2517), rgb(0x382D1B), rgb(0x4F4128),
-      rgb(0xF4EDDF), rgb(0xB3A488), rgb(0x93866A), rgb(0xD9A441), rgb(0xD88A6E),
-      rgb(0x211603), rgb(0x8FB45A), rgb(0xD55248), rgba(0xD55248, 15), rgba(0xD9A441, 18),
-      rgb(0x2A2113), rgb(0xEFE7D6), rgb(0x3E3320), rgb(0x0D0A05), rgb(0xD9A441),
-      rgb(0x211603), rgba(0xD9A441, 10), rgb(0xD9A441), rgb(0xD88A6E), rgba(0xB3A488, 14),
+     {rgb(0x0E1D33),
+      rgba(0x5FA8E8, 15),
+      TRANSPARENT_COLOR,
+      TRANSPARENT_COLOR,
+      {rgba(0xC4D2E2, 50), rgba(0x5FA8E8, 40), rgba(0x5FA8E8, 15), rgba(0x8DA2BC, 30),
+       rgba(0x2E4670, 50)}}},
+    {"teklimakan",
+     "dark",
+     {rgb(0x1A140C), rgb(0x241C11),      rgb(0x2E2517), rgb(0x382D1B),      rgb(0x4F4128),
+      rgb(0xF4EDDF), rgb(0xB3A488),      rgb(0x93866A), rgb(0xD9A441),      rgb(0xD88A6E),
+      rgb(0x211603), rgb(0x8FB45A),      rgb(0xD55248), rgba(0xD55248, 15), rgba(0xD9A441, 18),
+      rgb(0x2A2113), rgb(0xEFE7D6),      rgb(0x3E3320), rgb(0x0D0A05),      rgb(0xD9A441),
+      rgb(0x211603), rgba(0xD9A441, 10), rgb(0xD9A441), rgb(0xD88A6E),      rgba(0xB3A488, 14),
       rgb(0xD9A441)},
      {{{1100, 520, 82, -12, rgba(0xD9A441, 7)}, {900, 560, 10, 112, rgba(0xD88A6E, 5)}}},
      {{{2, 6, rgba(0x000000, 30)}, {12, 28, rgba(0x0A0702, 40)}}},
      {rgb(0x211A0F), rgba(0xD9A441, 38), rgba(0xD88A6E, 20), rgba(0xD9A441, 6)}},
-    {"anar", "dark",
-     {
-      rgb(0x1C0E12), rgb(0x271419), rgb(0x321A20), rgb(0x3D2129), rgb(0x57303B),
-      rgb(0xF7EDEE), rgb(0xC0A3A9), rgb(0x9D7E86), rgb(0xD94F5C), rgb(0xE8B44C),
-      rgb(0x2B0A0D), rgb(0x58BD7E), rgb(0xE8704F), rgba(0xE8704F, 16), rgba(0xD94F5C, 20),
-      rgb(0x2D171D), rgb(0xF1E4E6), rgb(0x44252E), rgb(0x0E0507), rgb(0xD94F5C),
-      rgb(0x2B0A0D), rgba(0xD94F5C, 12), rgb(0xD94F5C), rgb(0xE8B44C), rgba(0xC0A3A9, 14),
+    {"anar",
+     "dark",
+     {rgb(0x1C0E12), rgb(0x271419),      rgb(0x321A20), rgb(0x3D2129),      rgb(0x57303B),
+      rgb(0xF7EDEE), rgb(0xC0A3A9),      rgb(0x9D7E86), rgb(0xD94F5C),      rgb(0xE8B44C),
+      rgb(0x2B0A0D), rgb(0x58BD7E),      rgb(0xE8704F), rgba(0xE8704F, 16), rgba(0xD94F5C, 20),
+      rgb(0x2D171D), rgb(0xF1E4E6),      rgb(0x44252E), rgb(0x0E0507),      rgb(0xD94F5C),
+      rgb(0x2B0A0D), rgba(0xD94F5C, 12), rgb(0xD94F5C), rgb(0xE8B44C),      rgba(0xC0A3A9, 14),
       rgb(0xE8B44C)},
      {{{1100, 520, 82, -12, rgba(0xD94F5C, 8)}, {900, 560, 10, 112, rgba(0xE8B44C, 5)}}},
      {{{2, 6, rgba(0x000000, 30)}, {12, 28, rgba(0x0C0305, 42)}}},
      {rgb(0x241016), rgba(0xD94F5C, 80), rgba(0xE8B44C, 50), TRANSPARENT_COLOR}},
-    {"wadi", "dark",
-     {
-      rgb(0x0B1A14), rgb(0x122620), rgb(0x18312A), rgb(0x1F3A30), rgb(0x2F5446),
-      rgb(0xEBF5EE), rgb(0x94B2A2), rgb(0x7E9A8B), rgb(0x3DB87A), rgb(0xCDE05A),
-      rgb(0x04150C), rgb(0x54C189), rgb(0xDE5B5B), rgba(0xDE5B5B, 15), rgba(0x3DB87A, 18),
-      rgb(0x162C24), rgb(0xE5F1E9), rgb(0x254437), rgb(0x04100A), rgb(0x3DB87A),
-      rgb(0x04150C), rgba(0x3DB87A, 12), rgb(0x3DB87A), rgb(0xCDE05A), rgba(0x94B2A2, 14),
+    {"wadi",
+     "dark",
+     {rgb(0x0B1A14), rgb(0x122620),      rgb(0x18312A), rgb(0x1F3A30),      rgb(0x2F5446),
+      rgb(0xEBF5EE), rgb(0x94B2A2),      rgb(0x7E9A8B), rgb(0x3DB87A),      rgb(0xCDE05A),
+      rgb(0x04150C), rgb(0x54C189),      rgb(0xDE5B5B), rgba(0xDE5B5B, 15), rgba(0x3DB87A, 18),
+      rgb(0x162C24), rgb(0xE5F1E9),      rgb(0x254437), rgb(0x04100A),      rgb(0x3DB87A),
+      rgb(0x04150C), rgba(0x3DB87A, 12), rgb(0x3DB87A), rgb(0xCDE05A),      rgba(0x94B2A2, 14),
       rgb(0xCDE05A)},
      {{{1100, 520, 82, -12, rgba(0x3DB87A, 7)}, {900, 560, 10, 112, rgba(0xCDE05A, 5)}}},
      {{{2, 6, rgba(0x000000, 28)}, {12, 28, rgba(0x020A06, 40)}}},
      {rgb(0x10231C), rgba(0x3DB87A, 50), rgba(0xCDE05A, 45), rgba(0x3DB87A, 14)}},
-    {"atlas", "light",
-     {
-      rgb(0xFAF6EC), rgb(0xFFFDF6), rgb(0xF3EDDC), rgb(0xE5DCC4), rgb(0xCFC3A2),
-      rgb(0x2A2418), rgb(0x6A6149), rgb(0x7C745B), rgb(0x94670F), rgb(0x1B8A74),
-      rgb(0xFFF8E8), rgb(0x348A57), rgb(0xBD4242), rgba(0xBD4242, 12), rgba(0xE8B44C, 26),
-      rgb(0xF6F0DE), rgb(0x3A3322), rgb(0xDCD2B6), rgb(0xC9BD9D), rgb(0xE8B44C),
-      rgb(0x2A1F08), rgba(0x94670F, 10), rgb(0xA87715), rgb(0x1B8A74), rgba(0x5A5032, 15),
+    {"atlas",
+     "light",
+     {rgb(0xFAF6EC), rgb(0xFFFDF6),      rgb(0xF3EDDC), rgb(0xE5DCC4),      rgb(0xCFC3A2),
+      rgb(0x2A2418), rgb(0x6A6149),      rgb(0x7C745B), rgb(0x94670F),      rgb(0x1B8A74),
+      rgb(0xFFF8E8), rgb(0x348A57),      rgb(0xBD4242), rgba(0xBD4242, 12), rgba(0xE8B44C, 26),
+      rgb(0xF6F0DE), rgb(0x3A3322),      rgb(0xDCD2B6), rgb(0xC9BD9D),      rgb(0xE8B44C),
+      rgb(0x2A1F08), rgba(0x94670F, 10), rgb(0xA87715), rgb(0x1B8A74),      rgba(0x5A5032, 15),
       rgb(0x1B8A74)},
      {{{1000, 480, 88, -12, rgba(0xE8B44C, 12)}, {900, 560, 8, 112, rgba(0x3FC9B0, 9)}}},
      {{{1, 3, rgba(0x78643C, 12)}, {10, 24, rgba(0x78643C, 14)}}},
      {rgb(0xF0E7CF), rgba(0xA87715, 50), rgba(0x1B8A74, 42), TRANSPARENT_COLOR}},
-    {"tengritagh", "light",
-     {
-      rgb(0xF4F8FC), rgb(0xFDFEFF), rgb(0xEAF1F8), rgb(0xD9E3EE), rgb(0xB7C7DA),
-      rgb(0x182740), rgb(0x54667E), rgb(0x6B7987), rgb(0x2D6FB5), rgb(0x66788D),
-      rgb(0xF4FAFF), rgb(0x2D8F62), rgb(0xBC4356), rgba(0xBC4356, 12), rgba(0x5FA8E8, 22),
-      rgb(0xEFF5FA), rgb(0x25364F), rgb(0xCEDCEA), rgb(0xAEC0D2), rgb(0x5FA8E8),
-      rgb(0x0B2238), rgba(0x2D6FB5, 10), rgb(0x2D6FB5), rgb(0x66788D), rgba(0x5A6C84, 15),
+    {"tengritagh",
+     "light",
+     {rgb(0xF4F8FC), rgb(0xFDFEFF),      rgb(0xEAF1F8), rgb(0xD9E3EE),      rgb(0xB7C7DA),
+      rgb(0x182740), rgb(0x54667E),      rgb(0x6B7987), rgb(0x2D6FB5),      rgb(0x66788D),
+      rgb(0xF4FAFF), rgb(0x2D8F62),      rgb(0xBC4356), rgba(0xBC4356, 12), rgba(0x5FA8E8, 22),
+      rgb(0xEFF5FA), rgb(0x25364F),      rgb(0xCEDCEA), rgb(0xAEC0D2),      rgb(0x5FA8E8),
+      rgb(0x0B2238), rgba(0x2D6FB5, 10), rgb(0x2D6FB5), rgb(0x66788D),      rgba(0x5A6C84, 15),
       rgb(0x2D6FB5)},
      {{{1000, 500, 85, -12, rgba(0x5FA8E8, 12)}, {880, 540, 10, 112, rgba(0x6E7E92, 8)}}},
      {{{1, 3, rgba(0x325078, 10)}, {10, 24, rgba(0x325078, 12)}}},
-     {rgb(0xDEE9F4), rgba(0x2D6FB5, 12), TRANSPARENT_COLOR, TRANSPARENT_COLOR, {rgba(0xFFFFFF, 85), rgba(0x5FA8E8, 55), rgba(0x5FA8E8, 25), rgba(0x6E7E92, 35), rgba(0x2D6FB5, 45)}}},
-    {"teklimakan", "light",
-     {
-      rgb(0xF7F0E2), rgb(0xFEFAF1), rgb(0xF0E6D0), rgb(0xE2D6BB), rgb(0xC8B894),
-      rgb(0x2C2415), rgb(0x6F6248), rgb(0x7E7257), rgb(0x8C6212), rgb(0xA6543F),
-      rgb(0xFFF7E6), rgb(0x587F2B), rgb(0xB8453B), rgba(0xB8453B, 12), rgba(0xD9A441, 28),
-      rgb(0xF3EAD5), rgb(0x3A3120), rgb(0xDACCAC), rgb(0xC3B28C), rgb(0xD9A441),
-      rgb(0x2A1D04), rgba(0x8C6212, 10), rgb(0xA0700F), rgb(0xA6543F), rgba(0x6F6248, 15),
+     {rgb(0xDEE9F4),
+      rgba(0x2D6FB5, 12),
+      TRANSPARENT_COLOR,
+      TRANSPARENT_COLOR,
+      {rgba(0xFFFFFF, 85), rgba(0x5FA8E8, 55), rgba(0x5FA8E8, 25), rgba(0x6E7E92, 35),
+       rgba(0x2D6FB5, 45)}}},
+    {"teklimakan",
+     "light",
+     {rgb(0xF7F0E2), rgb(0xFEFAF1),      rgb(0xF0E6D0), rgb(0xE2D6BB),      rgb(0xC8B894),
+      rgb(0x2C2415), rgb(0x6F6248),      rgb(0x7E7257), rgb(0x8C6212),      rgb(0xA6543F),
+      rgb(0xFFF7E6), rgb(0x587F2B),      rgb(0xB8453B), rgba(0xB8453B, 12), rgba(0xD9A441, 28),
+      rgb(0xF3EAD5), rgb(0x3A3120),      rgb(0xDACCAC), rgb(0xC3B28C),      rgb(0xD9A441),
+      rgb(0x2A1D04), rgba(0x8C6212, 10), rgb(0xA0700F), rgb(0xA6543F),      rgba(0x6F6248, 15),
       rgb(0x8C6212)},
      {{{1000, 500, 85, -12, rgba(0xD9A441, 14)}, {880, 540, 10, 112, rgba(0xA6543F, 8)}}},
      {{{1, 3, rgba(0x785F32, 12)}, {10, 24, rgba(0x785F32, 14)}}},
      {rgb(0xEBDFC4), rgba(0x8C6212, 35), rgba(0xA6543F, 22), rgba(0xD9A441, 10)}},
-    {"anar", "light",
-     {
-      rgb(0xFBF3F4), rgb(0xFFFBFB), rgb(0xF5E7E9), rgb(0xECD8DB), rgb(0xD8B9BE),
-      rgb(0x321A1F), rgb(0x75575E), rgb(0x8A6F76), rgb(0xB53646), rgb(0x9E6E12),
-      rgb(0xFFF6F4), rgb(0x36864E), rgb(0xB95423), rgba(0xB95423, 12), rgba(0xD94F5C, 18),
-      rgb(0xF7ECEC), rgb(0x43262C), rgb(0xE4CCD0), rgb(0xCFAEB4), rgb(0xD94F5C),
-      rgb(0x330A0E), rgba(0xB53646, 10), rgb(0xB53646), rgb(0x9E6E12), rgba(0x7C5F65, 15),
+    {"anar",
+     "light",
+     {rgb(0xFBF3F4), rgb(0xFFFBFB),      rgb(0xF5E7E9), rgb(0xECD8DB),      rgb(0xD8B9BE),
+      rgb(0x321A1F), rgb(0x75575E),      rgb(0x8A6F76), rgb(0xB53646),      rgb(0x9E6E12),
+      rgb(0xFFF6F4), rgb(0x36864E),      rgb(0xB95423), rgba(0xB95423, 12), rgba(0xD94F5C, 18),
+      rgb(0xF7ECEC), rgb(0x43262C),      rgb(0xE4CCD0), rgb(0xCFAEB4),      rgb(0xD94F5C),
+      rgb(0x330A0E), rgba(0xB53646, 10), rgb(0xB53646), rgb(0x9E6E12),      rgba(0x7C5F65, 15),
       rgb(0xB53646)},
      {{{1000, 500, 85, -12, rgba(0xD94F5C, 10)}, {880, 540, 10, 112, rgba(0xD9A441, 10)}}},
      {{{1, 3, rgba(0x8C505A, 12)}, {10, 24, rgba(0x8C505A, 14)}}},
      {rgb(0xF3DFE1), rgba(0xB53646, 65), rgba(0x9E6E12, 50), TRANSPARENT_COLOR}},
-    {"wadi", "light",
-     {
-      rgb(0xF2F8F2), rgb(0xFBFEFB), rgb(0xE7F1E8), rgb(0xD7E5D9), rgb(0xB4CCB9),
-      rgb(0x1B2C21), rgb(0x52685A), rgb(0x67796C), rgb(0x1F7A4D), rgb(0x7C8A18),
-      rgb(0xF1FBF4), rgb(0x38883C), rgb(0xBC4A44), rgba(0xBC4A44, 12), rgba(0x3DB87A, 20),
-      rgb(0xEDF5ED), rgb(0x2A3F31), rgb(0xCCDFCF), rgb(0xA9C4AE), rgb(0x3DB87A),
-      rgb(0x0A2A18), rgba(0x1F7A4D, 10), rgb(0x1F7A4D), rgb(0x7C8A18), rgba(0x5C7263, 15),
+    {"wadi",
+     "light",
+     {rgb(0xF2F8F2), rgb(0xFBFEFB),      rgb(0xE7F1E8), rgb(0xD7E5D9),      rgb(0xB4CCB9),
+      rgb(0x1B2C21), rgb(0x52685A),      rgb(0x67796C), rgb(0x1F7A4D),      rgb(0x7C8A18),
+      rgb(0xF1FBF4), rgb(0x38883C),      rgb(0xBC4A44), rgba(0xBC4A44, 12), rgba(0x3DB87A, 20),
+      rgb(0xEDF5ED), rgb(0x2A3F31),      rgb(0xCCDFCF), rgb(0xA9C4AE),      rgb(0x3DB87A),
+      rgb(0x0A2A18), rgba(0x1F7A4D, 10), rgb(0x1F7A4D), rgb(0x7C8A18),      rgba(0x5C7263, 15),
       rgb(0x1F7A4D)},
      {{{1000, 500, 85, -12, rgba(0x3DB87A, 12)}, {880, 540, 10, 112, rgba(0x7C8A18, 8)}}},
      {{{1, 3, rgba(0x3C6E50, 10)}, {10, 24, rgba(0x3C6E50, 12)}}},
@@ -162,7 +171,9 @@ Premul premul(Rgba c) {
     return {a, c.r() / 255.0 * a, c.g() / 255.0 * a, c.b() / 255.0 * a};
 }
 
-Premul scaled(Premul p, double k) { return {p.a * k, p.r * k, p.g * k, p.b * k}; }
+Premul scaled(Premul p, double k) {
+    return {p.a * k, p.r * k, p.g * k, p.b * k};
+}
 
 Premul mix(Premul x, Premul y, double f) {  // f of y
     return {x.a + (y.a - x.a) * f, x.r + (y.r - x.r) * f, x.g + (y.g - x.g) * f,
@@ -218,7 +229,7 @@ Premul sampleDots(const DecoLayer& layer, double x, double y) {
     if (u < 0) u += layer.tileW;
     if (v < 0) v += layer.tileH;
     const double d = std::hypot(u - layer.cx, v - layer.cy);
-    const double k = d <= layer.solid ? 1.0
+    const double k = d <= layer.solid  ? 1.0
                      : d >= layer.fade ? 0.0
                                        : (layer.fade - d) / (layer.fade - layer.solid);
     return scaled(premul(layer.color), k);
@@ -233,7 +244,9 @@ bool insideRoundedRect(double x, double y, double w, double h, double r) {
 // Supersampling: 4 × 4 samples a pixel, at these offsets from its top-left corner. They lie
 // within SAMPLE_REACH of the pixel's centre along each axis.
 constexpr int SUB = 4;
-constexpr double sampleOffset(int k) { return (k + 0.5) / SUB; }
+constexpr double sampleOffset(int k) {
+    return (k + 0.5) / SUB;
+}
 constexpr double SAMPLE_REACH = 0.5 - sampleOffset(0);
 // Classifying a pixel by its centre keeps this much clear of an edge, so that rounding never
 // decides on which side a sample lies.
@@ -314,7 +327,8 @@ public:
         colour_ = premul(layer.color);
         reach_ = SAMPLE_REACH * (std::abs(dir_.sin) + std::abs(dir_.cos)) + EDGE_SLACK;
         for (int k = 0; k < SUB * SUB; ++k) {
-            offsets_[k] = (sampleOffset(k % SUB) - 0.5) * dir_.sin - (sampleOffset(k / SUB) - 0.5) * dir_.cos;
+            offsets_[k] =
+                (sampleOffset(k % SUB) - 0.5) * dir_.sin - (sampleOffset(k / SUB) - 0.5) * dir_.cos;
         }
     }
 
@@ -329,7 +343,8 @@ public:
         if (spot.spread == Spread::flat) {
             out.fill(mean(spot, x, y));
         } else if (spot.acrossTiles) {
-            for (int k = 0; k < SUB * SUB; ++k) out[k] = at(x + sampleOffset(k % SUB), y + sampleOffset(k / SUB));
+            for (int k = 0; k < SUB * SUB; ++k)
+                out[k] = at(x + sampleOffset(k % SUB), y + sampleOffset(k / SUB));
         } else if (layer_.kind == DecoLayer::Kind::dots) {
             for (int k = 0; k < SUB * SUB; ++k) {
                 out[k] = dotAt(spot.u + sampleOffset(k % SUB) - sampleOffset(0) - layer_.cx,
@@ -338,10 +353,12 @@ public:
         } else {
             for (int k = 0; k < SUB * SUB; ++k) {
                 double t = spot.u + offsets_[k];
-                if (layer_.period > 0) t += t < 0 ? layer_.period : t >= layer_.period ? -layer_.period : 0;
+                if (layer_.period > 0)
+                    t += t < 0 ? layer_.period : t >= layer_.period ? -layer_.period : 0;
                 // A sample right on an edge is placed exactly as a single point is, so that it
                 // falls on the same side.
-                out[k] = nearEdge(t) ? at(x + sampleOffset(k % SUB), y + sampleOffset(k / SUB)) : stripeAt(t);
+                out[k] = nearEdge(t) ? at(x + sampleOffset(k % SUB), y + sampleOffset(k / SUB))
+                                     : stripeAt(t);
             }
         }
     }
@@ -352,7 +369,8 @@ public:
             // The centre: the same colour everywhere, or the middle of a straight ramp.
             return layer_.kind == DecoLayer::Kind::stripes
                        ? stripeAt(spot.u)
-                       : dotAt(spot.u + SAMPLE_REACH - layer_.cx, spot.v + SAMPLE_REACH - layer_.cy);
+                       : dotAt(spot.u + SAMPLE_REACH - layer_.cx,
+                               spot.v + SAMPLE_REACH - layer_.cy);
         }
         if (layer_.kind == DecoLayer::Kind::dots && !spot.acrossTiles) {
             double level = 0;
@@ -371,7 +389,8 @@ public:
 
     // The layer at one point.
     Premul at(double x, double y) const {
-        return layer_.kind == DecoLayer::Kind::dots ? sampleDots(layer_, x, y) : sampleStripes(layer_, dir_, x, y);
+        return layer_.kind == DecoLayer::Kind::dots ? sampleDots(layer_, x, y)
+                                                    : sampleStripes(layer_, dir_, x, y);
     }
 
 private:
@@ -397,7 +416,8 @@ private:
                 return spot;
             }
         }
-        if (layer_.smooth && lo > stops_.front().at && hi < stops_.back().at) spot.spread = Spread::ramp;
+        if (layer_.smooth && lo > stops_.front().at && hi < stops_.back().at)
+            spot.spread = Spread::ramp;
         return spot;
     }
 
@@ -417,7 +437,8 @@ private:
         const double ulo = spot.u - layer_.cx, uhi = ulo + 2 * SAMPLE_REACH;
         const double vlo = spot.v - layer_.cy, vhi = vlo + 2 * SAMPLE_REACH;
         const double nx = std::max({ulo, 0.0, -uhi}), ny = std::max({vlo, 0.0, -vhi});
-        const double fx = std::max(std::abs(ulo), std::abs(uhi)), fy = std::max(std::abs(vlo), std::abs(vhi));
+        const double fx = std::max(std::abs(ulo), std::abs(uhi)),
+                     fy = std::max(std::abs(vlo), std::abs(vhi));
         const bool allClear = std::sqrt(nx * nx + ny * ny) > layer_.fade + EDGE_SLACK;
         const bool allSolid = std::sqrt(fx * fx + fy * fy) < layer_.solid - EDGE_SLACK;
         if (!allClear && !allSolid) spot.spread = Spread::edge;
@@ -427,7 +448,9 @@ private:
     // A dot's strength at offset (du, dv) from its centre.
     double dotLevel(double du, double dv) const {
         const double d = std::sqrt(du * du + dv * dv);
-        return d <= layer_.solid ? 1.0 : d >= layer_.fade ? 0.0 : (layer_.fade - d) / (layer_.fade - layer_.solid);
+        return d <= layer_.solid  ? 1.0
+               : d >= layer_.fade ? 0.0
+                                  : (layer_.fade - d) / (layer_.fade - layer_.solid);
     }
     Premul dotAt(double du, double dv) const { return scaled(colour_, dotLevel(du, dv)); }
 
@@ -460,13 +483,15 @@ private:
     std::vector<Stop> stops_;
     Premul colour_;
     double reach_ = 0;
-    std::array<double, SUB * SUB> offsets_{};  // each sample's distance along the layer from the centre
+    std::array<double, SUB * SUB>
+        offsets_{};  // each sample's distance along the layer from the centre
 };
-
 
 }  // namespace
 
-std::string_view tokenName(Token token) { return TOKEN_NAMES[static_cast<std::size_t>(token)]; }
+std::string_view tokenName(Token token) {
+    return TOKEN_NAMES[static_cast<std::size_t>(token)];
+}
 
 std::string_view tokenViewName(Token token) {
     return TOKEN_VIEW_NAMES[static_cast<std::size_t>(token)];
@@ -479,7 +504,9 @@ std::optional<Token> parseToken(std::string_view designName) {
     return std::nullopt;
 }
 
-const std::array<ThemeBlock, 10>& themeBlocks() { return THEME_BLOCKS; }
+const std::array<ThemeBlock, 10>& themeBlocks() {
+    return THEME_BLOCKS;
+}
 
 const ThemeBlock& themeBlock(std::string_view theme, std::string_view mode) {
     const std::size_t t = themeIndex(theme).value_or(0);
@@ -559,7 +586,10 @@ std::vector<DecoLayer> decoLayers(const ThemeBlock& block) {
         // Broad soft stripes over five strata running down from the top edge.
         return {stripes(100, 34, false, {{0, c.a}, {16, TRANSPARENT_COLOR}}),
                 stripes(180, 0, false,
-                        {{0, c.strata[0]}, {1, c.strata[1]}, {2.5, c.strata[2]}, {4, c.strata[3]},
+                        {{0, c.strata[0]},
+                         {1, c.strata[1]},
+                         {2.5, c.strata[2]},
+                         {4, c.strata[3]},
                          {5, c.strata[4]}})};
     }
     if (theme == "teklimakan") {
@@ -608,7 +638,8 @@ Raster renderDecoPattern(const ThemeBlock& block, int width, int height) {
             } else {
                 // Laying a colour over a flat one, or a flat one over a colour, is linear in the
                 // other, so the layers' own means blend exactly.
-                for (std::size_t k = band.size(); k-- > 0;) p = over(band[k].mean(spots[k], x, y), p);
+                for (std::size_t k = band.size(); k-- > 0;)
+                    p = over(band[k].mean(spots[k], x, y), p);
             }
             out.pixels[static_cast<std::size_t>(y) * out.width + x] = pack(p);
         }
@@ -639,7 +670,9 @@ Raster renderGlow(Rgba color, int diameter) {
 }
 
 // A Gaussian of standard deviation blur / 2 has all but a trace of its weight within 3 σ.
-int shadowMargin(int blur) { return blur <= 0 ? 0 : static_cast<int>(std::ceil(1.5 * blur)); }
+int shadowMargin(int blur) {
+    return blur <= 0 ? 0 : static_cast<int>(std::ceil(1.5 * blur));
+}
 
 ShadowPatch shadowPatch(int width, int height, int radius, int blur) {
     const int m = shadowMargin(blur);
@@ -674,7 +707,8 @@ Raster renderShadow(const ShadowPatch& patch, int radius, int blur, Rgba color) 
     for (int kind = 0; kind <= ri; ++kind) {
         std::vector<float> coverage(static_cast<std::size_t>(std::max(0, sw)), 1.0f);
         if (kind < ri) {
-            for (int c = 0; c < sw; ++c) coverage[c] = static_cast<float>(roundedRectCoverage(c, kind, sw, sh, ri));
+            for (int c = 0; c < sw; ++c)
+                coverage[c] = static_cast<float>(roundedRectCoverage(c, kind, sw, sh, ri));
         }
         blurred[kind] = blurRow(coverage, m, w, kernel);
     }

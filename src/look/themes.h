@@ -30,15 +30,42 @@ struct Rgba {
     friend constexpr bool operator==(Rgba, Rgba) = default;
 };
 
-constexpr Rgba rgb(std::uint32_t value) { return {value, 100}; }
-constexpr Rgba rgba(std::uint32_t value, std::uint8_t alphaHundredths) { return {value, alphaHundredths}; }
+constexpr Rgba rgb(std::uint32_t value) {
+    return {value, 100};
+}
+constexpr Rgba rgba(std::uint32_t value, std::uint8_t alphaHundredths) {
+    return {value, alphaHundredths};
+}
 inline constexpr Rgba TRANSPARENT_COLOR{0, 0};
 
 // The plain colour tokens, in the order of the tables.
 enum class Token : std::uint8_t {
-    bg, surface, surface2, border, borderStrong, text, textDim, textFaint, accent, accent2,
-    onAccent, correct, error, errorBg, currentBg, keyBg, keyText, keyBorder, keyShadow, keyNextBg,
-    keyNextText, chipBg, chartLine, chartLine2, chartGrid, focus,
+    bg,
+    surface,
+    surface2,
+    border,
+    borderStrong,
+    text,
+    textDim,
+    textFaint,
+    accent,
+    accent2,
+    onAccent,
+    correct,
+    error,
+    errorBg,
+    currentBg,
+    keyBg,
+    keyText,
+    keyBorder,
+    keyShadow,
+    keyNextBg,
+    keyNextText,
+    chipBg,
+    chartLine,
+    chartLine2,
+    chartGrid,
+    focus,
 };
 inline constexpr std::size_t TOKEN_COUNT = 26;
 
@@ -81,15 +108,15 @@ struct ThemeBlock {
     std::string_view theme;
     std::string_view mode;
     std::array<Rgba, TOKEN_COUNT> colors;
-    std::array<Glow, 2> glows;           // beyond the top edge right, beyond the bottom edge left
-    std::array<DropShadow, 2> shadows;   // near, far
+    std::array<Glow, 2> glows;          // beyond the top edge right, beyond the bottom edge left
+    std::array<DropShadow, 2> shadows;  // near, far
     DecoColors deco;
 
     Rgba operator[](Token token) const { return colors[static_cast<std::size_t>(token)]; }
 };
 
-inline constexpr std::array<std::string_view, 5> THEMES{"atlas", "tengritagh", "teklimakan",
-                                                        "anar", "wadi"};
+inline constexpr std::array<std::string_view, 5> THEMES{"atlas", "tengritagh", "teklimakan", "anar",
+                                                        "wadi"};
 inline constexpr std::array<std::string_view, 2> MODES{"dark", "light"};
 
 // All ten blocks: the five dark ones, then the five light ones.
@@ -184,8 +211,8 @@ Raster renderGlow(Rgba color, int diameter);
 // higher than the least size with a flat middle is drawn at that least size, and the view
 // stretches the middle row and column; smaller shapes are drawn exactly.
 struct ShadowPatch {
-    int shapeW = 0, shapeH = 0;  // the shape the raster shows
-    int margin = 0;              // raster = shape + margin on each side
+    int shapeW = 0, shapeH = 0;    // the shape the raster shows
+    int margin = 0;                // raster = shape + margin on each side
     int borderX = 0, borderY = 0;  // nine-patch borders in raster pixels
     friend constexpr bool operator==(const ShadowPatch&, const ShadowPatch&) = default;
 };

@@ -27,9 +27,13 @@ const Json& member(const Json& record, const char* name) {
     return it == record.end() ? none : *it;
 }
 
-std::int64_t countOf(const Json& value) { return storedCount(value); }
+std::int64_t countOf(const Json& value) {
+    return storedCount(value);
+}
 
-double numberOf(const Json& value, double fallback) { return storedFigure(value, fallback); }
+double numberOf(const Json& value, double fallback) {
+    return storedFigure(value, fallback);
+}
 
 bool holds(std::string_view id, const Json& data, const SessionResult* run) {
     const Json& history = member(data, "history");
@@ -87,12 +91,14 @@ GoalBox goalBox(const Json& data, const std::string& today, const std::string& y
     box.figure = minutesFigure(box.minutes, ui);
     box.goalText = numberText(ui, box.goal, 2);
     box.countLine = t(ui, "awards.goalOf",
-                      {{"done", box.figure}, {"goal", box.goalText},
+                      {{"done", box.figure},
+                       {"goal", box.goalText},
                        {"unit", unitAfter(ui, "settings.goalUnit", box.goal)}});
     const Json& streak = member(data, "streak");
     const Json& lastDay = member(streak, "lastDay");
-    const bool alive = lastDay.is_string() && !lastDay.get<std::string>().empty() &&
-                       (lastDay.get<std::string>() == today || lastDay.get<std::string>() == yesterday);
+    const bool alive =
+        lastDay.is_string() && !lastDay.get<std::string>().empty() &&
+        (lastDay.get<std::string>() == today || lastDay.get<std::string>() == yesterday);
     box.streakShown = alive ? countOf(member(streak, "current")) : 0;
     box.streakBest = countOf(member(streak, "best"));
     return box;
@@ -128,7 +134,8 @@ std::vector<std::string> Achievements::unlockedIds() const {
     for (const Json& v : list) {
         if (!v.is_string()) continue;
         const std::string id = v.get<std::string>();
-        const bool known = std::any_of(ACH.begin(), ACH.end(), [&](const Achievement& a) { return a.id == id; });
+        const bool known =
+            std::any_of(ACH.begin(), ACH.end(), [&](const Achievement& a) { return a.id == id; });
         if (known && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
     }
     return ids;
@@ -147,7 +154,8 @@ std::vector<std::string_view> Achievements::evaluate(const SessionResult* run) {
     store_.save();
     const Lang ui = shell_.uiLang();
     for (const std::string_view id : fresh) {
-        const auto& a = *std::find_if(ACH.begin(), ACH.end(), [&](const Achievement& x) { return x.id == id; });
+        const auto& a =
+            *std::find_if(ACH.begin(), ACH.end(), [&](const Achievement& x) { return x.id == id; });
         const std::string nameKey = "ach." + std::string(id) + ".name";
         shell_.toast(t(ui, nameKey), std::string(a.icon));
     }

@@ -25,24 +25,24 @@ struct Achievement {
 
 // In the order of testing, of the toasts and of the awards grid.
 inline constexpr std::array<Achievement, 8> ACH{{
-    {"first_step", "\U0001F423"},  // 🐣
-    {"lightning", "\u26A1"},       // ⚡
-    {"sniper", "\U0001F3AF"},      // 🎯
-    {"week_fire", "\U0001F525"},   // 🔥
-    {"linguist", "\U0001F30D"},    // 🌍
-    {"graduate", "\U0001F393"},    // 🎓
+    {"first_step", "\U0001F423"},    // 🐣
+    {"lightning", "\u26A1"},         // ⚡
+    {"sniper", "\U0001F3AF"},        // 🎯
+    {"week_fire", "\U0001F525"},     // 🔥
+    {"linguist", "\U0001F30D"},      // 🌍
+    {"graduate", "\U0001F393"},      // 🎓
     {"hardworker", "\u270D\uFE0F"},  // ✍️
-    {"wind60", "\U0001F680"},      // 🚀
+    {"wind60", "\U0001F680"},        // 🚀
 }};
 
 // The daily-goal box: today's minutes against the goal, and the streak as shown.
 struct GoalBox {
-    double goal = 10;     // at least 1
-    double minutes = 0;   // today's, unrounded
-    double ratio = 0;     // min(1, minutes / goal)
-    bool done = false;    // minutes >= goal, unrounded
-    std::string figure;   // the minutes as shown: "3.5", "2", "10" ("3,5" in Turkish)
-    std::string goalText; // the goal as shown: "10", "12.5"
+    double goal = 10;      // at least 1
+    double minutes = 0;    // today's, unrounded
+    double ratio = 0;      // min(1, minutes / goal)
+    bool done = false;     // minutes >= goal, unrounded
+    std::string figure;    // the minutes as shown: "3.5", "2", "10" ("3,5" in Turkish)
+    std::string goalText;  // the goal as shown: "10", "12.5"
     // The count line, "3.5 / 10 minutes": the figures and the goal's unit in the order the
     // interface language's `awards.goalOf` puts them.
     std::string countLine;

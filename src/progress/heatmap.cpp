@@ -130,7 +130,8 @@ void Heatmap::render() {
     empty_ = !hasData(data, lang);
     board_.clear();
     if (!empty_) {
-        board_ = renderBoard(lang, [&](std::u32string_view base) { return rateFor(data, lang, base); });
+        board_ =
+            renderBoard(lang, [&](std::u32string_view base) { return rateFor(data, lang, base); });
     }
     weak_ = weakChars(data, lang, lang);
     changed.notify();

@@ -41,8 +41,8 @@ std::string csvNumber(double value) {
     // The clamp keeps the value within [0, 2^53 − 1], so the plain form has at most 16 digits
     // before the point; the smallest positive double needs some 340 after it.
     char digits[800];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, clampFigure(value),
-                                            std::chars_format::fixed);
+    const auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, clampFigure(value), std::chars_format::fixed);
     if (error != std::errc()) return "0";
     return std::string(digits, end);
 }

@@ -20,7 +20,8 @@ public:
     static constexpr double RECORD_MIN_WPM = 15;
     static constexpr std::int64_t RECORD_MIN_CHARS = 30;
 
-    SessionRecorder(Store& store, Shell& shell, Bus& bus) : store_(store), shell_(shell), bus_(bus) {}
+    SessionRecorder(Store& store, Shell& shell, Bus& bus)
+        : store_(store), shell_(shell), bus_(bus) {}
 
     // Records a run and returns it with `date` and `isRecord`; runs under MIN_CHARS correct
     // characters come back unchanged and leave no trace.

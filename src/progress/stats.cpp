@@ -27,7 +27,9 @@ std::string text(const Json& entry, const char* name) {
     return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::string whole(double x) { return wholeText(x); }
+std::string whole(double x) {
+    return wholeText(x);
+}
 
 // The best speed stored per language (kept for every run, beyond the history's 500) of the
 // languages the filter passes.
@@ -45,13 +47,19 @@ double storedBest(const Json& data, std::string_view filter) {
     return best;
 }
 
-double xOf(int i) { return round1(chart::LEFT + chart::PLOT_W * i / (chart::DAYS - 1)); }
+double xOf(int i) {
+    return round1(chart::LEFT + chart::PLOT_W * i / (chart::DAYS - 1));
+}
 
-double yOf(double share) { return round1(chart::TOP + chart::PLOT_H * (1 - share)); }
+double yOf(double share) {
+    return round1(chart::TOP + chart::PLOT_H * (1 - share));
+}
 
 }  // namespace
 
-std::string_view tabId(ProgressTab tab) { return TAB_IDS[static_cast<std::size_t>(tab)]; }
+std::string_view tabId(ProgressTab tab) {
+    return TAB_IDS[static_cast<std::size_t>(tab)];
+}
 
 std::optional<ProgressTab> parseTab(std::string_view id) {
     for (std::size_t k = 0; k < TAB_IDS.size(); ++k) {
@@ -90,7 +98,8 @@ std::vector<std::string> dayKeysEnding(std::string_view today, int count) {
     return keys;
 }
 
-ChartDrawing buildChart(const std::vector<const Json*>& entries, const std::vector<std::string>& days) {
+ChartDrawing buildChart(const std::vector<const Json*>& entries,
+                        const std::vector<std::string>& days) {
     ChartDrawing out;
     for (const std::string& key : days) out.days.push_back(ChartDay{key});
 
@@ -104,7 +113,8 @@ ChartDrawing buildChart(const std::vector<const Json*>& entries, const std::vect
         day.accSum += number(*entry, "acc");
         if (text(*entry, "mode") != "test") day.nonTest = true;
     }
-    const bool any = std::any_of(out.days.begin(), out.days.end(), [](const ChartDay& d) { return d.n > 0; });
+    const bool any =
+        std::any_of(out.days.begin(), out.days.end(), [](const ChartDay& d) { return d.n > 0; });
     if (!any) return out;
     out.empty = false;
 
@@ -116,10 +126,12 @@ ChartDrawing buildChart(const std::vector<const Json*>& entries, const std::vect
     for (double f : {0.0, 0.25, 0.5, 0.75, 1.0}) {
         const double y = yOf(f);
         out.grid.push_back({{chart::LEFT, y}, {right, y}});
-        out.labels.push_back({{chart::LEFT - 8, round1(y + 3.5)}, whole(out.wTop * f), ChartInk::speed,
+        out.labels.push_back({{chart::LEFT - 8, round1(y + 3.5)},
+                              whole(out.wTop * f),
+                              ChartInk::speed,
                               ChartAlign::right});
-        out.labels.push_back({{right + 8, round1(y + 3.5)}, whole(100 * f), ChartInk::accuracy,
-                              ChartAlign::left});
+        out.labels.push_back(
+            {{right + 8, round1(y + 3.5)}, whole(100 * f), ChartInk::accuracy, ChartAlign::left});
     }
     const double base = chart::HEIGHT - chart::BOTTOM;
     for (int i : {0, 5, 10, 15, 20, 25, 29}) {
@@ -127,8 +139,8 @@ ChartDrawing buildChart(const std::vector<const Json*>& entries, const std::vect
         const double x = xOf(i);
         out.ticks.push_back({{x, base}, {x, base + 4}});
         const std::string& key = days[static_cast<std::size_t>(i)];
-        out.labels.push_back({{x, 248}, key.size() > 5 ? key.substr(5) : key, ChartInk::faint,
-                              ChartAlign::centre});
+        out.labels.push_back(
+            {{x, 248}, key.size() > 5 ? key.substr(5) : key, ChartInk::faint, ChartAlign::centre});
     }
 
     // Runs of consecutive days with sessions; an empty day breaks both lines.
@@ -176,7 +188,9 @@ ProgressView buildProgressView(const Json& data, std::string_view filter,
     double best = storedBest(data, filter);
     for (const Json* entry : entries) best = std::max(best, number(*entry, "wpm"));
     const RunTotals totals = totalsForFilter(data, filter);
-    const auto figure = [&](double x) { return numberText(lang, static_cast<double>(wholeFigure(x))); };
+    const auto figure = [&](double x) {
+        return numberText(lang, static_cast<double>(wholeFigure(x)));
+    };
     view.totals = {TotalCard{figure(best), "progress.best"},
                    TotalCard{formatTotalTime(totals.seconds / 60, lang), "progress.totalTime"},
                    TotalCard{figure(static_cast<double>(totals.chars)), "progress.totalChars"},

@@ -86,8 +86,9 @@ struct ChartDrawing {
 };
 
 struct TotalCard {
-    std::string value;     // as shown
-    std::string labelKey;  // progress.best, progress.totalTime, progress.totalChars, progress.sessions
+    std::string value;  // as shown
+    std::string
+        labelKey;  // progress.best, progress.totalTime, progress.totalChars, progress.sessions
 };
 
 struct HistoryRow {
@@ -118,7 +119,8 @@ std::vector<std::string> dayKeysEnding(std::string_view today, int count);
 // texts are in `lang`.
 ProgressView buildProgressView(const Json& data, std::string_view filter,
                                const std::vector<std::string>& days, Lang lang);
-ChartDrawing buildChart(const std::vector<const Json*>& entries, const std::vector<std::string>& days);
+ChartDrawing buildChart(const std::vector<const Json*>& entries,
+                        const std::vector<std::string>& days);
 
 class Stats {
 public:

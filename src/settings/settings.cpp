@@ -47,16 +47,22 @@ Settings::~Settings() {
     scheduler_.cancel(resetTimer_);
 }
 
-void Settings::init() { syncUI(); }
+void Settings::init() {
+    syncUI();
+}
 
 void Settings::openPanel() {
     shell_.setPanelOpen(true);
     syncUI();
 }
 
-void Settings::closePanel() { shell_.setPanelOpen(false); }
+void Settings::closePanel() {
+    shell_.setPanelOpen(false);
+}
 
-void Settings::syncUI() { changed.notify(Change::values); }
+void Settings::syncUI() {
+    changed.notify(Change::values);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Reading
@@ -87,13 +93,27 @@ bool Settings::flag(const char* name, bool fallback) const {
     return it != s.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
 
-std::string Settings::lang() const { return std::string(langCode(shell_.uiLang())); }
-std::string Settings::theme() const { return text("theme", "atlas"); }
-std::string Settings::mode() const { return text("mode", "dark"); }
-std::string Settings::fontSize() const { return text("fontSize", "normal"); }
-bool Settings::showKeyboard() const { return flag("showKeyboard", true); }
-bool Settings::showLatinHints() const { return flag("showLatinHints", true); }
-bool Settings::showFingers() const { return flag("showFingers", true); }
+std::string Settings::lang() const {
+    return std::string(langCode(shell_.uiLang()));
+}
+std::string Settings::theme() const {
+    return text("theme", "atlas");
+}
+std::string Settings::mode() const {
+    return text("mode", "dark");
+}
+std::string Settings::fontSize() const {
+    return text("fontSize", "normal");
+}
+bool Settings::showKeyboard() const {
+    return flag("showKeyboard", true);
+}
+bool Settings::showLatinHints() const {
+    return flag("showLatinHints", true);
+}
+bool Settings::showFingers() const {
+    return flag("showFingers", true);
+}
 
 bool Settings::soundOn() const {
     const Json& s = settings();

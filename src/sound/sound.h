@@ -4,17 +4,18 @@
 // synthesised on demand (ui/sound_synth.h); there are no recorded samples.
 //
 // The output opens at the first key or pointer press in the window (userGesture), or earlier when
-// the host asks for it with the key sounds on (prepare), and then lives as long as this object. Settings are read from the state document at every call,
-// so a change in the panel is heard at the next sound. Nothing here reports failure: without an
-// output, or once it is lost, every call is silent and nothing else changes.
+// the host asks for it with the key sounds on (prepare), and then lives as long as this object.
+// Settings are read from the state document at every call, so a change in the panel is heard at the
+// next sound. Nothing here reports failure: without an output, or once it is lost, every call is
+// silent and nothing else changes.
 
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 
-#include "core/store.h"
 #include "core/ports.h"
+#include "core/store.h"
 #include "sound/sound_device.h"
 #include "sound/sound_synth.h"
 

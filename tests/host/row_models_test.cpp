@@ -33,8 +33,8 @@ void failOnModelReports(QtMsgType type, const QMessageLogContext& context, const
 }
 
 std::unique_ptr<QAbstractItemModelTester> checked(QAbstractItemModel* model) {
-    return std::make_unique<QAbstractItemModelTester>(model,
-                                                      QAbstractItemModelTester::FailureReportingMode::Warning);
+    return std::make_unique<QAbstractItemModelTester>(
+        model, QAbstractItemModelTester::FailureReportingMode::Warning);
 }
 
 // Every role a dataChanged named is one of the model's roles, and every change lies in its rows.
@@ -85,7 +85,8 @@ TEST(RowModel, ReadsEachRoleThroughItsGetterAndNothingElse) {
     const auto tester = checked(&model);
     model.resetRows({{"a", 1}, {"b", 2}});
 
-    EXPECT_EQ(model.roleNames(), (QHash<int, QByteArray>{{Qt::UserRole + 1, "name"}, {Qt::UserRole + 2, "twice"}}));
+    EXPECT_EQ(model.roleNames(),
+              (QHash<int, QByteArray>{{Qt::UserRole + 1, "name"}, {Qt::UserRole + 2, "twice"}}));
     EXPECT_EQ(roleValue(model, 1, "name"), QVariant(QStringLiteral("b")));
     EXPECT_EQ(roleValue(model, 1, "twice"), QVariant(4));
     EXPECT_EQ(model.role("twice"), Qt::UserRole + 2);
@@ -126,7 +127,8 @@ class BootedBridges : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        host = std::make_unique<CoreHost>(folder.path(), ViewPorts{nullptr, nullptr, nullptr, &bridges.practice});
+        host = std::make_unique<CoreHost>(folder.path(),
+                                          ViewPorts{nullptr, nullptr, nullptr, &bridges.practice});
         // From before the first boot, so that the boot's own resets are checked too.
         for (QAbstractItemModel* model : models()) testers.push_back(checked(model));
         bridges.setHost(*host);
@@ -134,8 +136,8 @@ protected:
     }
 
     std::vector<QAbstractItemModel*> models() {
-        return {bridges.keyboard.keys(), bridges.shell.toasts(), bridges.lessons.stages(),
-                bridges.stats.totals(),  bridges.stats.history(), bridges.awards.cards(),
+        return {bridges.keyboard.keys(),   bridges.shell.toasts(),  bridges.lessons.stages(),
+                bridges.stats.totals(),    bridges.stats.history(), bridges.awards.cards(),
                 bridges.customTexts.rows()};
     }
 
@@ -144,7 +146,8 @@ protected:
         std::vector<QAbstractItemModel*> out;
         LessonStageModel& stages = *bridges.lessons.stages();
         for (int k = 0; k < stages.rowCount(); ++k)
-            out.push_back(qobject_cast<QAbstractItemModel*>(roleValue(stages, k, "cards").value<QObject*>()));
+            out.push_back(
+                qobject_cast<QAbstractItemModel*>(roleValue(stages, k, "cards").value<QObject*>()));
         return out;
     }
 
@@ -182,7 +185,8 @@ TEST_F(BootedBridges, TheBootFillsEveryModel) {
     EXPECT_EQ(bridges.stats.totals()->rowCount(), 4);
     for (QAbstractItemModel* cards : cardModels()) {
         ASSERT_NE(cards, nullptr);
-        const QAbstractItemModelTester tester(cards, QAbstractItemModelTester::FailureReportingMode::Warning);
+        const QAbstractItemModelTester tester(
+            cards, QAbstractItemModelTester::FailureReportingMode::Warning);
         EXPECT_GT(cards->rowCount(), 0);
     }
 }
@@ -198,7 +202,8 @@ TEST_F(BootedBridges, AKeystrokeChangesOnlyTheStateRolesOfItsKeys) {
     const QList<int> stateRoles{keys.role("next"), keys.role("nextShift"), keys.role("pressed"),
                                 keys.role("flashErr")};
     for (const QList<QVariant>& change : changes) {
-        EXPECT_EQ(change[0].value<QModelIndex>(), change[1].value<QModelIndex>()) << "one key at a time";
+        EXPECT_EQ(change[0].value<QModelIndex>(), change[1].value<QModelIndex>())
+            << "one key at a time";
         EXPECT_EQ(change[2].value<QList<int>>(), stateRoles);
     }
     // The state roles read the core's key views as they are now: one key is lit as the next.
@@ -226,7 +231,8 @@ TEST_F(BootedBridges, AFinishedRunUnlocksCardsInPlaceAndRefillsTheProgress) {
     expectChangesWithin(cards, cardChanges);
     for (const QList<QVariant>& change : cardChanges)
         EXPECT_EQ(change[2].value<QList<int>>(), QList<int>{cards.role("unlocked")});
-    EXPECT_TRUE(roleValue(cards, cardChanges[0][0].value<QModelIndex>().row(), "unlocked").toBool());
+    EXPECT_TRUE(
+        roleValue(cards, cardChanges[0][0].value<QModelIndex>().row(), "unlocked").toBool());
     EXPECT_EQ(totalResets.size(), 0) << "four cards always: their values change in place";
     expectChangesWithin(totals, totalChanges);
     EXPECT_EQ(bridges.stats.history()->rowCount(), 1);
@@ -240,7 +246,8 @@ TEST_F(BootedBridges, OwnTextsComeAndGoRowByRowAndALanguageChangeRedrawsThem) {
     QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
     // With characters no key types: the note beside the count is in the interface language.
     const std::string text = "The quick brown fox jumps over the lazy dog ☺ again and again ☺.";
-    for (const char* name : {"one", "two", "three"}) ASSERT_TRUE(bridges.customTexts.save(name, QString::fromStdString(text)));
+    for (const char* name : {"one", "two", "three"})
+        ASSERT_TRUE(bridges.customTexts.save(name, QString::fromStdString(text)));
     EXPECT_EQ(inserts.size(), 3);
     EXPECT_GT(bridges.shell.toasts()->rowCount(), 0) << "each save is toasted";
     bridges.customTexts.remove(1);

@@ -1,8 +1,8 @@
 // Runs the tst_*.qml suites of this folder against the real views (the module `Zentavo`) and the
 // test bridges (this folder's `Zentavo.Host`), both linked in.
 
-#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QQmlEngine>
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(ZentavoPlugin)

@@ -62,11 +62,10 @@ TEST(Achievements, FirstRunAtSixtyFiveGreetsThreeTimesInListOrderAfterThePipelin
     rig.record(65, 200, 95, "en", 600);  // ten minutes: the goal toast too, and a record
 
     EXPECT_EQ(rig.toastTexts(),
-              (std::vector<std::string>{"\U0001F3AF " + t(Lang::en, "toast.goalDone"),
-                                        "\U0001F3C6 " + t(Lang::en, "toast.record"),
-                                        toastOf("first_step", "\U0001F423"),
-                                        toastOf("lightning", "\u26A1"),
-                                        toastOf("wind60", "\U0001F680")}));
+              (std::vector<std::string>{
+                  "\U0001F3AF " + t(Lang::en, "toast.goalDone"),
+                  "\U0001F3C6 " + t(Lang::en, "toast.record"), toastOf("first_step", "\U0001F423"),
+                  toastOf("lightning", "\u26A1"), toastOf("wind60", "\U0001F680")}));
     EXPECT_EQ(rig.sounds.finishes, std::vector<bool>{true});  // one motif for three
     EXPECT_EQ(rig.stored(), (std::vector<std::string>{"first_step", "lightning", "wind60"}));
     EXPECT_EQ(rig.storage.writes - writesBefore, 2);  // the pipeline's save, then one of ours
@@ -84,7 +83,8 @@ TEST(Achievements, EveryAchievementHasItsNameAndDescriptionInEveryLanguage) {
         for (const char* part : {".name", ".desc"}) {
             const std::string key = "ach." + std::string(a.id) + part;
             for (Lang lang : ALL_LANGS) {
-                EXPECT_TRUE(strings().find(lang, key).has_value()) << key << " in " << langCode(lang);
+                EXPECT_TRUE(strings().find(lang, key).has_value())
+                    << key << " in " << langCode(lang);
             }
         }
     }
@@ -122,9 +122,14 @@ std::string storedHistory(int count, const std::vector<std::string>& langs, std:
     Json doc = extra;
     doc["history"] = Json::array();
     for (int k = 0; k < count; ++k) {
-        doc["history"].push_back({{"date", "2026-03-01"}, {"lang", langs[k % langs.size()]},
-                                  {"mode", "free"}, {"wpm", 20}, {"acc", 95}, {"errors", 0},
-                                  {"chars", chars}, {"seconds", 30}});
+        doc["history"].push_back({{"date", "2026-03-01"},
+                                  {"lang", langs[k % langs.size()]},
+                                  {"mode", "free"},
+                                  {"wpm", 20},
+                                  {"acc", 95},
+                                  {"errors", 0},
+                                  {"chars", chars},
+                                  {"seconds", 30}});
     }
     return doc.dump();
 }
@@ -184,7 +189,8 @@ TEST(Achievements, GraduateOnTheRunThatEarnsTheLastThirdStar) {
 TEST(Achievements, UnknownStoredIdsAreIgnoredAndKnownOnesStayUnlocked) {
     AwardsRig rig(R"({"achievements":["from_the_future","lightning","lightning"]})");
     rig.record(45, 30);
-    EXPECT_EQ(rig.achievements.unlockedIds(), (std::vector<std::string>{"lightning", "first_step"}));
+    EXPECT_EQ(rig.achievements.unlockedIds(),
+              (std::vector<std::string>{"lightning", "first_step"}));
     EXPECT_EQ(rig.toastTexts().back(), toastOf("first_step", "\U0001F423"));
     // The unknown id is kept in the document for whatever wrote it.
     EXPECT_EQ(rig.stored().front(), "from_the_future");
@@ -227,16 +233,20 @@ TEST(GoalBox, MinutesGoalAndStreakAsShown) {
     // Today is 2026-03-07 in the rig.
     const std::vector<Case> cases = {
         {"nothing yet", "{}", "0", 10, 0, false, 0, 0},
-        {"9.96 of 10: shows 10 but is not done", R"({"dailyMinutes":{"2026-03-07":9.96}})", "10", 10,
-         0.996, false, 0, 0},
-        {"3.46 shows 3.5", R"({"dailyMinutes":{"2026-03-07":3.46}})", "3.5", 10, 0.346, false, 0, 0},
+        {"9.96 of 10: shows 10 but is not done", R"({"dailyMinutes":{"2026-03-07":9.96}})", "10",
+         10, 0.996, false, 0, 0},
+        {"3.46 shows 3.5", R"({"dailyMinutes":{"2026-03-07":3.46}})", "3.5", 10, 0.346, false, 0,
+         0},
         {"2 shows 2", R"({"dailyMinutes":{"2026-03-07":2}})", "2", 10, 0.2, false, 0, 0},
-        {"past the goal: ratio held at 1", R"({"dailyMinutes":{"2026-03-07":12.5}})", "13", 10, 1, true, 0, 0},
-        {"yesterday's minutes do not count", R"({"dailyMinutes":{"2026-03-06":30}})", "0", 10, 0, false, 0, 0},
+        {"past the goal: ratio held at 1", R"({"dailyMinutes":{"2026-03-07":12.5}})", "13", 10, 1,
+         true, 0, 0},
+        {"yesterday's minutes do not count", R"({"dailyMinutes":{"2026-03-06":30}})", "0", 10, 0,
+         false, 0, 0},
         {"a stored goal below 1 counts as 1",
-         R"({"settings":{"dailyGoalMin":0},"dailyMinutes":{"2026-03-07":0.5}})", "0.5", 1, 0.5, false, 0, 0},
-        {"streak alive from yesterday", R"({"streak":{"current":4,"best":9,"lastDay":"2026-03-06"}})", "0",
-         10, 0, false, 4, 9},
+         R"({"settings":{"dailyGoalMin":0},"dailyMinutes":{"2026-03-07":0.5}})", "0.5", 1, 0.5,
+         false, 0, 0},
+        {"streak alive from yesterday",
+         R"({"streak":{"current":4,"best":9,"lastDay":"2026-03-06"}})", "0", 10, 0, false, 4, 9},
         {"streak two days old shows 0, best kept",
          R"({"streak":{"current":4,"best":9,"lastDay":"2026-03-05"}})", "0", 10, 0, false, 0, 9},
     };
@@ -264,11 +274,16 @@ TEST(GoalBox, TheCountLineInEachLanguage) {
         const char* line;
     };
     const std::vector<Case> cases = {
-        {Lang::ar, R"({"settings":{"dailyGoalMin":10},"dailyMinutes":{"2026-03-07":3.46}})", "3.5 / 10 دقائق"},
-        {Lang::ar, R"({"settings":{"dailyGoalMin":15},"dailyMinutes":{"2026-03-07":2}})", "2 / 15 دقيقة"},
-        {Lang::ug, R"({"settings":{"dailyGoalMin":20},"dailyMinutes":{"2026-03-07":12.5}})", "13 / 20 مىنۇت"},
-        {Lang::tr, R"({"settings":{"dailyGoalMin":12.5},"dailyMinutes":{"2026-03-07":3.46}})", "3,5 / 12,5 dakika"},
-        {Lang::en, R"({"settings":{"dailyGoalMin":1},"dailyMinutes":{"2026-03-07":0.5}})", "0.5 / 1 minute"},
+        {Lang::ar, R"({"settings":{"dailyGoalMin":10},"dailyMinutes":{"2026-03-07":3.46}})",
+         "3.5 / 10 دقائق"},
+        {Lang::ar, R"({"settings":{"dailyGoalMin":15},"dailyMinutes":{"2026-03-07":2}})",
+         "2 / 15 دقيقة"},
+        {Lang::ug, R"({"settings":{"dailyGoalMin":20},"dailyMinutes":{"2026-03-07":12.5}})",
+         "13 / 20 مىنۇت"},
+        {Lang::tr, R"({"settings":{"dailyGoalMin":12.5},"dailyMinutes":{"2026-03-07":3.46}})",
+         "3,5 / 12,5 dakika"},
+        {Lang::en, R"({"settings":{"dailyGoalMin":1},"dailyMinutes":{"2026-03-07":0.5}})",
+         "0.5 / 1 minute"},
         {Lang::en, "{}", "0 / 10 minutes"},
     };
     for (const Case& c : cases) {

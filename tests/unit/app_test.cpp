@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "content/generators.h"
 #include "app/app.h"
+#include "content/generators.h"
 #include "fakes.h"
 
 namespace zv {
@@ -46,8 +46,9 @@ TEST(App, BootShowsHomeAndStartsAFreeRunInTheInterfaceLanguage) {
         Lang lang;
         bool rtl;
     };
-    for (const Case& c : {Case{"", Lang::ug, true}, Case{R"({"settings":{"lang":"tr"}})", Lang::tr, false},
-                          Case{R"({"settings":{"lang":"en"}})", Lang::en, false}}) {
+    for (const Case& c :
+         {Case{"", Lang::ug, true}, Case{R"({"settings":{"lang":"tr"}})", Lang::tr, false},
+          Case{R"({"settings":{"lang":"en"}})", Lang::en, false}}) {
         SCOPED_TRACE(c.stored);
         AppRig rig(c.stored);
         EXPECT_EQ(rig.app->shell.screen(), Screen::home);
@@ -127,8 +128,8 @@ TEST(App, ResetDuringARunLeavesNothingBehind) {
     rig.app.reset();
     EXPECT_EQ(rig.scheduler.pendingTimers(), 0u);
 
-    rig.app = std::make_unique<App>(
-        Platform{rig.scheduler, rig.clock, rig.storage, rig.log, rig.opener});
+    rig.app =
+        std::make_unique<App>(Platform{rig.scheduler, rig.clock, rig.storage, rig.log, rig.opener});
     rig.app->boot();
     EXPECT_EQ(rig.app->store.data, DEFAULTS());
     EXPECT_EQ(rig.app->engine.getState()->lang, "ug");

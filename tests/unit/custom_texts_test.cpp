@@ -20,7 +20,9 @@ struct CustomRig : testing::EngineRig {
         texts.changed.add([this] { ++redraws; });
     }
 
-    std::string lastToast() const { return shell.toasts().empty() ? "" : shell.toasts().back().msg; }
+    std::string lastToast() const {
+        return shell.toasts().empty() ? "" : shell.toasts().back().msg;
+    }
     std::size_t storedCount() const {
         return Json::parse(storage.values.at("zv-data"))["customTexts"].size();
     }
@@ -31,7 +33,8 @@ std::string paddedText(std::size_t letters) {
     std::string raw = " \t\n";
     for (std::size_t k = 0; k < letters; ++k) {
         raw += static_cast<char>('a' + k % 26);
-        if (k % 10 == 9 && k + 1 < letters) raw += "  \t\r\n\u00A0\u2003";  // one space when cleaned
+        if (k % 10 == 9 && k + 1 < letters)
+            raw += "  \t\r\n\u00A0\u2003";  // one space when cleaned
     }
     return raw + "\u00A0\n ";
 }
@@ -99,15 +102,25 @@ TEST(CustomTexts, LanguageDetectedOnceAndFoldedForTyping) {
     const std::vector<Case> cases = {
         {"English", "plain text" + pad, "en", "plain text" + pad},
         {"Turkish", "Gör bakalım" + pad, "tr", "Gör bakalım" + pad},
-        {"Uyghur", "\u0628\u0627\u0644\u0627\u06D5" + pad, "ug", "\u0628\u0627\u0644\u0627\u06D5" + pad},
+        {"Uyghur", "\u0628\u0627\u0644\u0627\u06D5" + pad, "ug",
+         "\u0628\u0627\u0644\u0627\u06D5" + pad},
         {"Arabic in presentation forms folds to base letters",
-         "\uFEE3\uFEAE\uFEA3\uFE92\uFE8E \uFEFB" + pad, "ar", "\u0645\u0631\u062D\u0628\u0627 \u0644\u0627" + pad},
+         "\uFEE3\uFEAE\uFEA3\uFE92\uFE8E \uFEFB" + pad, "ar",
+         "\u0645\u0631\u062D\u0628\u0627 \u0644\u0627" + pad},
         {"bidi controls, zero-width characters and tatweel go",
          "\u202Bab\u200Bc\u200Dd\u200E\u0640e\u2066f\u2069\uFEFF" + pad, "en", "abcdef" + pad},
-        {"a zero-width space between spaces leaves one space", "a \u200B b" + pad, "en", "a b" + pad},
+        {"a zero-width space between spaces leaves one space", "a \u200B b" + pad, "en",
+         "a b" + pad},
         {"control characters other than white space go",
-         std::string("a\x1B" "[31mb\x07" "c") + '\0' + "d\x7F" "\u0085e\u009B" "f\tg\r\nh" + pad, "en",
-         "a[31mbcd ef g h" + pad},
+         std::string("a\x1B"
+                     "[31mb\x07"
+                     "c") +
+             '\0' +
+             "d\x7F"
+             "\u0085e\u009B"
+             "f\tg\r\nh" +
+             pad,
+         "en", "a[31mbcd ef g h" + pad},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +141,14 @@ TEST(CustomTexts, LanguageDetectedOnceAndFoldedForTyping) {
 
 TEST(CustomTexts, PractisingClosesThePanelShowsHomeAndRunsInTheStoredLanguage) {
     CustomRig rig;
-    ASSERT_EQ(rig.texts.save("n", "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 \u0641\u064A \u0627\u0644\u0628\u0631\u0646\u0627\u0645\u062C \u0644\u0644\u0643\u062A\u0627\u0628\u0629 \u0648\u0627\u0644\u062A\u062F\u0631\u064A\u0628 \u0627\u0644\u064A\u0648\u0645"), CustomTexts::Saved::ok);
+    ASSERT_EQ(
+        rig.texts.save(
+            "n",
+            "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 \u0641\u064A "
+            "\u0627\u0644\u0628\u0631\u0646\u0627\u0645\u062C "
+            "\u0644\u0644\u0643\u062A\u0627\u0628\u0629 "
+            "\u0648\u0627\u0644\u062A\u062F\u0631\u064A\u0628 \u0627\u0644\u064A\u0648\u0645"),
+        CustomTexts::Saved::ok);
     rig.shell.setPanelOpen(true);
     rig.shell.showScreen(Screen::progress);
     rig.texts.practise(0);
@@ -158,7 +178,8 @@ TEST(CustomTexts, AFailedSaveIsNeverReportedAsSaved) {
     EXPECT_EQ(rig.texts.save("mine, renamed", text), CustomTexts::Saved::ok);
     EXPECT_EQ(rig.lastToast(), saved);
     ASSERT_EQ(rig.storedCount(), 1u) << "no second copy";
-    EXPECT_EQ(Json::parse(rig.storage.values.at("zv-data"))["customTexts"][0]["name"], "mine, renamed");
+    EXPECT_EQ(Json::parse(rig.storage.values.at("zv-data"))["customTexts"][0]["name"],
+              "mine, renamed");
     std::vector<std::string> shown;
     for (const Toast& toast : rig.shell.toasts()) shown.push_back(toast.msg);
     EXPECT_EQ(shown, (std::vector<std::string>{failed, saved})) << "saved said once, at the end";
@@ -171,7 +192,8 @@ TEST(CustomTexts, AFailedSaveIsNeverReportedAsSaved) {
 TEST(CustomTexts, RowsCountWhatNoKeyTypes) {
     CustomRig rig;
     // In Turkish: [ ] @ have no key; the curly quotes and the dash have equivalents.
-    rig.texts.save("n", "\u201Cquoted\u201D \u2014 text\u2026 [x] @ ve \u015Fimdi yeterince uzun bir metin");
+    rig.texts.save(
+        "n", "\u201Cquoted\u201D \u2014 text\u2026 [x] @ ve \u015Fimdi yeterince uzun bir metin");
     EXPECT_EQ(rig.texts.entries().at(0).lang, "tr");
     EXPECT_EQ(rig.texts.entries().at(0).untypable, 3u);
 }

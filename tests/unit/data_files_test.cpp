@@ -24,9 +24,15 @@ public:
         return memory.write(key, text);
     }
     bool remove(std::string_view key) override { return memory.remove(key); }
-    std::optional<std::string> preserve(std::string_view key) override { return memory.preserve(key); }
-    std::string locationOf(std::string_view key) const override { return "/data/" + std::string(key) + ".json"; }
-    std::vector<std::string> keptAside(std::string_view key) const override { return memory.keptAside(key); }
+    std::optional<std::string> preserve(std::string_view key) override {
+        return memory.preserve(key);
+    }
+    std::string locationOf(std::string_view key) const override {
+        return "/data/" + std::string(key) + ".json";
+    }
+    std::vector<std::string> keptAside(std::string_view key) const override {
+        return memory.keptAside(key);
+    }
 
     MemoryStorage memory;
     std::string failKey;
@@ -68,7 +74,9 @@ struct DataRig {
 
     void boot() {
         app = std::make_unique<App>(Platform{scheduler, clock, disk, log, opener, &files});
-        app->rebootWith = [this](std::function<void(App&)> then) { pendingReboot = std::move(then); };
+        app->rebootWith = [this](std::function<void(App&)> then) {
+            pendingReboot = std::move(then);
+        };
         app->boot();
     }
 
@@ -165,7 +173,8 @@ TEST(DataFiles, ABackupRestoredGivesBackTheSameDocumentMemberForMember) {
     ASSERT_TRUE(rig.app->dataFiles.backup("/usb/zentavo-2026-03-07.json").ok);
     const std::string backup = rig.files.files.at("/usb/zentavo-2026-03-07.json");
     EXPECT_EQ(backup, LEARNER.dump()) << "the document as the store saves it";
-    EXPECT_EQ(rig.toasts().back(), withPath(Lang::en, "toast.backedUp", "/usb/zentavo-2026-03-07.json"));
+    EXPECT_EQ(rig.toasts().back(),
+              withPath(Lang::en, "toast.backedUp", "/usb/zentavo-2026-03-07.json"));
 
     // Later the learner records a run and changes the language.
     SessionResult run;
@@ -251,8 +260,8 @@ TEST(DataFiles, FilesThatAreNoBackupAreRefusedAndChangeNothing) {
         std::string error;
         std::string_view toast;
     };
-    const std::string big = R"({"history":[],"pad":")" +
-                            std::string(DataFiles::MAX_BACKUP_BYTES, 'x') + "\"}";
+    const std::string big =
+        R"({"history":[],"pad":")" + std::string(DataFiles::MAX_BACKUP_BYTES, 'x') + "\"}";
     const std::vector<Case> cases{
         {"not JSON", "Date,Speed\n2026-03-01,40\n", false, "notJson", "toast.restoreNotJson"},
         {"a list", R"([{"history":[]}])", false, "notObject", "toast.restoreNotObject"},
@@ -296,7 +305,8 @@ TEST(DataFiles, NothingIsRestoredWhenTheCurrentDocumentCannotBeKept) {
     EXPECT_FALSE(done.ok);
     EXPECT_EQ(done.error, "keepFailed");
     expectUntouched(rig, before);
-    EXPECT_EQ(rig.toasts().back(), withPath(Lang::en, "toast.restoreKeepFailed", "/data/zv-data.json"));
+    EXPECT_EQ(rig.toasts().back(),
+              withPath(Lang::en, "toast.restoreKeepFailed", "/data/zv-data.json"));
 }
 
 TEST(DataFiles, NothingIsRestoredWhenTheRestoredDocumentCannotBeSaved) {
@@ -310,7 +320,8 @@ TEST(DataFiles, NothingIsRestoredWhenTheRestoredDocumentCannotBeSaved) {
     EXPECT_EQ(rig.app->store.data, before.document);
     EXPECT_EQ(rig.disk.memory.values, before.stored) << "the copy taken away again";
     EXPECT_FALSE(rig.pendingReboot.has_value());
-    EXPECT_EQ(rig.toasts().back(), withPath(Lang::en, "toast.restoreSaveFailed", "/data/zv-data.json"));
+    EXPECT_EQ(rig.toasts().back(),
+              withPath(Lang::en, "toast.restoreSaveFailed", "/data/zv-data.json"));
 }
 
 TEST(DataFiles, InspectSumsUpTheBackupWithoutChangingAnything) {
@@ -336,7 +347,10 @@ TEST(DataFiles, TheSummaryIsWrittenAsTheInterfaceWritesNumbers) {
         DataRig rig(doc);
         const std::string text = rig.app->dataFiles.summaryText({1234, 12, 3, 5, "2026-03-06"});
         EXPECT_EQ(text, t(c.lang, "settings.restoreSummary",
-                          {{"runs", c.runs}, {"days", "12"}, {"texts", "3"}, {"achievements", "5"},
+                          {{"runs", c.runs},
+                           {"days", "12"},
+                           {"texts", "3"},
+                           {"achievements", "5"},
                            {"day", "\u200E2026-03-06\u200E"}}));
     }
     DataRig rig;

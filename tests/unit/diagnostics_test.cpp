@@ -30,7 +30,10 @@ TEST(Diagnostics, StateAndCommands) {
     EXPECT_EQ(state["run"]["mode"], "free");
     EXPECT_EQ(state["run"]["lang"], "ug");
 
-    EXPECT_EQ(rig.ask(R"({"cmd":"startPractice","opts":{"text":"ab","lang":"en","mode":"custom"}})")["ok"], true);
+    EXPECT_EQ(
+        rig.ask(
+            R"({"cmd":"startPractice","opts":{"text":"ab","lang":"en","mode":"custom"}})")["ok"],
+        true);
     state = rig.ask(R"({"cmd":"state"})");
     EXPECT_EQ(state["run"]["text"], "ab");
     EXPECT_EQ(state["run"]["len"], 2);
@@ -46,9 +49,9 @@ TEST(Diagnostics, StateAndCommands) {
     EXPECT_EQ(key["key"]["code"], "Slash");
     EXPECT_TRUE(rig.ask(R"({"cmd":"keyFor","lang":"ug","text":"q"})")["key"].is_null());
 
-    const Json recorded = rig.ask(
-        R"({"cmd":"recordSession","result":{"lang":"en","mode":"free","wpm":30.5,"acc":97,)"
-        R"("errors":1,"chars":40,"seconds":20,"errorMap":{"a":{"hit":3,"miss":1}}}})");
+    const Json recorded =
+        rig.ask(R"({"cmd":"recordSession","result":{"lang":"en","mode":"free","wpm":30.5,"acc":97,)"
+                R"("errors":1,"chars":40,"seconds":20,"errorMap":{"a":{"hit":3,"miss":1}}}})");
     EXPECT_EQ(recorded["ok"], true);
     EXPECT_EQ(recorded["result"]["wpm"], 30.5);
     EXPECT_EQ(rig.ask(R"({"cmd":"store"})")["store"]["history"].size(), 1u);
@@ -69,16 +72,18 @@ TEST(Diagnostics, HeatBoardAndAwardsFollowTheDocument) {
 
     // An English interface, a run in English with one letter missed often enough to rate.
     rig.app.store.data["settings"]["lang"] = "en";
-    rig.ask(R"({"cmd":"recordSession","result":{"lang":"en","mode":"free","wpm":45,"acc":97,)"
-            R"("errors":3,"chars":40,"seconds":90,"errorMap":{"q":{"hit":1,"miss":4},"w":{"hit":2}}}})");
+    rig.ask(
+        R"({"cmd":"recordSession","result":{"lang":"en","mode":"free","wpm":45,"acc":97,)"
+        R"("errors":3,"chars":40,"seconds":90,"errorMap":{"q":{"hit":1,"miss":4},"w":{"hit":2}}}})");
     rig.ask(R"({"cmd":"showScreen","id":"progress"})");
     state = rig.ask(R"({"cmd":"state"})");
     EXPECT_EQ(state["heatmap"]["empty"], false);
     EXPECT_EQ(state["heatmap"]["weak"], Json::array({"q"}));
     EXPECT_EQ(state["heatmap"]["tags"]["KeyQ"], "80%");
     EXPECT_EQ(state["heatmap"]["buttonEnabled"], true);
-    EXPECT_NE(std::find(state["heatmap"]["dimmed"].begin(), state["heatmap"]["dimmed"].end(), "KeyW"),
-              state["heatmap"]["dimmed"].end());
+    EXPECT_NE(
+        std::find(state["heatmap"]["dimmed"].begin(), state["heatmap"]["dimmed"].end(), "KeyW"),
+        state["heatmap"]["dimmed"].end());
     EXPECT_EQ(state["awards"]["unlocked"], Json::array({"first_step", "lightning"}));
     EXPECT_EQ(state["awards"]["goal"]["minutes"], "1.5");
     EXPECT_EQ(state["awards"]["streak"]["shown"], 1);
@@ -98,7 +103,8 @@ TEST(Diagnostics, OwnTextsInStoredOrder) {
     rig.app.customTexts.save("", "Bugün çalışmanın [ilk] adımı @ev ile güzel geçti, ne mutlu.");
     const Json custom = rig.ask(R"({"cmd":"state"})")["custom"];
     ASSERT_EQ(custom.size(), 2u);
-    EXPECT_EQ(custom[0], Json({{"name", "first"}, {"lang", "en"}, {"length", 50}, {"untypable", 0}}));
+    EXPECT_EQ(custom[0],
+              Json({{"name", "first"}, {"lang", "en"}, {"length", 50}, {"untypable", 0}}));
     EXPECT_EQ(custom[1]["lang"], "tr");
     EXPECT_EQ(custom[1]["length"], 59);
     EXPECT_EQ(custom[1]["untypable"], 3) << "[ ] and @ have no Turkish key";

@@ -30,7 +30,9 @@ std::vector<std::u32string> items(const std::string& drill) {
     return out;
 }
 
-std::string where(Lang lang, const Lesson& l) { return std::string(langCode(lang)) + " " + l.id; }
+std::string where(Lang lang, const Lesson& l) {
+    return std::string(langCode(lang)) + " " + l.id;
+}
 
 bool sentenceLesson(const Lesson& l) {
     return l.stage == 6 || std::find(l.newKeys.begin(), l.newKeys.end(), U",") != l.newKeys.end();
@@ -70,7 +72,8 @@ TEST(Drills, EveryLessonOverManyDraws) {
                 EXPECT_LE(chars.size(), WEAVE_MAX - 1) << trace;
                 for (char32_t c : chars) {
                     ASSERT_TRUE(std::binary_search(known.begin(), known.end(), c))
-                        << trace << " U+" << std::hex << static_cast<unsigned>(c) << " in " << drill;
+                        << trace << " U+" << std::hex << static_cast<unsigned>(c) << " in "
+                        << drill;
                 }
                 if (words.empty()) continue;
                 // Every third item is a word of the pool.
@@ -94,7 +97,8 @@ TEST(Drills, KnownSets) {
     const std::u32string en41 = allowedSet(Lang::en, *lessonIndex(Lang::en, "4-1"));
     EXPECT_EQ(en41, U" ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const std::u32string tr41 = allowedSet(Lang::tr, *lessonIndex(Lang::tr, "4-1"));
-    for (char32_t c : {U'\u0130', U'I', U'\u015E', U'\u011E', U'\u00DC', U'\u00D6', U'\u00C7', U'Q'}) {
+    for (char32_t c :
+         {U'\u0130', U'I', U'\u015E', U'\u011E', U'\u00DC', U'\u00D6', U'\u00C7', U'Q'}) {
         EXPECT_NE(tr41.find(c), std::u32string::npos) << std::hex << static_cast<unsigned>(c);
     }
     EXPECT_EQ(tr41.find(U','), std::u32string::npos);
@@ -106,7 +110,8 @@ TEST(Drills, KnownSets) {
     EXPECT_NE(ar31.find(U'\u0644'), std::u32string::npos);
     EXPECT_NE(ar31.find(U'\u0627'), std::u32string::npos);
     // Arabic script has no case: no capitals lesson adds anything there.
-    EXPECT_EQ(allowedSet(Lang::ug, *lessonIndex(Lang::ug, "4-3")).size(), 34u);  // space + 33 letters
+    EXPECT_EQ(allowedSet(Lang::ug, *lessonIndex(Lang::ug, "4-3")).size(),
+              34u);  // space + 33 letters
 }
 
 TEST(Drills, RhythmGroups) {
@@ -184,7 +189,9 @@ TEST(Drills, WithoutFittingWordsTheGroupsRepeatFromTheStart) {
 
 TEST(Drills, WeaveStopsByItsBounds) {
     Rng rng(5);
-    const auto of = [](std::size_t n, char32_t c) { return std::vector<std::u32string>{std::u32string(n, c)}; };
+    const auto of = [](std::size_t n, char32_t c) {
+        return std::vector<std::u32string>{std::u32string(n, c)};
+    };
     struct Case {
         std::size_t itemLength;
         std::size_t drillLength;
@@ -205,7 +212,8 @@ TEST(Drills, WeaveStopsByItsBounds) {
 TEST(Drills, EnglishCapitalsLessonFollowsTheCuratedOrder) {
     Rng rng(9);
     const auto& curated = PLANS(Lang::en).curated("4-1");
-    const auto pool = wordsWithin(Lang::en, allowedSet(Lang::en, *lessonIndex(Lang::en, "4-1")), curated);
+    const auto pool =
+        wordsWithin(Lang::en, allowedSet(Lang::en, *lessonIndex(Lang::en, "4-1")), curated);
     EXPECT_EQ(pool.size(), 8u + TEXTS(Lang::en).words.size());
     for (int draw = 0; draw < DRAWS; ++draw) {
         const auto parts = items(makeDrill(Lang::en, "4-1", rng));
@@ -213,7 +221,8 @@ TEST(Drills, EnglishCapitalsLessonFollowsTheCuratedOrder) {
         std::set<std::u32string> wordsSeen;
         for (std::size_t k = 0; k < parts.size(); ++k) {
             if (k % 3 == 2) {
-                EXPECT_TRUE(wordsSeen.insert(parts[k]).second) << "a word before the shuffle ran out";
+                EXPECT_TRUE(wordsSeen.insert(parts[k]).second)
+                    << "a word before the shuffle ran out";
                 EXPECT_NE(std::find(pool.begin(), pool.end(), parts[k]), pool.end());
             } else {
                 EXPECT_EQ(text::toUtf8(parts[k]), curated[g++ % curated.size()]);
@@ -223,8 +232,10 @@ TEST(Drills, EnglishCapitalsLessonFollowsTheCuratedOrder) {
 }
 
 TEST(Drills, WordBands) {
-    const std::size_t counts[4][5] = {
-        {65, 107, 160, 33, 160}, {121, 64, 130, 130, 130}, {58, 91, 130, 23, 130}, {65, 101, 130, 37, 130}};
+    const std::size_t counts[4][5] = {{65, 107, 160, 33, 160},
+                                      {121, 64, 130, 130, 130},
+                                      {58, 91, 130, 23, 130},
+                                      {65, 101, 130, 37, 130}};
     Rng rng(13);
     for (Lang lang : ALL_LANGS) {
         for (int n = 1; n <= 5; ++n) {
@@ -240,7 +251,9 @@ TEST(Drills, WordBands) {
                 for (std::size_t k = 0; k < parts.size(); ++k) {
                     const std::string w = text::toUtf8(parts[k]);
                     EXPECT_NE(std::find(pool.begin(), pool.end(), w), pool.end()) << w;
-                    if (k < pool.size()) EXPECT_TRUE(seen.insert(parts[k]).second) << "repeat before the bag ran out";
+                    if (k < pool.size())
+                        EXPECT_TRUE(seen.insert(parts[k]).second)
+                            << "repeat before the bag ran out";
                 }
             }
         }
@@ -261,10 +274,11 @@ TEST(Drills, SentenceDrillsAreWholeDistinctSentences) {
                 std::set<std::string_view> used;
                 std::size_t lastStart = 0;
                 while (pos < drill.size()) {
-                    const auto it = std::find_if(sentences.begin(), sentences.end(), [&](std::string_view s) {
-                        return drill.compare(pos, s.size(), s) == 0 &&
-                               (pos + s.size() == drill.size() || drill[pos + s.size()] == ' ');
-                    });
+                    const auto it =
+                        std::find_if(sentences.begin(), sentences.end(), [&](std::string_view s) {
+                            return drill.compare(pos, s.size(), s) == 0 &&
+                                   (pos + s.size() == drill.size() || drill[pos + s.size()] == ' ');
+                        });
                     ASSERT_NE(it, sentences.end()) << langCode(lang) << " " << drill.substr(pos);
                     EXPECT_TRUE(used.insert(*it).second) << "a sentence twice";
                     lastStart = pos;

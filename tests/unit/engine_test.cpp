@@ -38,8 +38,8 @@ TEST(Engine, AccuracyWithThePercentSignOfTheInterfaceLanguage) {
     struct Case {
         std::string ui, acc;
     };
-    for (const Case& c : {Case{"ug", "100٪"}, Case{"ar", "100٪"}, Case{"tr", "%100"},
-                          Case{"en", "100%"}}) {
+    for (const Case& c :
+         {Case{"ug", "100٪"}, Case{"ar", "100٪"}, Case{"tr", "%100"}, Case{"en", "100%"}}) {
         EngineRig rig;
         rig.store.data["settings"]["lang"] = c.ui;
         rig.start("abc", "en");
@@ -185,13 +185,11 @@ TEST(Engine, KeysWithoutCandidatesOrWithModifiersAreLeftAlone) {
     EngineRig rig;
     rig.start("abc", "en");
     const KeyPress ignored[] = {
-        {"KeyA", "a", false, true, false, false},   // Control: copy, select all …
-        {"KeyA", "a", false, false, true, false},   // Alt
-        {"KeyA", "a", false, false, false, true},   // the system key
-        {"Escape", "\x1b", false, false, false, false},
-        {"Enter", "\r", false, false, false, false},
-        {"ShiftLeft", "", true, false, false, false},
-        {"F5", "", false, false, false, false},
+        {"KeyA", "a", false, true, false, false},  // Control: copy, select all …
+        {"KeyA", "a", false, false, true, false},  // Alt
+        {"KeyA", "a", false, false, false, true},  // the system key
+        {"Escape", "\x1b", false, false, false, false}, {"Enter", "\r", false, false, false, false},
+        {"ShiftLeft", "", true, false, false, false},   {"F5", "", false, false, false, false},
     };
     for (const KeyPress& key : ignored) {
         SCOPED_TRACE(std::string(key.code));
@@ -407,9 +405,9 @@ TEST(FmtTime, Table) {
         double seconds;
         const char* text;
     };
-    for (const Case& c : {Case{0, "0:00"}, Case{59.4, "0:59"}, Case{59.5, "1:00"},
-                          Case{61, "1:01"}, Case{60.1, "1:00"}, Case{3600, "60:00"},
-                          Case{-5, "0:00"}, Case{-0.4, "0:00"}}) {
+    for (const Case& c :
+         {Case{0, "0:00"}, Case{59.4, "0:59"}, Case{59.5, "1:00"}, Case{61, "1:01"},
+          Case{60.1, "1:00"}, Case{3600, "60:00"}, Case{-5, "0:00"}, Case{-0.4, "0:00"}}) {
         EXPECT_EQ(fmtTime(c.seconds), c.text) << c.seconds;
     }
 }

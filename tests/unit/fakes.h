@@ -129,9 +129,8 @@ struct EngineRig : ShellParts {
 
     void start(std::string text, std::string lang, std::string mode = "free", int duration = 0,
                std::function<std::string(int)> stream = {}) {
-        engine.startPractice(
-            PracticeOptions{std::move(text), std::move(mode), std::move(lang), {}, duration,
-                            std::move(stream)});
+        engine.startPractice(PracticeOptions{
+            std::move(text), std::move(mode), std::move(lang), {}, duration, std::move(stream)});
     }
 
     // A key press whose produced text is `produced` (UTF-8).

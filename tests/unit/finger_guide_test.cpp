@@ -66,11 +66,9 @@ TEST(FingerMarks, HighlightLightsOneGroupId) {
         std::string_view finger;
         std::string lit;
     } steps[] = {
-        {"l5", "l5"},
-        {"r3", "r3"},        // l5 sinks back, r3 rises
-        {"thumb", "thumb"},  // both thumbs
-        {"", ""},
-        {"x9", ""},          // no group carries it: nothing lit
+        {"l5", "l5"},       {"r3", "r3"},  // l5 sinks back, r3 rises
+        {"thumb", "thumb"},                // both thumbs
+        {"", ""},           {"x9", ""},    // no group carries it: nothing lit
         {"r5", "r5"},
     };
     for (const Step& s : steps) {

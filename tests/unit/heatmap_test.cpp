@@ -26,10 +26,14 @@ struct HeatRig : testing::EngineRig {
         throw std::runtime_error("no key " + std::string(code));
     }
 
-    std::string weak() const { return text::toUtf8(std::u32string(heatmap.weak().begin(), heatmap.weak().end())); }
+    std::string weak() const {
+        return text::toUtf8(std::u32string(heatmap.weak().begin(), heatmap.weak().end()));
+    }
 };
 
-Json slot(std::int64_t hit, std::int64_t miss) { return {{"hit", hit}, {"miss", miss}}; }
+Json slot(std::int64_t hit, std::int64_t miss) {
+    return {{"hit", hit}, {"miss", miss}};
+}
 
 TEST(Heatmap, WhenTheBoardHasSomethingToShow) {
     struct Case {
@@ -41,10 +45,19 @@ TEST(Heatmap, WhenTheBoardHasSomethingToShow) {
     const std::vector<Case> cases = {
         {"no entries", Json::object(), true, ""},
         {"one letter pressed four times, missed each time", {{"a", slot(0, 4)}}, true, ""},
-        {"digits and punctuation only", {{"1", slot(0, 9)}, {".", slot(1, 9)}, {" ", slot(5, 5)}}, true, ""},
-        {"every letter pressed enough, never missed", {{"a", slot(5, 0)}, {"s", slot(12, 0)}}, false, ""},
+        {"digits and punctuation only",
+         {{"1", slot(0, 9)}, {".", slot(1, 9)}, {" ", slot(5, 5)}},
+         true,
+         ""},
+        {"every letter pressed enough, never missed",
+         {{"a", slot(5, 0)}, {"s", slot(12, 0)}},
+         false,
+         ""},
         {"a missing count counts 0", {{"a", {{"miss", 5}}}, {"s", {{"hit", 7}}}}, false, "a"},
-        {"capital A can be weak; it is its own key", {{"A", slot(3, 2)}, {"a", slot(9, 1)}}, false, "Aa"},
+        {"capital A can be weak; it is its own key",
+         {{"A", slot(3, 2)}, {"a", slot(9, 1)}},
+         false,
+         "Aa"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,8 +89,13 @@ TEST(Heatmap, BoardTagsTintsAndDims) {
 
 TEST(Heatmap, WeakestFiveWithTiesByTheInterfaceLanguagesCollation) {
     // ç and d tie; Turkish collation puts d after ç, so d goes first (code points would not).
-    HeatRig rig("tr", {{"a", slot(5, 5)}, {"ç", slot(6, 4)}, {"d", slot(6, 4)}, {"e", slot(7, 3)},
-                       {"f", slot(8, 2)}, {"g", slot(9, 1)}, {"h", slot(19, 1)}});
+    HeatRig rig("tr", {{"a", slot(5, 5)},
+                       {"ç", slot(6, 4)},
+                       {"d", slot(6, 4)},
+                       {"e", slot(7, 3)},
+                       {"f", slot(8, 2)},
+                       {"g", slot(9, 1)},
+                       {"h", slot(19, 1)}});
     rig.heatmap.render();
     EXPECT_EQ(rig.weak(), "adçef");
 }
@@ -85,14 +103,18 @@ TEST(Heatmap, WeakestFiveWithTiesByTheInterfaceLanguagesCollation) {
 // A run of an own text counts letters its layout has no key for (é in English, ş typed from a
 // Turkish text in an English run); the drill cannot ask for them.
 TEST(Heatmap, TheDrillTakesOnlyLettersTheLayoutTypes) {
-    HeatRig rig("en", {{"é", slot(0, 9)}, {"ş", slot(1, 9)}, {"\u0628", slot(0, 5)}, {"q", slot(1, 4)},
+    HeatRig rig("en", {{"é", slot(0, 9)},
+                       {"ş", slot(1, 9)},
+                       {"\u0628", slot(0, 5)},
+                       {"q", slot(1, 4)},
                        {"z", slot(2, 3)}});
     rig.heatmap.render();
     EXPECT_EQ(rig.weak(), "qz");
     rig.heatmap.practiseWeak();
     ASSERT_NE(rig.engine.run(), nullptr);
     for (char32_t c : rig.engine.run()->chars) {
-        EXPECT_TRUE(c == U' ' || keyFor(Lang::en, std::u32string(1, c))) << static_cast<std::uint32_t>(c);
+        EXPECT_TRUE(c == U' ' || keyFor(Lang::en, std::u32string(1, c)))
+            << static_cast<std::uint32_t>(c);
     }
 }
 

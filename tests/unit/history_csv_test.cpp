@@ -10,23 +10,26 @@ namespace {
 
 Json run(std::string date, std::string lang, std::string mode, double wpm, double acc,
          std::int64_t errors, std::int64_t chars, double seconds) {
-    return {{"date", date}, {"lang", lang},   {"mode", mode},   {"wpm", wpm},
+    return {{"date", date}, {"lang", lang},     {"mode", mode},   {"wpm", wpm},
             {"acc", acc},   {"errors", errors}, {"chars", chars}, {"seconds", seconds}};
 }
 
-const std::string HEAD = "\xEF\xBB\xBF" "date,language,mode,wpm,accuracy,errors,characters,seconds\r\n";
+const std::string HEAD =
+    "\xEF\xBB\xBF"
+    "date,language,mode,wpm,accuracy,errors,characters,seconds\r\n";
 
 TEST(HistoryCsv, ByteOrderMarkHeaderAndOneCrlfRowPerRunOldestFirst) {
-    const Json doc{{"history", {run("2026-03-05", "ug", "free", 31.5, 96.2, 3, 180, 61.3),
-                                run("2026-03-07", "en", "test", 52, 100, 0, 260, 60)}}};
+    const Json doc{{"history",
+                    {run("2026-03-05", "ug", "free", 31.5, 96.2, 3, 180, 61.3),
+                     run("2026-03-07", "en", "test", 52, 100, 0, 260, 60)}}};
     EXPECT_EQ(historyCsv(doc), HEAD +
                                    "2026-03-05,ug,free,31.5,96.2,3,180,61.3\r\n"
                                    "2026-03-07,en,test,52,100,0,260,60\r\n");
 }
 
 TEST(HistoryCsv, AnEmptyOrMissingHistoryIsTheHeaderAlone) {
-    for (const Json& doc : {Json::object(), Json{{"history", Json::array()}},
-                            Json{{"history", "not a list"}}}) {
+    for (const Json& doc :
+         {Json::object(), Json{{"history", Json::array()}}, Json{{"history", "not a list"}}}) {
         EXPECT_EQ(historyCsv(doc), HEAD) << doc.dump();
     }
 }
@@ -36,14 +39,10 @@ TEST(HistoryCsv, TextFieldsAreQuotedAsRfc4180Asks) {
     struct Case {
         std::string mode, field;
     };
-    for (const Case& c : {Case{"free", "free"},
-                          Case{"a,b", "\"a,b\""},
-                          Case{"say \"hi\"", "\"say \"\"hi\"\"\""},
-                          Case{"\"", "\"\"\"\""},
-                          Case{"line\nbreak", "\"line\nbreak\""},
-                          Case{"cr\rhere", "\"cr\rhere\""},
-                          Case{"ئەركىن, مەشىق", "\"ئەركىن, مەشىق\""},
-                          Case{"", ""}}) {
+    for (const Case& c : {Case{"free", "free"}, Case{"a,b", "\"a,b\""},
+                          Case{"say \"hi\"", "\"say \"\"hi\"\"\""}, Case{"\"", "\"\"\"\""},
+                          Case{"line\nbreak", "\"line\nbreak\""}, Case{"cr\rhere", "\"cr\rhere\""},
+                          Case{"ئەركىن, مەشىق", "\"ئەركىن, مەشىق\""}, Case{"", ""}}) {
         SCOPED_TRACE(c.mode);
         const Json doc{{"history", {run("2026-03-07", "ug", c.mode, 1, 2, 3, 4, 5)}}};
         EXPECT_EQ(historyCsv(doc), HEAD + "2026-03-07,ug," + c.field + ",1,2,3,4,5\r\n");

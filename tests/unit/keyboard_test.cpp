@@ -48,7 +48,8 @@ struct BoardRig {
 };
 
 const KeyView* findKey(const std::vector<KeyView>& keys, std::string_view code) {
-    auto it = std::find_if(keys.begin(), keys.end(), [&](const KeyView& k) { return k.code == code; });
+    auto it =
+        std::find_if(keys.begin(), keys.end(), [&](const KeyView& k) { return k.code == code; });
     return it == keys.end() ? nullptr : &*it;
 }
 
@@ -77,8 +78,8 @@ TEST(Keyboard, MainBoardRowsEdgesAndBottomRow) {
         EXPECT_EQ(rows[2].back(), "Enter");
         EXPECT_EQ(rows[3].front(), "ShiftLeft");
         EXPECT_EQ(rows[3].back(), "ShiftRight");
-        EXPECT_EQ(rows[MODS_ROW],
-                  (std::vector<std::string>{"ControlLeft", "AltLeft", "Space", "AltRight", "ControlRight"}));
+        EXPECT_EQ(rows[MODS_ROW], (std::vector<std::string>{"ControlLeft", "AltLeft", "Space",
+                                                            "AltRight", "ControlRight"}));
         EXPECT_DOUBLE_EQ(weights[0], 13 + 1.1 + 2);
         EXPECT_DOUBLE_EQ(weights[3], 10 + 2.3 + 2.7);
         EXPECT_DOUBLE_EQ(weights[MODS_ROW], 9 + 4 * 1.5);
@@ -104,20 +105,20 @@ TEST(Keyboard, ShiftLabelsFollowThePlainLetterPairRule) {
         std::string_view code;
         std::string shiftLabel;  // empty: none shown
     } cases[] = {
-        {Lang::tr, "Quote", "\u0130"},   // i / İ: İ is not the default upper case of i
-        {Lang::tr, "KeyI", ""},          // ı / I: a plain pair
-        {Lang::tr, "BracketLeft", ""},   // ğ / Ğ
-        {Lang::tr, "Semicolon", ""},     // ş / Ş
+        {Lang::tr, "Quote", "\u0130"},  // i / İ: İ is not the default upper case of i
+        {Lang::tr, "KeyI", ""},         // ı / I: a plain pair
+        {Lang::tr, "BracketLeft", ""},  // ğ / Ğ
+        {Lang::tr, "Semicolon", ""},    // ş / Ş
         {Lang::tr, "Backquote", "\u00E9"},
         {Lang::en, "KeyA", ""},
         {Lang::en, "KeyZ", ""},
         {Lang::en, "Digit1", "!"},
         {Lang::en, "Digit9", "("},
         {Lang::en, "Quote", "\""},
-        {Lang::ug, "KeyQ", ""},          // no shifted character at all
+        {Lang::ug, "KeyQ", ""},  // no shifted character at all
         {Lang::ug, "KeyD", "\u0698"},
         {Lang::ug, "KeyL", "\u0644\u0627"},
-        {Lang::ar, "KeyQ", "\u064E"},    // a mark
+        {Lang::ar, "KeyQ", "\u064E"},  // a mark
         {Lang::ar, "KeyB", "\u0644\u0622"},
     };
     for (const Case& c : cases) {
@@ -130,7 +131,8 @@ TEST(Keyboard, ShiftLabelsFollowThePlainLetterPairRule) {
         int letterLabels = 0;
         for (const KeyView& key : rig.keyboard.keys()) {
             if (key.kind == KeyKind::typing && !key.shiftLabel.empty() &&
-                key.mainLabel.size() >= 1 && std::isalpha(static_cast<unsigned char>(key.mainLabel[0])))
+                key.mainLabel.size() >= 1 &&
+                std::isalpha(static_cast<unsigned char>(key.mainLabel[0])))
                 ++letterLabels;
         }
         EXPECT_EQ(letterLabels, lang == Lang::tr ? 1 : 0) << langCode(lang);
@@ -186,7 +188,7 @@ TEST(Keyboard, SetNextKeyMarksTheKeyAndTheOtherHandsShift) {
         {Lang::en, U"a", {"KeyA"}, {}, "l5"},
         {Lang::en, U" ", {"Space"}, {}, "thumb"},
         {Lang::en, U"", {}, {}, ""},
-        {Lang::ug, U"a", {}, {}, ""},      // a Latin letter is on no ug key
+        {Lang::ug, U"a", {}, {}, ""},  // a Latin letter is on no ug key
         {Lang::en, U"\n", {}, {}, ""},
     };
     for (const Case& c : cases) {
@@ -295,7 +297,7 @@ TEST(Keyboard, PointerPresses) {
         Lang lang;
         std::u32string marked;  // the next character before the press, empty for none
         std::string_view code;
-        std::u32string typed;   // empty: nothing typed, no dip
+        std::u32string typed;  // empty: nothing typed, no dip
     } cases[] = {
         {Lang::en, U"A", "KeyA", U"A"},
         {Lang::en, U"", "KeyA", U"a"},
@@ -349,8 +351,8 @@ TEST(PassiveBoard, HeatFillTagAndDimming) {
     } cases[] = {
         {"KeyA", 0, "0%", false},
         {"KeyS", 85, "100%", false},
-        {"KeyD", 43, "50%", false},   // 42.5 rounds up
-        {"KeyF", 11, "13%", false},   // 10.625 and 12.5
+        {"KeyD", 43, "50%", false},  // 42.5 rounds up
+        {"KeyF", 11, "13%", false},  // 10.625 and 12.5
         {"KeyG", std::nullopt, "", true},
         {"Digit1", std::nullopt, "", false},  // no letter: never asked, never dimmed
         {"Comma", std::nullopt, "", false},

@@ -2,11 +2,11 @@
 // result dialog after a lesson, and the lessons screen's content.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
+#include "app/diagnostics.h"
 #include "content/drills.h"
 #include "content/lesson_runs.h"
 #include "content/lessons.h"
-#include "app/app.h"
-#include "app/diagnostics.h"
 #include "fakes.h"
 #include "text/utf.h"
 
@@ -15,7 +15,8 @@ namespace {
 
 Json withStars(std::initializer_list<std::pair<const char*, std::pair<const char*, int>>> entries) {
     Json data = DEFAULTS();
-    for (const auto& [lang, rating] : entries) data["progress"][lang]["lessons"][rating.first] = rating.second;
+    for (const auto& [lang, rating] : entries)
+        data["progress"][lang]["lessons"][rating.first] = rating.second;
     return data;
 }
 
@@ -82,11 +83,13 @@ TEST(Lessons, RatingRule) {
         double acc, wpm;
         int stars;
     };
-    for (const Case& c : {Case{"1-1", 79.9, 60, 0}, Case{"1-1", 80, 0, 1}, Case{"1-1", 90, 12, 3},
-                          Case{"1-1", 90, 8.4, 2}, Case{"1-1", 90, 8.3, 1}, Case{"1-1", 89.9, 40, 1},
-                          Case{"1-1", 100, 11.9, 2}, Case{"6-5", 95, 21, 2}, Case{"6-5", 95, 30, 3},
-                          Case{"6-5", 94.9, 30, 1}}) {
-        SCOPED_TRACE(std::string(c.id) + " acc " + std::to_string(c.acc) + " wpm " + std::to_string(c.wpm));
+    for (const Case& c :
+         {Case{"1-1", 79.9, 60, 0}, Case{"1-1", 80, 0, 1}, Case{"1-1", 90, 12, 3},
+          Case{"1-1", 90, 8.4, 2}, Case{"1-1", 90, 8.3, 1}, Case{"1-1", 89.9, 40, 1},
+          Case{"1-1", 100, 11.9, 2}, Case{"6-5", 95, 21, 2}, Case{"6-5", 95, 30, 3},
+          Case{"6-5", 94.9, 30, 1}}) {
+        SCOPED_TRACE(std::string(c.id) + " acc " + std::to_string(c.acc) + " wpm " +
+                     std::to_string(c.wpm));
         EXPECT_EQ(starsFor(*getLesson(Lang::en, c.id), c.acc, c.wpm), c.stars);
     }
 }
@@ -94,7 +97,8 @@ TEST(Lessons, RatingRule) {
 TEST(Lessons, UnlockRuleLooksOnlyAtTheLessonBefore) {
     for (Lang lang : ALL_LANGS) {
         const Json none = DEFAULTS();
-        for (const Lesson& l : LESSONS(lang)) EXPECT_EQ(isUnlocked(none, lang, l.id), l.id == "1-1");
+        for (const Lesson& l : LESSONS(lang))
+            EXPECT_EQ(isUnlocked(none, lang, l.id), l.id == "1-1");
     }
     struct Case {
         Json data;
@@ -104,7 +108,8 @@ TEST(Lessons, UnlockRuleLooksOnlyAtTheLessonBefore) {
     };
     const Case cases[] = {
         {withStars({{"en", {"1-5", 1}}}), "en", "2-1", true},
-        {withStars({{"en", {"1-1", 3}}, {"en", {"1-2", 3}}, {"en", {"1-3", 3}}, {"en", {"1-4", 3}}}),
+        {withStars(
+             {{"en", {"1-1", 3}}, {"en", {"1-2", 3}}, {"en", {"1-3", 3}}, {"en", {"1-4", 3}}}),
          "en", "2-1", false},
         {withStars({{"en", {"1-1", 3}}}), "en", "1-2", true},
         {withStars({{"en", {"1-1", 3}}}), "en", "1-3", false},
@@ -137,7 +142,8 @@ TEST(Lessons, PlansHoldTheirKeysVowelsCapitalsAndWordLists) {
         EXPECT_EQ(PLANS(lang).isCaps("4-2"), latin);
         EXPECT_FALSE(PLANS(lang).isCaps("4-3"));
     }
-    EXPECT_EQ(getLesson(Lang::ar, "3-1")->newKeys, (std::vector<std::u32string>{U"\u0631", U"\u0644\u0627"}));
+    EXPECT_EQ(getLesson(Lang::ar, "3-1")->newKeys,
+              (std::vector<std::u32string>{U"\u0631", U"\u0644\u0627"}));
     EXPECT_EQ(getLesson(Lang::ug, "4-1")->newKeys, (std::vector<std::u32string>{U"\u0626"}));
     EXPECT_EQ(getLesson(Lang::tr, "4-2")->newKeys, (std::vector<std::u32string>{U"\u0130", U"I"}));
     for (Lang lang : {Lang::tr, Lang::en}) {
@@ -235,7 +241,8 @@ TEST(LessonRuns, AFinishedLessonStoresItsStarsAndOffersTheNextLesson) {
     LessonRig rig;
     std::vector<int> seenByLaterHandler;
     // A module booted after the lessons (achievements) sees the new rating in the same event.
-    rig.app->bus.sessionRecorded.on([&](const SessionResult&) { seenByLaterHandler.push_back(rig.stored("en", "1-1")); });
+    rig.app->bus.sessionRecorded.on(
+        [&](const SessionResult&) { seenByLaterHandler.push_back(rig.stored("en", "1-1")); });
 
     ASSERT_TRUE(rig.app->lessons.startLesson("en", "1-1"));
     const int writesBefore = rig.storage.writes;
@@ -254,7 +261,8 @@ TEST(LessonRuns, AFinishedLessonStoresItsStarsAndOffersTheNextLesson) {
     EXPECT_TRUE(dialog.nextShown());
     EXPECT_EQ(dialog.nextKey(), "result.next");
     const Json state = Json::parse(handleDiagRequest(*rig.app, R"({"cmd":"state"})"));
-    EXPECT_EQ(state["dialog"], (Json{{"title", "result.lessonDone"}, {"stars", 3}, {"next", true}}));
+    EXPECT_EQ(state["dialog"],
+              (Json{{"title", "result.lessonDone"}, {"stars", 3}, {"next", true}}));
 
     rig.app->engine.resultNext();
     EXPECT_FALSE(rig.app->shell.resultOpen());
@@ -305,10 +313,10 @@ TEST(LessonRuns, RatingOnlyRisesAndUsesTheRunsOwnLanguage) {
         bool saves;
     };
     const Case cases[] = {
-        {lessonResult("tr", "1-1", 85, 30), 2, false},   // 1 star below the stored 2
-        {lessonResult("tr", "1-1", 95, 9), 2, false},    // equal
-        {lessonResult("tr", "1-1", 95, 20), 3, true},    // higher: replaces and saves
-        {lessonResult("tr", "1-1", 50, 20), 3, false},   // 0 stars never write
+        {lessonResult("tr", "1-1", 85, 30), 2, false},  // 1 star below the stored 2
+        {lessonResult("tr", "1-1", 95, 9), 2, false},   // equal
+        {lessonResult("tr", "1-1", 95, 20), 3, true},   // higher: replaces and saves
+        {lessonResult("tr", "1-1", 50, 20), 3, false},  // 0 stars never write
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result.acc);
@@ -325,7 +333,8 @@ TEST(LessonRuns, RatingOnlyRisesAndUsesTheRunsOwnLanguage) {
     SessionResult noId = lessonResult("en", "", 100, 50);
     noId.lessonId.reset();
     const int writes = rig.storage.writes;
-    for (const SessionResult& r : {free, noId, lessonResult("en", "8-1", 100, 50), lessonResult("xx", "1-1", 100, 50)}) {
+    for (const SessionResult& r :
+         {free, noId, lessonResult("en", "8-1", 100, 50), lessonResult("xx", "1-1", 100, 50)}) {
         bus.sessionRecorded.emit(r);
     }
     EXPECT_EQ(rig.storage.writes, writes);
@@ -334,7 +343,9 @@ TEST(LessonRuns, RatingOnlyRisesAndUsesTheRunsOwnLanguage) {
 
 TEST(LessonRuns, DiagnosticStartLesson) {
     LessonRig rig;
-    const auto ask = [&](std::string_view line) { return Json::parse(handleDiagRequest(*rig.app, line)); };
+    const auto ask = [&](std::string_view line) {
+        return Json::parse(handleDiagRequest(*rig.app, line));
+    };
     EXPECT_EQ(ask(R"({"cmd":"startLesson","lang":"en","id":"1-2"})")["started"], false);
     EXPECT_EQ(ask(R"({"cmd":"state"})")["run"]["mode"], "free");
     EXPECT_EQ(ask(R"({"cmd":"startLesson","lang":"ug","id":"1-1"})")["started"], true);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "progress/recorder.h"
 #include "fakes.h"
 #include "i18n/strings.h"
+#include "progress/recorder.h"
 
 namespace zv {
 namespace {
@@ -23,7 +23,8 @@ struct RecorderRig : testing::ShellParts {
         });
     }
 
-    SessionResult run(double wpm, std::int64_t chars, double seconds = 60, std::string lang = "en") {
+    SessionResult run(double wpm, std::int64_t chars, double seconds = 60,
+                      std::string lang = "en") {
         SessionResult r;
         r.lang = std::move(lang);
         r.mode = "free";
@@ -73,9 +74,14 @@ TEST(Recorder, HistoryEntryAndCaps) {
     r.errorMap[U' '] = {2, 0};
     rig.recorder.recordSession(r);
     rig.recorder.recordSession(r);
-    EXPECT_EQ(rig.store.data["history"][0],
-              (Json{{"date", "2026-03-07"}, {"lang", "ug"}, {"mode", "lesson"}, {"wpm", 21.5},
-                    {"acc", 93.3}, {"errors", 2}, {"chars", 45}, {"seconds", 25.5}}));
+    EXPECT_EQ(rig.store.data["history"][0], (Json{{"date", "2026-03-07"},
+                                                  {"lang", "ug"},
+                                                  {"mode", "lesson"},
+                                                  {"wpm", 21.5},
+                                                  {"acc", 93.3},
+                                                  {"errors", 2},
+                                                  {"chars", 45},
+                                                  {"seconds", 25.5}}));
     EXPECT_EQ(rig.store.data["errorMap"]["ug"]["a"], (Json{{"hit", 6}, {"miss", 2}}));
     EXPECT_EQ(rig.store.data["errorMap"]["ug"][" "], (Json{{"hit", 4}, {"miss", 0}}));
     EXPECT_DOUBLE_EQ(rig.store.data["dailyMinutes"]["2026-03-07"].get<double>(), 51.0 / 60);
@@ -132,7 +138,8 @@ TEST(Recorder, OddDailyMinuteKeysPushNoRealDayOut) {
     Json& minutes = rig.store.data["dailyMinutes"];
     rig.clock.setToday({2025, 1, 1});
     for (int k = 0; k < 399; ++k) minutes[rig.shell.todayStr(k)] = 1;
-    for (const char* odd : {"zzzz", "9999-99-99", "2026-02-30", "notes", "2026-3-7"}) minutes[odd] = 5;
+    for (const char* odd : {"zzzz", "9999-99-99", "2026-02-30", "notes", "2026-3-7"})
+        minutes[odd] = 5;
     rig.clock.setToday({2026, 2, 10});
     rig.run(20, 40);
     EXPECT_TRUE(minutes.contains("2025-01-01")) << "399 days and today fit in 400";
@@ -145,7 +152,8 @@ TEST(Recorder, OddDailyMinuteKeysPushNoRealDayOut) {
     EXPECT_TRUE(minutes.contains("2025-01-02"));
     EXPECT_TRUE(minutes.contains("2026-02-11"));
     std::size_t days = 0;
-    for (auto it = minutes.begin(); it != minutes.end(); ++it) days += it.key().size() == 10 && it.key()[4] == '-';
+    for (auto it = minutes.begin(); it != minutes.end(); ++it)
+        days += it.key().size() == 10 && it.key()[4] == '-';
     EXPECT_EQ(days, 400u + 2) << "400 real days and the two malformed dates";
 }
 
@@ -162,7 +170,8 @@ TEST(Recorder, Streak) {
                           Case{"first ever", "", 0, 0, 1, 1}}) {
         SCOPED_TRACE(c.name);
         RecorderRig rig;
-        rig.store.data["streak"] = {{"current", c.current}, {"best", c.best}, {"lastDay", c.lastDay}};
+        rig.store.data["streak"] = {
+            {"current", c.current}, {"best", c.best}, {"lastDay", c.lastDay}};
         rig.run(20, 40);
         EXPECT_EQ(rig.store.data["streak"]["current"], c.expectCurrent);
         EXPECT_EQ(rig.store.data["streak"]["best"], c.expectBest);
@@ -175,8 +184,8 @@ TEST(Recorder, StreakChipShowsOnlyALiveStreak) {
         const char* lastDay;
         int shown;
     };
-    for (const Case& c : {Case{"2026-03-07", 4}, Case{"2026-03-06", 4}, Case{"2026-03-05", 0},
-                          Case{"", 0}}) {
+    for (const Case& c :
+         {Case{"2026-03-07", 4}, Case{"2026-03-06", 4}, Case{"2026-03-05", 0}, Case{"", 0}}) {
         RecorderRig rig;
         rig.store.data["streak"] = {{"current", 4}, {"best", 4}, {"lastDay", c.lastDay}};
         rig.recorder.updateStreakChip();
@@ -192,11 +201,11 @@ TEST(Recorder, BestSpeedRecord) {
         std::int64_t chars;
         bool record;
     };
-    for (const Case& c : {Case{"first run of 20 wpm", 0, 20, 40, true},
-                          Case{"equal to the best", 20, 20, 40, false},
-                          Case{"below the minimum speed", 0, 14.9, 40, false},
-                          Case{"too few characters", 0, 40, 29, false},
-                          Case{"just enough", 0, 15, 30, true}}) {
+    for (const Case& c :
+         {Case{"first run of 20 wpm", 0, 20, 40, true},
+          Case{"equal to the best", 20, 20, 40, false},
+          Case{"below the minimum speed", 0, 14.9, 40, false},
+          Case{"too few characters", 0, 40, 29, false}, Case{"just enough", 0, 15, 30, true}}) {
         SCOPED_TRACE(c.name);
         RecorderRig rig;
         rig.store.data["progress"]["en"]["bestWpm"] = c.best;
@@ -205,7 +214,8 @@ TEST(Recorder, BestSpeedRecord) {
         EXPECT_EQ(rig.store.data["progress"]["en"]["bestWpm"].get<double>(),
                   c.record ? c.wpm : c.best);
         EXPECT_EQ(rig.emitted.back().isRecord, c.record);
-        const bool toasted = !rig.shell.toasts().empty() && rig.shell.toasts().back().icon == "\U0001F3C6";
+        const bool toasted =
+            !rig.shell.toasts().empty() && rig.shell.toasts().back().icon == "\U0001F3C6";
         EXPECT_EQ(toasted, c.record);
     }
 }
@@ -248,16 +258,19 @@ TEST(Recorder, TotalsStartFromTheHistoryOfADocumentWithoutThem) {
                     R"("totals":{"ug":{"runs":900,"chars":90000,"seconds":54000}}})");
     rig.run(30, 40, 20, "en");
     rig.run(30, 40, 20, "ug");
-    EXPECT_EQ(rig.store.data["totals"]["en"], (Json{{"runs", 3}, {"chars", 190}, {"seconds", 110.0}}));
-    EXPECT_EQ(rig.store.data["totals"]["ug"], (Json{{"runs", 901}, {"chars", 90040}, {"seconds", 54020.0}}));
+    EXPECT_EQ(rig.store.data["totals"]["en"],
+              (Json{{"runs", 3}, {"chars", 190}, {"seconds", 110.0}}));
+    EXPECT_EQ(rig.store.data["totals"]["ug"],
+              (Json{{"runs", 901}, {"chars", 90040}, {"seconds", 54020.0}}));
 }
 
 // Counts at the edge of what a double holds exactly stay there instead of overflowing.
 TEST(Recorder, HugeStoredCountsStayAtTheLargestExactWhole) {
-    RecorderRig rig(R"({"errorMap":{"en":{"a":{"hit":9007199254740991,"miss":-4}}},)"
-                    R"("streak":{"current":9007199254740991,"best":-3,"lastDay":"2026-03-06"},)"
-                    R"("dailyMinutes":{"2026-03-07":1e300},)"
-                    R"("totals":{"en":{"runs":9007199254740991,"chars":9007199254740990,"seconds":1e300}}})");
+    RecorderRig rig(
+        R"({"errorMap":{"en":{"a":{"hit":9007199254740991,"miss":-4}}},)"
+        R"("streak":{"current":9007199254740991,"best":-3,"lastDay":"2026-03-06"},)"
+        R"("dailyMinutes":{"2026-03-07":1e300},)"
+        R"("totals":{"en":{"runs":9007199254740991,"chars":9007199254740990,"seconds":1e300}}})");
     SessionResult r;
     r.lang = "en";
     r.mode = "free";

@@ -96,9 +96,12 @@ struct SettingsRig {
         app->store.onReset = [this] { ++resets; };
         app->boot();
         Bus& bus = app->bus;
-        bus.langChanged.on([this](const std::string& code) { trail.push_back("lang-changed:" + code); });
-        bus.settingsChanged.on([this](const std::string& name) { trail.push_back("settings-changed:" + name); });
-        bus.practiceStarted.on([this](const PracticeOptions& o) { trail.push_back("practice:" + o.lang); });
+        bus.langChanged.on(
+            [this](const std::string& code) { trail.push_back("lang-changed:" + code); });
+        bus.settingsChanged.on(
+            [this](const std::string& name) { trail.push_back("settings-changed:" + name); });
+        bus.practiceStarted.on(
+            [this](const PracticeOptions& o) { trail.push_back("practice:" + o.lang); });
         app->shell.changed.add([this](Shell::Change c) {
             if (c == Shell::Change::appearance) trail.push_back("appearance");
         });
@@ -122,26 +125,56 @@ TEST(Settings, EachControlWritesSavesAndAnnouncesInOrder) {
         Trail trail;
     };
     const std::vector<Case> cases = {
-        {"lang", [](Settings& s) { s.chooseLang("ar"); }, "/lang", "ar",
+        {"lang",
+         [](Settings& s) { s.chooseLang("ar"); },
+         "/lang",
+         "ar",
          {"save", "appearance", "keyboard:ar", "sync", "lang-changed:ar", "settings-changed:lang",
           "practice:ar"}},
-        {"theme", [](Settings& s) { s.chooseTheme("anar"); }, "/theme", "anar",
+        {"theme",
+         [](Settings& s) { s.chooseTheme("anar"); },
+         "/theme",
+         "anar",
          {"save", "appearance", "sync", "settings-changed:theme"}},
-        {"mode", [](Settings& s) { s.chooseMode("light"); }, "/mode", "light",
+        {"mode",
+         [](Settings& s) { s.chooseMode("light"); },
+         "/mode",
+         "light",
          {"save", "appearance", "sync", "settings-changed:mode"}},
-        {"sound off", [](Settings& s) { s.setSoundOn(false); }, "/sound/on", false,
+        {"sound off",
+         [](Settings& s) { s.setSoundOn(false); },
+         "/sound/on",
+         false,
          {"save", "sync", "settings-changed:sound"}},
-        {"sound type", [](Settings& s) { s.chooseSoundType("thock"); }, "/sound/type", "thock",
+        {"sound type",
+         [](Settings& s) { s.chooseSoundType("thock"); },
+         "/sound/type",
+         "thock",
          {"save", "sync", "preview", "settings-changed:sound"}},
-        {"font size", [](Settings& s) { s.chooseFontSize("large"); }, "/fontSize", "large",
+        {"font size",
+         [](Settings& s) { s.chooseFontSize("large"); },
+         "/fontSize",
+         "large",
          {"save", "appearance", "sync", "settings-changed:fontSize"}},
-        {"keyboard", [](Settings& s) { s.setShowKeyboard(false); }, "/showKeyboard", false,
+        {"keyboard",
+         [](Settings& s) { s.setShowKeyboard(false); },
+         "/showKeyboard",
+         false,
          {"save", "appearance", "sync", "settings-changed:showKeyboard"}},
-        {"latin", [](Settings& s) { s.setShowLatinHints(false); }, "/showLatinHints", false,
+        {"latin",
+         [](Settings& s) { s.setShowLatinHints(false); },
+         "/showLatinHints",
+         false,
          {"save", "appearance", "sync", "settings-changed:showLatinHints"}},
-        {"fingers", [](Settings& s) { s.setShowFingers(false); }, "/showFingers", false,
+        {"fingers",
+         [](Settings& s) { s.setShowFingers(false); },
+         "/showFingers",
+         false,
          {"save", "appearance", "sync", "settings-changed:showFingers"}},
-        {"daily goal", [](Settings& s) { s.setDailyGoal(25); }, "/dailyGoalMin", 25,
+        {"daily goal",
+         [](Settings& s) { s.setDailyGoal(25); },
+         "/dailyGoalMin",
+         25,
          {"save", "sync", "settings-changed:dailyGoalMin"}},
         {"volume", [](Settings& s) { s.setVolume(40); }, "/sound/volume", 40, {"save", "sync"}},
     };
@@ -387,12 +420,20 @@ const std::vector<OptionList>& optionLists() {
     static const std::vector<OptionList> lists = {
         {"languages", LANG_OPTIONS, [](Settings& s, std::string_view v) { s.chooseLang(v); },
          [](const Settings& s) { return s.lang(); }, [](const Appearance& a) { return a.lang; }},
-        {"modes", MODE_OPTIONS, [](Settings& s, std::string_view v) { s.chooseMode(v); },
-         [](const Settings& s) { return s.mode(); }, {}},
-        {"sound types", SOUND_TYPE_OPTIONS, [](Settings& s, std::string_view v) { s.chooseSoundType(v); },
-         [](const Settings& s) { return s.soundType(); }, {}},
-        {"text sizes", FONT_SIZE_OPTIONS, [](Settings& s, std::string_view v) { s.chooseFontSize(v); },
-         [](const Settings& s) { return s.fontSize(); }, [](const Appearance& a) { return a.fontsize; }},
+        {"modes",
+         MODE_OPTIONS,
+         [](Settings& s, std::string_view v) { s.chooseMode(v); },
+         [](const Settings& s) { return s.mode(); },
+         {}},
+        {"sound types",
+         SOUND_TYPE_OPTIONS,
+         [](Settings& s, std::string_view v) { s.chooseSoundType(v); },
+         [](const Settings& s) { return s.soundType(); },
+         {}},
+        {"text sizes", FONT_SIZE_OPTIONS,
+         [](Settings& s, std::string_view v) { s.chooseFontSize(v); },
+         [](const Settings& s) { return s.fontSize(); },
+         [](const Appearance& a) { return a.fontsize; }},
     };
     return lists;
 }
@@ -428,7 +469,8 @@ TEST(SettingOptions, EachChoiceHasItsOwnValueAndLabelInEveryLanguage) {
             std::set<std::string_view> labels;
             for (const SettingOption& option : list.options) {
                 const auto label = strings().find(lang, option.labelKey);
-                ASSERT_TRUE(label.has_value()) << option.labelKey << " missing in " << langCode(lang);
+                ASSERT_TRUE(label.has_value())
+                    << option.labelKey << " missing in " << langCode(lang);
                 EXPECT_TRUE(labels.insert(*label).second)
                     << option.labelKey << " reads like another choice in " << langCode(lang);
             }

@@ -104,16 +104,26 @@ TEST(Shell, AppearanceFollowsTheSettings) {
     };
     const Case cases[] = {
         {"defaults", Json::object(), true, Appearance{}},
-        {"arabic is right to left", {{"lang", "ar"}}, true,
+        {"arabic is right to left",
+         {{"lang", "ar"}},
+         true,
          Appearance{"atlas", "dark", "normal", true, true, true, "ar", true}},
-        {"turkish is left to right", {{"lang", "tr"}}, true,
+        {"turkish is left to right",
+         {{"lang", "tr"}},
+         true,
          Appearance{"atlas", "dark", "normal", true, true, true, "tr", false}},
-        {"aids off", {{"showKeyboard", false}, {"showLatinHints", false}, {"showFingers", false}},
-         true, Appearance{"atlas", "dark", "normal", false, false, false, "ug", true}},
-        {"light", {{"mode", "light"}, {"theme", "anar"}, {"fontSize", "large"}}, true,
+        {"aids off",
+         {{"showKeyboard", false}, {"showLatinHints", false}, {"showFingers", false}},
+         true,
+         Appearance{"atlas", "dark", "normal", false, false, false, "ug", true}},
+        {"light",
+         {{"mode", "light"}, {"theme", "anar"}, {"fontSize", "large"}},
+         true,
          Appearance{"anar", "light", "large", true, true, true, "ug", true}},
         {"system dark", {{"mode", "system"}}, true, Appearance{}},
-        {"system light", {{"mode", "system"}, {"lang", "en"}}, false,
+        {"system light",
+         {{"mode", "system"}, {"lang", "en"}},
+         false,
          Appearance{"atlas", "light", "normal", true, true, true, "en", false}},
         {"unknown language reads as ug", {{"lang", "fr"}}, true, Appearance{}},
     };
@@ -156,10 +166,11 @@ TEST(Shell, DayKeys) {
         int offset;
         const char* key;
     };
-    for (const Case& c : {Case{{2026, 3, 7}, 0, "2026-03-07"}, Case{{2026, 3, 7}, -1, "2026-03-06"},
-                          Case{{2026, 3, 1}, -1, "2026-02-28"}, Case{{2024, 3, 1}, -1, "2024-02-29"},
-                          Case{{2027, 1, 1}, -1, "2026-12-31"}, Case{{2026, 12, 31}, 1, "2027-01-01"},
-                          Case{{987, 6, 5}, 0, "0987-06-05"}}) {
+    for (const Case& c :
+         {Case{{2026, 3, 7}, 0, "2026-03-07"}, Case{{2026, 3, 7}, -1, "2026-03-06"},
+          Case{{2026, 3, 1}, -1, "2026-02-28"}, Case{{2024, 3, 1}, -1, "2024-02-29"},
+          Case{{2027, 1, 1}, -1, "2026-12-31"}, Case{{2026, 12, 31}, 1, "2027-01-01"},
+          Case{{987, 6, 5}, 0, "0987-06-05"}}) {
         ShellRig rig;
         rig.clock.setToday(c.today);
         EXPECT_EQ(rig.shell.todayStr(c.offset), c.key);

@@ -54,7 +54,9 @@ std::vector<std::string> totalsOf(const ProgressView& view) {
 }
 
 // The chart position of a day `ago` days back: today is 29.
-double xAt(int ago) { return round1(46 + 628.0 * (29 - ago) / 29); }
+double xAt(int ago) {
+    return round1(46 + 628.0 * (29 - ago) / 29);
+}
 
 TEST(Stats, WhatTheScreenShowsForAHistoryAndAFilter) {
     struct Case {
@@ -67,18 +69,73 @@ TEST(Stats, WhatTheScreenShowsForAHistoryAndAFilter) {
     };
     const std::vector<Case> cases = {
         {"empty history", {}, "all", {"0", "0 min", "0", "0"}, true, 0, 0, 0, 0, 0, 0},
-        {"a filter no run matches", {{0, "ug"}, {1, "en"}}, "tr", {"0", "0 min", "0", "0"}, true, 0, 0, 0, 0, 0, 0},
+        {"a filter no run matches",
+         {{0, "ug"}, {1, "en"}},
+         "tr",
+         {"0", "0 min", "0", "0"},
+         true,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0},
         {"the filter keeps its language only",
          {{0, "ug", "free", 20.4}, {1, "en", "free", 60}, {3, "ug", "lesson", 31.5, 90, 250, 90}},
-         "ug", {"32", "3 min", "350", "2"}, false, 0, 0, 2, 2, 0, 2},
-        {"only runs older than the chart", {{30, "en", "free", 44.5, 90, 120, 30}, {45}}, "all",
-         {"45", "2 min", "220", "2"}, true, 0, 0, 0, 0, 0, 2},
-        {"the oldest day of the chart counts", {{29}}, "all", {"30", "1 min", "100", "1"}, false, 0, 0, 1, 1, 0, 1},
+         "ug",
+         {"32", "3 min", "350", "2"},
+         false,
+         0,
+         0,
+         2,
+         2,
+         0,
+         2},
+        {"only runs older than the chart",
+         {{30, "en", "free", 44.5, 90, 120, 30}, {45}},
+         "all",
+         {"45", "2 min", "220", "2"},
+         true,
+         0,
+         0,
+         0,
+         0,
+         0,
+         2},
+        {"the oldest day of the chart counts",
+         {{29}},
+         "all",
+         {"30", "1 min", "100", "1"},
+         false,
+         0,
+         0,
+         1,
+         1,
+         0,
+         1},
         {"one day", {{0}, {0}}, "all", {"30", "2 min", "200", "2"}, false, 0, 0, 1, 1, 0, 2},
-        {"a day of timed tests only is a ring", {{2, "en", "test"}, {1, "en", "test"}, {1}}, "all",
-         {"30", "3 min", "300", "3"}, false, 1, 1, 0, 1, 1, 3},
-        {"days at positions 3, 4, 5 and 8", {{26}, {25}, {24}, {21}}, "all", {"30", "4 min", "400", "4"},
-         false, 1, 1, 1, 4, 0, 4},
+        {"a day of timed tests only is a ring",
+         {{2, "en", "test"}, {1, "en", "test"}, {1}},
+         "all",
+         {"30", "3 min", "300", "3"},
+         false,
+         1,
+         1,
+         0,
+         1,
+         1,
+         3},
+        {"days at positions 3, 4, 5 and 8",
+         {{26}, {25}, {24}, {21}},
+         "all",
+         {"30", "4 min", "400", "4"},
+         false,
+         1,
+         1,
+         1,
+         4,
+         0,
+         4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,7 +207,8 @@ TEST(Stats, TheSpeedScaleEndsAtTheNextTenAboveTheBestDayAndNeverBelowForty) {
 }
 
 TEST(Stats, GridTicksAndLabelsStandWhereTheDrawingSpaceSays) {
-    StatsRig rig({{0, "en", "free", 120, 150}});  // beyond the scale and over 100 %: held at the top
+    StatsRig rig(
+        {{0, "en", "free", 120, 150}});  // beyond the scale and over 100 %: held at the top
     const ChartDrawing& chart = rig.open().chart;
     std::vector<double> gridY, tickX;
     for (const ChartSegment& s : chart.grid) {
@@ -188,7 +246,8 @@ TEST(Stats, GridTicksAndLabelsStandWhereTheDrawingSpaceSays) {
     }
     EXPECT_EQ(chart.labels.front().at.y, 233.5) << "baseline 3.5 below its line";
     // The oldest day at the left, month and day only.
-    EXPECT_EQ(dayLabels, (std::vector<std::string>{"02-06", "02-11", "02-16", "02-21", "02-26", "03-03", "03-07"}));
+    EXPECT_EQ(dayLabels, (std::vector<std::string>{"02-06", "02-11", "02-16", "02-21", "02-26",
+                                                   "03-03", "03-07"}));
 }
 
 TEST(Stats, TotalTimeRoundsFirstThenSplitsHours) {
@@ -214,7 +273,8 @@ TEST(Stats, TotalTimeRoundsFirstThenSplitsHours) {
         EXPECT_EQ(formatTotalTime(c.minutes, c.lang), c.text) << c.minutes;
     }
     // From the stored seconds: 7500 s in three runs.
-    StatsRig rig({{0, "en", "free", 30, 95, 10, 2500}, {40, "en", "free", 30, 95, 10, 2500},
+    StatsRig rig({{0, "en", "free", 30, 95, 10, 2500},
+                  {40, "en", "free", 30, 95, 10, 2500},
                   {90, "en", "free", 30, 95, 10, 2500}});
     EXPECT_EQ(rig.open().totals[1].value, "2 hr 5 min");
 }
@@ -262,7 +322,8 @@ TEST(Stats, TextsFollowTheInterfaceLanguageOnItsChangeWhileShown) {
     rig.store.data["settings"]["lang"] = "tr";
     rig.bus.langChanged.emit("tr");
     rig.bus.settingsChanged.emit("theme");
-    EXPECT_EQ(rig.stats.view().history[0].modeText, "Weak Letters") << "only the lang setting redraws";
+    EXPECT_EQ(rig.stats.view().history[0].modeText, "Weak Letters")
+        << "only the lang setting redraws";
     rig.bus.settingsChanged.emit("lang");
     EXPECT_EQ(rig.stats.view().history[0].modeText, "Zayıf Harfler");
     EXPECT_EQ(rig.stats.view().history[0].langText, "Türkçe");
@@ -320,13 +381,16 @@ TEST(Stats, AChipPressWhileAnotherTabShowsRedrawsAndKeepsTheTab) {
     EXPECT_EQ(rig.stats.filter(), "ug");
     EXPECT_EQ(rig.stats.tab(), ProgressTab::heatmap);
     EXPECT_EQ(tabs, std::vector<ProgressTab>{ProgressTab::heatmap});
-    for (std::string_view id : {"chart", "heatmap", "history", "awards"}) EXPECT_EQ(tabId(*parseTab(id)), id);
+    for (std::string_view id : {"chart", "heatmap", "history", "awards"})
+        EXPECT_EQ(tabId(*parseTab(id)), id);
     EXPECT_FALSE(parseTab("table"));
 }
 
 TEST(Stats, ChartDaysAreCalendarDaysAcrossMonthsAndLeapYears) {
-    EXPECT_EQ(dayKeysEnding("2024-03-01", 3), (std::vector<std::string>{"2024-02-28", "2024-02-29", "2024-03-01"}));
-    EXPECT_EQ(dayKeysEnding("2026-01-02", 3), (std::vector<std::string>{"2025-12-31", "2026-01-01", "2026-01-02"}));
+    EXPECT_EQ(dayKeysEnding("2024-03-01", 3),
+              (std::vector<std::string>{"2024-02-28", "2024-02-29", "2024-03-01"}));
+    EXPECT_EQ(dayKeysEnding("2026-01-02", 3),
+              (std::vector<std::string>{"2025-12-31", "2026-01-01", "2026-01-02"}));
     const auto days = dayKeysEnding("2026-03-07", 30);
     ASSERT_EQ(days.size(), 30u);
     EXPECT_EQ(days.front(), "2026-02-06");
@@ -336,9 +400,11 @@ TEST(Stats, ChartDaysAreCalendarDaysAcrossMonthsAndLeapYears) {
 
 TEST(Stats, EntriesWithMissingOrOddMembersCountAsZero) {
     // What the document check lets through is still a record; be sure nothing here throws.
-    Json history = Json::array({Json{{"date", "2026-03-07"}, {"lang", "en"}},
-                                Json{{"date", "2026-03-07"}, {"lang", "en"}, {"wpm", "fast"}, {"chars", 12}}});
-    const ProgressView view = buildProgressView(Json{{"history", history}}, "all", dayKeysEnding("2026-03-07", 30), Lang::en);
+    Json history =
+        Json::array({Json{{"date", "2026-03-07"}, {"lang", "en"}},
+                     Json{{"date", "2026-03-07"}, {"lang", "en"}, {"wpm", "fast"}, {"chars", 12}}});
+    const ProgressView view = buildProgressView(Json{{"history", history}}, "all",
+                                                dayKeysEnding("2026-03-07", 30), Lang::en);
     EXPECT_EQ(totalsOf(view), (std::vector<std::string>{"0", "0 min", "12", "2"}));
     EXPECT_FALSE(view.chart.empty);
     EXPECT_EQ(view.history[0].modeText, "modes.") << "an unknown mode shows its key, as t does";
@@ -350,7 +416,8 @@ TEST(Stats, TheBestSpeedIsTheStoredBestOfTheFilteredLanguagesWhenHigher) {
         const char* filter;
         const char* best;
     };
-    for (const Case& c : {Case{"en", "88"}, Case{"tr", "99"}, Case{"ug", "41"}, Case{"ar", "0"}, Case{"all", "99"}}) {
+    for (const Case& c : {Case{"en", "88"}, Case{"tr", "99"}, Case{"ug", "41"}, Case{"ar", "0"},
+                          Case{"all", "99"}}) {
         SCOPED_TRACE(c.filter);
         StatsRig rig({{0, "en", "free", 30}, {0, "ug", "free", 41}});
         rig.store.data["progress"]["en"]["bestWpm"] = 88;

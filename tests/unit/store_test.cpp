@@ -133,14 +133,13 @@ TEST(Store, UnknownMemberSurvivesLoadAndSave) {
 // Documents that cannot be read at all give the defaults, and stay stored until the first save.
 TEST(Store, UnreadableDocumentsGiveTheDefaults) {
     using namespace std::string_literals;
-    const std::string texts[] = {"", "not json", "42", "0", "null", "false", "\"\"", "[]", "[1,2]",
-                                 "{\"settings\":", "{\"x\":1e400}", "{\"x\":\"\xff\xfe\"}",
-                                 "{\"x\":\"\xed\xa0\x80\"}",
-                                 // the reader would stop at a NUL as if the text ended there
-                                 "{\"goalToastDay\":\"2026-01-01\"}\0junk the learner had"s,
-                                 "{}\0"s, "{\"x\":\"a\0b\"}"s,
-                                 // anything but white space after the value
-                                 "{} {}", "{\"goalToastDay\":\"2026-01-01\"} x", "{}]"};
+    const std::string texts[] = {
+        "", "not json", "42", "0", "null", "false", "\"\"", "[]", "[1,2]",
+        "{\"settings\":", "{\"x\":1e400}", "{\"x\":\"\xff\xfe\"}", "{\"x\":\"\xed\xa0\x80\"}",
+        // the reader would stop at a NUL as if the text ended there
+        "{\"goalToastDay\":\"2026-01-01\"}\0junk the learner had"s, "{}\0"s, "{\"x\":\"a\0b\"}"s,
+        // anything but white space after the value
+        "{} {}", "{\"goalToastDay\":\"2026-01-01\"} x", "{}]"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(testing::PrintToString(text));
         StoreRig rig;
@@ -179,11 +178,10 @@ TEST(Store, HostileDocumentsKeepEveryKnownMemberInItsType) {
          "/settings/sound/volume", 70},
         {"fraction count", R"({"streak":{"current":2.5}})", "/streak/current", 0},
         {"whole float count", R"({"streak":{"current":3.0}})", "/streak/current", 3},
-        {"huge count", R"({"streak":{"best":123456789012345678901234567890}})", "/streak/best",
-         0},
+        {"huge count", R"({"streak":{"best":123456789012345678901234567890}})", "/streak/best", 0},
         {"huge unsigned count", R"({"streak":{"best":18446744073709551615}})", "/streak/best", 0},
-        {"count of 2^53 held one below", R"({"streak":{"best":9007199254740992}})",
-         "/streak/best", 9007199254740991},
+        {"count of 2^53 held one below", R"({"streak":{"best":9007199254740992}})", "/streak/best",
+         9007199254740991},
         {"whole float count of 2^53 held one below", R"({"streak":{"best":9007199254740992.0}})",
          "/streak/best", 9007199254740991},
         {"huge number kept as number", R"({"settings":{"dailyGoalMin":1e300}})",
@@ -206,8 +204,8 @@ TEST(Store, HostileDocumentsKeepEveryKnownMemberInItsType) {
          DEFAULTS()["errorMap"]},
         {"bad minutes dropped", R"({"dailyMinutes":{"2026-01-01":3.5,"2026-01-02":"x"}})",
          "/dailyMinutes", Json{{"2026-01-01", 3.5}}},
-        {"bad achievements dropped", R"({"achievements":["first_step",3,null]})",
-         "/achievements", Json::array({"first_step"})},
+        {"bad achievements dropped", R"({"achievements":["first_step",3,null]})", "/achievements",
+         Json::array({"first_step"})},
         {"bad custom texts dropped", R"({"customTexts":[[],{"name":"n","text":5}]})",
          "/customTexts", Json::array({{{"name", "n"}, {"lang", ""}, {"text", ""}}})},
         {"deep nesting dropped", R"({"zz":)" + deep + R"(,"goalToastDay":"2026-01-01"})",
@@ -230,7 +228,8 @@ TEST(Store, HostileDocumentsKeepEveryKnownMemberInItsType) {
 
 TEST(Store, WhiteSpaceAroundTheDocumentIsReadable) {
     StoreRig rig;
-    EXPECT_EQ(rig.loadText(" \n\t{\"goalToastDay\":\"2026-01-01\"}\r\n ")["goalToastDay"], "2026-01-01");
+    EXPECT_EQ(rig.loadText(" \n\t{\"goalToastDay\":\"2026-01-01\"}\r\n ")["goalToastDay"],
+              "2026-01-01");
 }
 
 // A name given twice keeps its first place and its last value, whatever the record's size.
@@ -406,15 +405,16 @@ TEST(Store, ResetKeepsUnreadableDocumentsAndFailsWhereNothingCanBeRemoved) {
 // dropped like any keyed record's, and an older document without them loads unchanged.
 TEST(StoreTotals, RunningTotalsConformLikeAnyKeyedRecord) {
     StoreRig rig;
-    const Json& data = rig.loadText(
-        R"({"totals":{"en":{"runs":600,"chars":60000,"seconds":36000.5},)"
-        R"("tr":{"runs":"9","chars":1.5,"seconds":"x"},"ug":7,"xx":{"runs":2}}})");
+    const Json& data =
+        rig.loadText(R"({"totals":{"en":{"runs":600,"chars":60000,"seconds":36000.5},)"
+                     R"("tr":{"runs":"9","chars":1.5,"seconds":"x"},"ug":7,"xx":{"runs":2}}})");
     EXPECT_EQ(data["totals"]["en"], (Json{{"runs", 600}, {"chars", 60000}, {"seconds", 36000.5}}));
     EXPECT_EQ(data["totals"]["tr"], (Json{{"runs", 0}, {"chars", 0}, {"seconds", 0}}));
     EXPECT_FALSE(data["totals"].contains("ug"));
     EXPECT_EQ(data["totals"]["xx"]["runs"], 2) << "a later language's entry is kept";
 
-    const Json& older = rig.loadText(R"({"history":[{"date":"2026-03-01","lang":"en","chars":40}]})");
+    const Json& older =
+        rig.loadText(R"({"history":[{"date":"2026-03-01","lang":"en","chars":40}]})");
     EXPECT_EQ(older["totals"], Json::object());
     EXPECT_EQ(older["history"].size(), 1u);
 }

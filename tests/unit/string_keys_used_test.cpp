@@ -31,7 +31,9 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
-std::string_view areaOf(std::string_view key) { return key.substr(0, key.find('.')); }
+std::string_view areaOf(std::string_view key) {
+    return key.substr(0, key.find('.'));
+}
 
 // The dotted literals of the sources ("stats.wpm", "lang.", "ach.%1.name"), split into names
 // used as they stand and the stems keys are built from: a literal that ends in a dot, holds a
@@ -42,7 +44,8 @@ struct Literals {
 };
 
 Literals literalsIn(const fs::path& src, const std::set<std::string>& extensions) {
-    static const std::regex literal(R"re("([a-z][A-Za-z0-9_]*(?:\.[A-Za-z0-9_%]*)+)"(\s*\)?\s*\+)?)re");
+    static const std::regex literal(
+        R"re("([a-z][A-Za-z0-9_]*(?:\.[A-Za-z0-9_%]*)+)"(\s*\)?\s*\+)?)re");
     const fs::path tables = src / "i18n" / "strings.cpp";
     Literals found;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
@@ -61,7 +64,9 @@ Literals literalsIn(const fs::path& src, const std::set<std::string>& extensions
     return found;
 }
 
-fs::path sourceDir() { return fs::path(ZV_SOURCE_DIR) / "src"; }
+fs::path sourceDir() {
+    return fs::path(ZV_SOURCE_DIR) / "src";
+}
 
 const Literals& cppLiterals() {
     static const Literals found = literalsIn(sourceDir(), {".cpp", ".h"});
@@ -118,7 +123,8 @@ std::vector<Family> composedFamilies() {
     std::set<int> seen;
     for (Lang lang : ALL_LANGS) {
         for (const Lesson& l : LESSONS(lang)) {
-            if (seen.insert(l.stage).second) stages.keys.push_back("lessons.stage" + std::to_string(l.stage));
+            if (seen.insert(l.stage).second)
+                stages.keys.push_back("lessons.stage" + std::to_string(l.stage));
         }
     }
     families.push_back(stages);
@@ -134,7 +140,8 @@ std::vector<Family> composedFamilies() {
 std::set<std::string> pluralCategories() {
     std::set<std::string> categories;
     for (Lang lang : ALL_LANGS) {
-        for (int tenths = 0; tenths <= 2000; ++tenths) categories.insert(pluralCategory(lang, tenths / 10.0));
+        for (int tenths = 0; tenths <= 2000; ++tenths)
+            categories.insert(pluralCategory(lang, tenths / 10.0));
     }
     return categories;
 }
@@ -191,7 +198,8 @@ void expectInEveryTable(const std::string& key, const std::string& where) {
 TEST(StringKeysUsed, EveryKeyInTheViewsAndTheCoreIsInTheTables) {
     ASSERT_GT(qmlLiterals().keys.size(), 20u) << "the scan found the views";
     // In QML every dotted lower-case literal is a string key.
-    for (const auto& [key, files] : qmlLiterals().keys) expectInEveryTable(key, "used in " + *files.begin());
+    for (const auto& [key, files] : qmlLiterals().keys)
+        expectInEveryTable(key, "used in " + *files.begin());
     // In C++ dotted literals also name files and the application id; those in a table's area
     // are keys ("toast.saveFailed", "time.min").
     const auto areas = tableAreas();
@@ -224,7 +232,8 @@ TEST(StringKeysUsed, KeysBuiltFromTheCodesListsAreInTheTables) {
 
 TEST(StringKeysUsed, EveryKeyOfTheTablesIsUsed) {
     std::set<std::string> composed;
-    for (const Family& family : composedFamilies()) composed.insert(family.keys.begin(), family.keys.end());
+    for (const Family& family : composedFamilies())
+        composed.insert(family.keys.begin(), family.keys.end());
     const auto categories = pluralCategories();
     const auto keys = tableKeys();
     for (const std::string& key : keys) {

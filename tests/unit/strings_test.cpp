@@ -373,7 +373,10 @@ TEST(StringsTest, TFillsPlaceholdersWhereEachLanguagePutsThem) {
         {Lang::ar, "lessons.target", {{"wpm", 25}, {"acc", 95}}, "الهدف: 25 WPM · 95٪"},
         {Lang::ug, "lessons.lesson", {{"n", 3}}, "3-دەرس"},
         {Lang::en, "lessons.lesson", {{"n", 3}}, "Lesson 3"},
-        {Lang::en, "awards.goalOf", {{"done", 2.5}, {"goal", 10.0}, {"unit", "minutes"}}, "2.5 / 10 minutes"},
+        {Lang::en,
+         "awards.goalOf",
+         {{"done", 2.5}, {"goal", 10.0}, {"unit", "minutes"}},
+         "2.5 / 10 minutes"},
         // Missing values leave their placeholders; stray values change nothing.
         {Lang::en, "lessons.target", {{"wpm", 25}}, "Target: 25 WPM · {acc}%"},
         {Lang::tr, "nav.back", {{"n", 3}, {"wpm", 1}}, "Geri"},
@@ -488,7 +491,8 @@ TEST(StringsTest, ResolvingAllocatesNothing) {
     std::size_t chars = 0;
     const std::size_t before = testing::allocationCount();
     for (Lang lang : ALL_LANGS) {
-        for (const StringEntry& e : stringTable(Lang::en)) chars += strings().resolve(lang, e.key).size();
+        for (const StringEntry& e : stringTable(Lang::en))
+            chars += strings().resolve(lang, e.key).size();
         chars += strings().resolve(lang, "no.such.key").size();
     }
     const std::size_t after = testing::allocationCount();

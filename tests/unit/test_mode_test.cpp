@@ -65,7 +65,10 @@ TEST(TestMenu, ToggleOutsidePressAndEveryRunStartHideIt) {
         {"free", [&] { rig.app->startFreePractice(); }},
         {"restart", [&] { rig.app->engine.restart(); }},
         {"lesson", [&] { rig.app->lessons.startLesson(Lang::en, "1-1"); }},
-        {"custom", [&] { rig.app->engine.startPractice(PracticeOptions{"abc", "custom", "en", {}, 0, {}}); }},
+        {"custom",
+         [&] {
+             rig.app->engine.startPractice(PracticeOptions{"abc", "custom", "en", {}, 0, {}});
+         }},
         {"test", [&] { rig.tests().choose(3); }},
     };
     for (const auto& [name, start] : starts) {
@@ -160,11 +163,13 @@ TEST(TimedTest, TooFewCharactersStillEndButAreNotRecorded) {
 
 TEST(TimedTest, DiagnosticStartTest) {
     TestRig rig;
-    const auto ask = [&](std::string_view line) { return Json::parse(handleDiagRequest(*rig.app, line)); };
+    const auto ask = [&](std::string_view line) {
+        return Json::parse(handleDiagRequest(*rig.app, line));
+    };
     EXPECT_EQ(ask(R"({"cmd":"startTest","minutes":3})")["ok"], true);
     EXPECT_EQ(rig.app->engine.run()->durationSec, 180);
-    for (const char* bad : {R"({"cmd":"startTest","minutes":0})", R"({"cmd":"startTest","minutes":"1"})",
-                            R"({"cmd":"startTest"})"}) {
+    for (const char* bad : {R"({"cmd":"startTest","minutes":0})",
+                            R"({"cmd":"startTest","minutes":"1"})", R"({"cmd":"startTest"})"}) {
         EXPECT_EQ(ask(bad)["ok"], false) << bad;
     }
     EXPECT_EQ(rig.app->engine.run()->durationSec, 180) << "a bad request starts nothing";

@@ -100,9 +100,9 @@ TEST(Themes, EveryBlockGivesItsGlowsShadowsAndBandValidColours) {
         EXPECT_TRUE(validColour(block.deco.base));
         EXPECT_EQ(block.deco.base.alpha, 100) << "the band's base is solid";
         // The pattern's colours: given, or transparent where the pattern has no use for them.
-        for (Rgba c : {block.deco.a, block.deco.b, block.deco.c, block.deco.strata[0],
-                       block.deco.strata[1], block.deco.strata[2], block.deco.strata[3],
-                       block.deco.strata[4]}) {
+        for (Rgba c :
+             {block.deco.a, block.deco.b, block.deco.c, block.deco.strata[0], block.deco.strata[1],
+              block.deco.strata[2], block.deco.strata[3], block.deco.strata[4]}) {
             EXPECT_TRUE(c == TRANSPARENT_COLOR || validColour(c)) << show(c);
         }
         EXPECT_TRUE(validColour(block.deco.a)) << "every pattern has a first colour";
@@ -193,12 +193,9 @@ TEST(Themes, UnknownThemeOrModeFallsBackToAtlasDark) {
     const struct {
         const char *theme, *mode, *wantTheme, *wantMode;
     } cases[] = {
-        {"wadi", "light", "wadi", "light"},
-        {"sepia", "light", "atlas", "light"},
-        {"anar", "dim", "anar", "dark"},
-        {"sepia", "dim", "atlas", "dark"},
-        {"", "", "atlas", "dark"},
-        {"WADI", "LIGHT", "atlas", "dark"},
+        {"wadi", "light", "wadi", "light"}, {"sepia", "light", "atlas", "light"},
+        {"anar", "dim", "anar", "dark"},    {"sepia", "dim", "atlas", "dark"},
+        {"", "", "atlas", "dark"},          {"WADI", "LIGHT", "atlas", "dark"},
         {"anar", "system", "anar", "dark"},  // unresolved: never reaches the view from the shell
     };
     for (const auto& c : cases) {
@@ -239,7 +236,8 @@ TEST(Themes, StoredSettingsSelectTheActiveBlock) {
 TEST(Themes, SystemModeFollowsTheOperatingSystemLive) {
     ShellRig rig;
     int repaints = 0;
-    rig.shell.changed.add([&](Shell::Change change) { repaints += change == Shell::Change::appearance; });
+    rig.shell.changed.add(
+        [&](Shell::Change change) { repaints += change == Shell::Change::appearance; });
     rig.store.data["settings"]["theme"] = "anar";
     rig.store.data["settings"]["mode"] = "system";
     rig.shell.applyAppearance();
@@ -269,9 +267,12 @@ TEST(Themes, TextScaleAndFaceStacks) {
     using V = std::vector<std::string_view>;
     const FaceStacks ug = faceStacks(Lang::ug);
     EXPECT_EQ(ug.arabic, (V{"Zentavo Ekran", "Zentavo Naskh"}));
-    EXPECT_EQ(ug.ui, (V{"Zentavo Ekran", "Zentavo Naskh", "Space Grotesk", "Noto Color Emoji", "sans-serif"}));
-    EXPECT_EQ(ug.practice, (V{"Zentavo Ekran", "Zentavo Naskh", "Space Grotesk", "Noto Color Emoji", "sans-serif"}));
-    EXPECT_EQ(ug.figures, (V{"Zentavo Figures", "Zentavo Ekran", "Zentavo Naskh", "Noto Color Emoji", "sans-serif"}));
+    EXPECT_EQ(ug.ui, (V{"Zentavo Ekran", "Zentavo Naskh", "Space Grotesk", "Noto Color Emoji",
+                        "sans-serif"}));
+    EXPECT_EQ(ug.practice, (V{"Zentavo Ekran", "Zentavo Naskh", "Space Grotesk", "Noto Color Emoji",
+                              "sans-serif"}));
+    EXPECT_EQ(ug.figures, (V{"Zentavo Figures", "Zentavo Ekran", "Zentavo Naskh",
+                             "Noto Color Emoji", "sans-serif"}));
     const FaceStacks ar = faceStacks(Lang::ar);
     EXPECT_EQ(ar.ui, (V{"Zentavo Naskh", "Space Grotesk", "Noto Color Emoji", "sans-serif"}));
     const FaceStacks en = faceStacks(Lang::en);
@@ -293,17 +294,22 @@ std::uint32_t packed(Rgba c) {
 
 std::uint32_t packedOver(Rgba top, Rgba under) {
     const double ta = top.opacity(), ua = under.opacity() * (1 - ta);
-    auto ch = [&](int t, int u) { return static_cast<std::uint32_t>(std::lround(t * ta + u * ua)); };
+    auto ch = [&](int t, int u) {
+        return static_cast<std::uint32_t>(std::lround(t * ta + u * ua));
+    };
     return static_cast<std::uint32_t>(std::lround((ta + ua) * 255)) << 24 |
            ch(top.r(), under.r()) << 16 | ch(top.g(), under.g()) << 8 | ch(top.b(), under.b());
 }
 
-int alphaOf(std::uint32_t p) { return static_cast<int>(p >> 24); }
+int alphaOf(std::uint32_t p) {
+    return static_cast<int>(p >> 24);
+}
 
 // Equal up to rounding: every channel within one step.
 ::testing::AssertionResult samePixel(std::uint32_t got, std::uint32_t want) {
     for (int shift : {24, 16, 8, 0}) {
-        const int a = static_cast<int>(got >> shift & 0xFF), b = static_cast<int>(want >> shift & 0xFF);
+        const int a = static_cast<int>(got >> shift & 0xFF),
+                  b = static_cast<int>(want >> shift & 0xFF);
         if (std::abs(a - b) > 1) {
             char buf[64];
             std::snprintf(buf, sizeof buf, "%08X instead of %08X", got, want);
@@ -333,7 +339,8 @@ TEST(Themes, BandPatternsLieWhereTheirGeometrySays) {
         EXPECT_TRUE(samePixel(r.at(20, 4), packed(s[3])));
         EXPECT_TRUE(samePixel(r.at(20, 5), packed(s[4])));
         EXPECT_TRUE(samePixel(r.at(20, 6), packed(s[4])));
-        EXPECT_TRUE(samePixel(r.at(5, 3), packedOver(block.deco.a, s[2]))) << "the broad stripe lies on top";
+        EXPECT_TRUE(samePixel(r.at(5, 3), packedOver(block.deco.a, s[2])))
+            << "the broad stripe lies on top";
     }
     {
         // Wadi: upright stripes every 22: A 0-8, C 8-14, B 14-16, C 16-22.
@@ -342,11 +349,12 @@ TEST(Themes, BandPatternsLieWhereTheirGeometrySays) {
         const struct {
             int x;
             Rgba want;
-        } cases[] = {{0, block.deco.a},  {7, block.deco.a},  {8, block.deco.c}, {14, block.deco.b},
-                     {15, block.deco.b}, {16, block.deco.c}, {21, block.deco.c}, {22, block.deco.a},
-                     {36, block.deco.b}};
+        } cases[] = {{0, block.deco.a},  {7, block.deco.a},  {8, block.deco.c},
+                     {14, block.deco.b}, {15, block.deco.b}, {16, block.deco.c},
+                     {21, block.deco.c}, {22, block.deco.a}, {36, block.deco.b}};
         for (const auto& c : cases) {
-            for (int y = 0; y < 7; ++y) EXPECT_TRUE(samePixel(r.at(c.x, y), packed(c.want))) << c.x << "," << y;
+            for (int y = 0; y < 7; ++y)
+                EXPECT_TRUE(samePixel(r.at(c.x, y), packed(c.want))) << c.x << "," << y;
         }
     }
     {
@@ -399,7 +407,7 @@ TEST(Themes, ShadowNinePatchStretchesOnlyAFlatMiddle) {
     const Raster exact = renderShadow(full, radius, blur, colour);
     for (int y : {0, 30, big.borderY, patch.height - 1}) {
         for (int x = 0; x < exact.width; ++x) {
-            const int px = x < big.borderX                       ? x
+            const int px = x < big.borderX ? x
                            : x >= exact.width - (patch.width - big.borderX - 1)
                                ? x - (exact.width - patch.width)
                                : big.borderX;
@@ -427,7 +435,9 @@ Colour premultiplied(Rgba c, double k = 1.0) {
 }
 
 std::uint32_t packColour(Colour c) {
-    auto ch = [](double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    auto ch = [](double v) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
     return ch(c.a) << 24 | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
 }
 
@@ -459,15 +469,17 @@ Raster referenceShadow(const ShadowPatch& p, int radius, int blur, Rgba colour) 
     std::vector<double> plane(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            plane[y * w + x] =
-                supersampled(x - m, y - m, [&](double sx, double sy) { return Colour{inside(sx, sy) ? 1.0 : 0.0}; }).a;
+            plane[y * w + x] = supersampled(x - m, y - m, [&](double sx, double sy) {
+                                   return Colour{inside(sx, sy) ? 1.0 : 0.0};
+                               }).a;
         }
     }
     if (blur > 0) {
         std::vector<double> kernel;
         const double sigma = blur / 2.0;
         double total = 0;
-        for (int k = -m; k <= m; ++k) total += kernel.emplace_back(std::exp(-k * k / (2 * sigma * sigma)));
+        for (int k = -m; k <= m; ++k)
+            total += kernel.emplace_back(std::exp(-k * k / (2 * sigma * sigma)));
         for (double& v : kernel) v /= total;
         for (bool across : {true, false}) {
             std::vector<double> next(plane.size());
@@ -475,7 +487,8 @@ Raster referenceShadow(const ShadowPatch& p, int radius, int blur, Rgba colour) 
                 for (int x = 0; x < w; ++x) {
                     for (int k = -m; k <= m; ++k) {
                         const int sx = across ? x + k : x, sy = across ? y : y + k;
-                        if (sx >= 0 && sy >= 0 && sx < w && sy < h) next[y * w + x] += plane[sy * w + sx] * kernel[k + m];
+                        if (sx >= 0 && sy >= 0 && sx < w && sy < h)
+                            next[y * w + x] += plane[sy * w + sx] * kernel[k + m];
                     }
                 }
             }
@@ -490,7 +503,8 @@ Raster referenceShadow(const ShadowPatch& p, int radius, int blur, Rgba colour) 
 // A layer at one point, as its fields describe it.
 Colour referenceLayerAt(const DecoLayer& l, double x, double y) {
     if (l.kind == DecoLayer::Kind::dots) {
-        const double u = x - std::floor(x / l.tileW) * l.tileW, v = y - std::floor(y / l.tileH) * l.tileH;
+        const double u = x - std::floor(x / l.tileW) * l.tileW,
+                     v = y - std::floor(y / l.tileH) * l.tileH;
         const double d = std::hypot(u - l.cx, v - l.cy);
         return premultiplied(l.color, std::clamp((l.fade - d) / (l.fade - l.solid), 0.0, 1.0));
     }
@@ -504,7 +518,8 @@ Colour referenceLayerAt(const DecoLayer& l, double x, double y) {
         if (!l.smooth) return premultiplied(s[k].color);
         const double f = (t - s[k].at) / (s[k + 1].at - s[k].at);
         const Colour a = premultiplied(s[k].color), b = premultiplied(s[k + 1].color);
-        return {a.a + (b.a - a.a) * f, a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f};
+        return {a.a + (b.a - a.a) * f, a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f,
+                a.b + (b.b - a.b) * f};
     }
     return premultiplied(s.back().color);
 }
@@ -519,7 +534,8 @@ Raster referenceDeco(const ThemeBlock& block, int width, int height) {
                 for (auto l = layers.rbegin(); l != layers.rend(); ++l) {
                     const Colour top = referenceLayerAt(*l, px, py);
                     const double k = 1 - top.a;
-                    acc = {top.a + acc.a * k, top.r + acc.r * k, top.g + acc.g * k, top.b + acc.b * k};
+                    acc = {top.a + acc.a * k, top.r + acc.r * k, top.g + acc.g * k,
+                           top.b + acc.b * k};
                 }
                 return acc;
             })));
@@ -542,9 +558,10 @@ Raster referenceGlow(Rgba colour, int diameter) {
 
 // The same size, and every channel of every pixel within two steps.
 ::testing::AssertionResult looksTheSame(const Raster& got, const Raster& want) {
-    if (got.width != want.width || got.height != want.height || got.pixels.size() != want.pixels.size()) {
-        return ::testing::AssertionFailure() << got.width << "x" << got.height << " instead of " << want.width
-                                             << "x" << want.height;
+    if (got.width != want.width || got.height != want.height ||
+        got.pixels.size() != want.pixels.size()) {
+        return ::testing::AssertionFailure() << got.width << "x" << got.height << " instead of "
+                                             << want.width << "x" << want.height;
     }
     for (int y = 0; y < want.height; ++y) {
         for (int x = 0; x < want.width; ++x) {
@@ -553,7 +570,8 @@ Raster referenceGlow(Rgba colour, int diameter) {
                 const int b = static_cast<int>(want.at(x, y) >> shift & 0xFF);
                 if (std::abs(a - b) > 2) {
                     char buf[96];
-                    std::snprintf(buf, sizeof buf, "pixel %d,%d is %08X instead of %08X", x, y, got.at(x, y), want.at(x, y));
+                    std::snprintf(buf, sizeof buf, "pixel %d,%d is %08X instead of %08X", x, y,
+                                  got.at(x, y), want.at(x, y));
                     return ::testing::AssertionFailure() << buf;
                 }
             }
@@ -588,8 +606,10 @@ TEST(ThemeRasters, ShadowsLookLikeThePlainlySampledAndBlurredShape) {
 TEST(ThemeRasters, EveryBandLooksLikeItsLayersSampledEverywhere) {
     for (const ThemeBlock& block : themeBlocks()) {
         for (int height : {DECO_HEIGHT, DECO_HEIGHT_COMPACT}) {
-            SCOPED_TRACE(std::string(block.theme) + " " + std::string(block.mode) + " " + std::to_string(height));
-            EXPECT_TRUE(looksTheSame(renderDecoPattern(block, 157, height), referenceDeco(block, 157, height)));
+            SCOPED_TRACE(std::string(block.theme) + " " + std::string(block.mode) + " " +
+                         std::to_string(height));
+            EXPECT_TRUE(looksTheSame(renderDecoPattern(block, 157, height),
+                                     referenceDeco(block, 157, height)));
         }
     }
 }
@@ -597,7 +617,8 @@ TEST(ThemeRasters, EveryBandLooksLikeItsLayersSampledEverywhere) {
 TEST(ThemeRasters, GlowsLookLikeTheirFadeSampledAtEachPixel) {
     for (int diameter : {256, 7, 2, 1}) {
         SCOPED_TRACE(diameter);
-        EXPECT_TRUE(looksTheSame(renderGlow(rgba(0xD94F5C, 80), diameter), referenceGlow(rgba(0xD94F5C, 80), diameter)));
+        EXPECT_TRUE(looksTheSame(renderGlow(rgba(0xD94F5C, 80), diameter),
+                                 referenceGlow(rgba(0xD94F5C, 80), diameter)));
     }
 }
 

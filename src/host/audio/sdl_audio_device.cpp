@@ -96,22 +96,25 @@ void SdlAudioDevice::keep(int sampleRate, int frames) {
     const std::int64_t idleFrames = static_cast<std::int64_t>(sampleRate) * IDLE_CLOSE_MS / 1000;
     std::unique_lock<std::mutex> lock(mutex_);
     while (true) {
-        wake_.wait_for(lock, KEEPER_TICK,
-                       [this] { return stop_ || phase_.load(std::memory_order_acquire) == Phase::waking; });
+        wake_.wait_for(lock, KEEPER_TICK, [this] {
+            return stop_ || phase_.load(std::memory_order_acquire) == Phase::waking;
+        });
         if (stop_) break;
         lock.unlock();  // a caller's resume() never waits for SDL
         // A caller stamps the time before it reads the phase: one that saw `open` after this
         // read shows as a changed stamp below.
         const std::int64_t asked = askedMs_.load(std::memory_order_relaxed);
         if (phase_.load(std::memory_order_acquire) == Phase::open &&
-            silentFrames_.load(std::memory_order_relaxed) >= idleFrames && nowMs() - asked >= IDLE_CLOSE_MS) {
+            silentFrames_.load(std::memory_order_relaxed) >= idleFrames &&
+            nowMs() - asked >= IDLE_CLOSE_MS) {
             // Callers now read `suspended` and queue their sounds on the stopped clock.
             phase_.store(Phase::closing, std::memory_order_release);
             sdl_->closeAudioDevice(device_);
             device_ = 0;
             // A sound asked for while it closed must not wait for the next one.
             const bool askedMeanwhile = askedMs_.load(std::memory_order_relaxed) != asked;
-            if (askedMeanwhile) wokenMs_.store(askedMs_.load(std::memory_order_relaxed), std::memory_order_relaxed);
+            if (askedMeanwhile)
+                wokenMs_.store(askedMs_.load(std::memory_order_relaxed), std::memory_order_relaxed);
             phase_.store(askedMeanwhile ? Phase::waking : Phase::asleep, std::memory_order_release);
         }
         bool failed = false;
@@ -136,8 +139,10 @@ void SdlAudioDevice::callback(void* self, std::uint8_t* stream, int len) {
     device->render_(out, frames);
     bool silent = true;
     for (int i = 0; i < frames && silent; ++i) silent = std::fabs(out[i]) < SILENT;
-    if (silent) device->silentFrames_.fetch_add(frames, std::memory_order_relaxed);
-    else device->silentFrames_.store(0, std::memory_order_relaxed);
+    if (silent)
+        device->silentFrames_.fetch_add(frames, std::memory_order_relaxed);
+    else
+        device->silentFrames_.store(0, std::memory_order_relaxed);
 }
 
 void SdlAudioDevice::skipLateStart(std::int64_t wokenMs) {
@@ -152,7 +157,9 @@ void SdlAudioDevice::skipLateStart(std::int64_t wokenMs) {
     }
 }
 
-void SdlAudioDevice::touch() const { askedMs_.store(nowMs(), std::memory_order_relaxed); }
+void SdlAudioDevice::touch() const {
+    askedMs_.store(nowMs(), std::memory_order_relaxed);
+}
 
 AudioDevice::State SdlAudioDevice::state() const {
     touch();

@@ -3,8 +3,8 @@
 #include <QFont>
 
 #include "core/shell.h"
-#include "host/images/shadow_image_provider.h"
 #include "host/core_host.h"
+#include "host/images/shadow_image_provider.h"
 #include "host/qt_text.h"
 #include "look/themes.h"
 
@@ -43,7 +43,9 @@ const Appearance& defaults() {
 
 }  // namespace
 
-AppearanceBridge::AppearanceBridge(QObject* parent) : Bridge(parent) { refresh(); }
+AppearanceBridge::AppearanceBridge(QObject* parent) : Bridge(parent) {
+    refresh();
+}
 
 void AppearanceBridge::attach(App& app) {
     app.shell.changed.add([this](Shell::Change change) {
@@ -70,7 +72,9 @@ void AppearanceBridge::refresh() {
     Q_EMIT attributesChanged();
 }
 
-QString AppearanceBridge::emojiFace() { return qs(EMOJI_FACE); }
+QString AppearanceBridge::emojiFace() {
+    return qs(EMOJI_FACE);
+}
 
 void AppearanceBridge::setBlock(const ThemeBlock& block) {
     block_ = &block;
@@ -88,7 +92,8 @@ void AppearanceBridge::setBlock(const ThemeBlock& block) {
             {QStringLiteral("cy"), g.cyPercent / 100.0},
             {QStringLiteral("reach"), GLOW_REACH},
             {QStringLiteral("color"), qcolor(g.color)},
-            {QStringLiteral("source"), image(QStringLiteral("glow/") + ShadowImageProvider::colourKey(g.color))},
+            {QStringLiteral("source"),
+             image(QStringLiteral("glow/") + ShadowImageProvider::colourKey(g.color))},
         });
     }
     shadows_.clear();
@@ -140,19 +145,18 @@ QVariantList AppearanceBridge::swatch(const QString& theme) const {
 }
 
 QVariantMap AppearanceBridge::shadowPatch(int width, int height, int radius, int blur,
-                                     const QString& key) const {
+                                          const QString& key) const {
     width = std::max(1, width);
     height = std::max(1, height);
     const ShadowPatch p = zv::shadowPatch(width, height, radius, blur);
     const int w = p.shapeW + 2 * p.margin, h = p.shapeH + 2 * p.margin;
     return {
-        {QStringLiteral("source"),
-         image(QStringLiteral("shadow/%1x%2/%3/%4/%5")
-                   .arg(p.shapeW)
-                   .arg(p.shapeH)
-                   .arg(radius)
-                   .arg(blur)
-                   .arg(key))},
+        {QStringLiteral("source"), image(QStringLiteral("shadow/%1x%2/%3/%4/%5")
+                                             .arg(p.shapeW)
+                                             .arg(p.shapeH)
+                                             .arg(radius)
+                                             .arg(blur)
+                                             .arg(key))},
         {QStringLiteral("margin"), p.margin},
         {QStringLiteral("left"), p.borderX},
         {QStringLiteral("right"), w - p.borderX - 1},

@@ -3,12 +3,12 @@
 // glows, shadows, the band), the text scale and face stacks, and the three keyboard aids the
 // views show or hide. The Theme singleton in QML reads its colours from here.
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include "host/bridge/bridge.h"
 

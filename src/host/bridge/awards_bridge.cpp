@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/images/emoji_image_provider.h"
 #include "host/core_host.h"
+#include "host/images/emoji_image_provider.h"
 #include "host/qt_text.h"
 #include "progress/achievements.h"
 
@@ -35,7 +35,9 @@ void AwardCardsModel::setUnlocked(const std::vector<std::string>& ids) {
     }
 }
 
-void AwardsBridge::attach(App& app) { app.achievements.changed.add([this] { sync(); }); }
+void AwardsBridge::attach(App& app) {
+    app.achievements.changed.add([this] { sync(); });
+}
 
 // Also after a reset: a fresh App has every card locked again.
 void AwardsBridge::sync() {

@@ -4,9 +4,9 @@
 // with its icon, its text keys, whether it is unlocked and its icon in greyscale. All of it is
 // read again whenever the core's achievements ask for a redraw.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 #include "host/bridge/bridge.h"

@@ -10,6 +10,8 @@ void Bridge::setHost(CoreHost* host) {
     connect(host, &CoreHost::booted, this, [this] { sync(); });
 }
 
-App& Bridge::app() const { return host_->app(); }
+App& Bridge::app() const {
+    return host_->app();
+}
 
 }  // namespace zv::host

@@ -3,8 +3,8 @@
 // boot; each boot (the first, and the fresh App after an erase) calls `attach` before the App
 // boots, so that the bridge observes the new modules before boot changes them, and `sync` after.
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 #include "host/bridge/singleton_instance.h"
 

@@ -49,8 +49,20 @@ private:
     // `f` on every bridge, in member order.
     template <typename F>
     void forEach(F f) {
-        f(practice); f(shell); f(result); f(i18n); f(appearance); f(keyboard); f(fingerGuide);
-        f(lessons); f(timedTest); f(stats); f(heatmap); f(awards); f(settings); f(customTexts);
+        f(practice);
+        f(shell);
+        f(result);
+        f(i18n);
+        f(appearance);
+        f(keyboard);
+        f(fingerGuide);
+        f(lessons);
+        f(timedTest);
+        f(stats);
+        f(heatmap);
+        f(awards);
+        f(settings);
+        f(customTexts);
     }
 };
 

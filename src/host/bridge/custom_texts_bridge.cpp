@@ -51,7 +51,9 @@ void CustomTextRowsModel::show(std::vector<CustomTextRow> rows) {
     }
 }
 
-void CustomTextsBridge::attach(App& app) { app.customTexts.changed.add([this] { refresh(); }); }
+void CustomTextsBridge::attach(App& app) {
+    app.customTexts.changed.add([this] { refresh(); });
+}
 
 void CustomTextsBridge::refresh() {
     App& app = host()->app();

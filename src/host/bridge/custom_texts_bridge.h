@@ -4,9 +4,9 @@
 // read again whenever the core reports a change, a language change included (chips and the
 // no-key note are in the interface language).
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 #include "host/bridge/bridge.h"

@@ -1,7 +1,7 @@
 #include "host/bridge/finger_guide_bridge.h"
 
-#include "host/items/keystroke_frame.h"
 #include "host/core_host.h"
+#include "host/items/keystroke_frame.h"
 #include "host/qt_text.h"
 
 namespace zv::host {
@@ -29,6 +29,8 @@ void FingerGuideBridge::attach(App& app) {
     Q_EMIT litChanged();
 }
 
-QString FingerGuideBridge::lit() const { return host() ? qs(app().fingers.lit()) : QString(); }
+QString FingerGuideBridge::lit() const {
+    return host() ? qs(app().fingers.lit()) : QString();
+}
 
 }  // namespace zv::host

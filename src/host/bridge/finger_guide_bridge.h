@@ -1,10 +1,10 @@
 #pragma once
 // The finger guide for QML: its path data, handed out once, and the lit finger as a property.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include "host/bridge/bridge.h"
 #include "keyboard/finger_guide.h"

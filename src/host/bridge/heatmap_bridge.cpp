@@ -6,7 +6,9 @@
 
 namespace zv::host {
 
-void HeatmapBridge::attach(App& app) { app.heatmap.changed.add([this] { sync(); }); }
+void HeatmapBridge::attach(App& app) {
+    app.heatmap.changed.add([this] { sync(); });
+}
 
 void HeatmapBridge::sync() {
     const App& app = host()->app();

@@ -2,10 +2,10 @@
 // The heat-map tab for QML: whether there is anything to show, the letters' miss rates for the
 // passive board, and the weak-letter drill's button. The core's heat board decides all of it.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include "host/bridge/bridge.h"
 

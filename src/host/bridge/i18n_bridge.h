@@ -3,9 +3,9 @@
 // replaced whole on a language change, so every bound text refreshes at once. A key the tables
 // lack shows as the key itself.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include "host/bridge/bridge.h"
 

@@ -2,8 +2,8 @@
 
 #include <QJSValue>
 
-#include "host/items/keystroke_frame.h"
 #include "host/core_host.h"
+#include "host/items/keystroke_frame.h"
 #include "host/qt_text.h"
 #include "text/utf.h"
 
@@ -22,9 +22,12 @@ bool isArabic(const std::string& utf8) {
 
 QString kindName(KeyKind kind) {
     switch (kind) {
-        case KeyKind::special: return QStringLiteral("special");
-        case KeyKind::space: return QStringLiteral("space");
-        case KeyKind::typing: break;
+        case KeyKind::special:
+            return QStringLiteral("special");
+        case KeyKind::space:
+            return QStringLiteral("space");
+        case KeyKind::typing:
+            break;
     }
     return QStringLiteral("typing");
 }
@@ -69,10 +72,11 @@ std::vector<KeyRow> keyRows(const std::vector<KeyView>& keys) {
         double before = 0;
         for (std::size_t k = start; k < end; ++k) {
             const KeyView& key = keys[k];
-            rows.push_back({&key,
-                            {static_cast<int>(k - start), static_cast<int>(end - start), before, total},
-                            isArabic(key.mainLabel),
-                            isArabic(key.shiftLabel)});
+            rows.push_back(
+                {&key,
+                 {static_cast<int>(k - start), static_cast<int>(end - start), before, total},
+                 isArabic(key.mainLabel),
+                 isArabic(key.shiftLabel)});
             before += key.weight;
         }
         start = end;
@@ -121,8 +125,9 @@ void PassiveBoardModel::rebuild() {
     const std::optional<Lang> lang = parseLang(lang_.toStdString());
     board_.clear();
     if (lang) {
-        QVariantMap values = heat_.canConvert<QJSValue>() ? heat_.value<QJSValue>().toVariant().toMap()
-                                                          : heat_.toMap();
+        QVariantMap values = heat_.canConvert<QJSValue>()
+                                 ? heat_.value<QJSValue>().toVariant().toMap()
+                                 : heat_.toMap();
         HeatFn fn;
         if (heat_.isValid() && !heat_.isNull()) {
             fn = [&values](std::u32string_view base) -> std::optional<double> {

@@ -2,11 +2,11 @@
 // The on-screen keyboard for QML. The main board is a list model over the
 // core's key views: a rebuild resets it, a state change updates only that key's state roles.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 #include "host/bridge/bridge.h"

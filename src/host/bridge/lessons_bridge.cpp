@@ -20,7 +20,8 @@ const RowRole<StageRow> STAGE_ROLES[] = {
     {"stage", [](const StageRow& s) { return s.stage; }},
     {"titleKey", [](const StageRow& s) { return s.titleKey; }},
     {"count", [](const StageRow& s) { return s.count; }},
-    {"cards", [](const StageRow& s) { return QVariant::fromValue(static_cast<QObject*>(s.cards.get())); }},
+    {"cards",
+     [](const StageRow& s) { return QVariant::fromValue(static_cast<QObject*>(s.cards.get())); }},
 };
 
 }  // namespace
@@ -56,7 +57,8 @@ void LessonStageModel::show(const LessonsScreen& screen) {
         s.cards->setCards(screen.stages[k].cards);
     }
     if (!rows_.empty()) {
-        rowsChanged(0, static_cast<int>(rows_.size()) - 1, {role("stage"), role("titleKey"), role("count")});
+        rowsChanged(0, static_cast<int>(rows_.size()) - 1,
+                    {role("stage"), role("titleKey"), role("count")});
     }
 }
 

@@ -3,9 +3,9 @@
 // list model of its lesson cards. The core renders the screen's content; a render refreshes the
 // sections in place and rebuilds every card list.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 

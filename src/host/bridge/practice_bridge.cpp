@@ -1,12 +1,14 @@
 #include "host/bridge/practice_bridge.h"
 
 #include "content/lessons.h"
-#include "host/items/keystroke_frame.h"
 #include "host/core_host.h"
+#include "host/items/keystroke_frame.h"
 
 namespace zv::host {
 
-const Run* PracticeBridge::run() const { return host() ? app().engine.run() : nullptr; }
+const Run* PracticeBridge::run() const {
+    return host() ? app().engine.run() : nullptr;
+}
 
 void PracticeBridge::newText() {
     if (host()) app().startFreePractice();
@@ -16,21 +18,28 @@ void PracticeBridge::restart() {
     if (host()) app().engine.restart();
 }
 
-void PracticeBridge::layOut(const Run&) { Q_EMIT layoutChanged(); }
+void PracticeBridge::layOut(const Run&) {
+    Q_EMIT layoutChanged();
+}
 
-void PracticeBridge::appendCells(const Run&, std::size_t) { Q_EMIT cellsAppended(); }
+void PracticeBridge::appendCells(const Run&, std::size_t) {
+    Q_EMIT cellsAppended();
+}
 
 void PracticeBridge::cellsChanged(const Run&, std::size_t from, std::size_t count) {
     Q_EMIT cellsUpdated(static_cast<int>(from), static_cast<int>(count));
 }
 
-void PracticeBridge::scrollToCurrent(const Run& run) { Q_EMIT currentMoved(static_cast<int>(run.i)); }
+void PracticeBridge::scrollToCurrent(const Run& run) {
+    Q_EMIT currentMoved(static_cast<int>(run.i));
+}
 
 void PracticeBridge::setLabel(const Run& run) {
     mode_ = qs(run.mode);
     labelTime_ = run.timed() ? qs(fmtTime(run.durationSec)) : QString();
     // Lessons run in the interface language, so the run's language names both.
-    lessonLabel_ = run.mode == "lesson" ? qs(zv::lessonLabel(run.lang, run.lang, run.lessonId)) : QString();
+    lessonLabel_ =
+        run.mode == "lesson" ? qs(zv::lessonLabel(run.lang, run.lang, run.lessonId)) : QString();
     Q_EMIT labelChanged();
 }
 

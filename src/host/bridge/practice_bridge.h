@@ -2,9 +2,9 @@
 // The practice run as QML sees it: live statistics, the label, and the layout and cell changes
 // that the text view repaints. Implements the engine's display port.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include "host/bridge/bridge.h"
 
@@ -13,7 +13,9 @@
 
 namespace zv::host {
 
-class PracticeBridge final : public Bridge, public PracticeDisplay, public SingletonInstance<PracticeBridge> {
+class PracticeBridge final : public Bridge,
+                             public PracticeDisplay,
+                             public SingletonInstance<PracticeBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Practice)
     QML_SINGLETON
@@ -56,7 +58,7 @@ public:
 Q_SIGNALS:
     void statsChanged();
     void labelChanged();
-    void layoutChanged();     // all cells replaced
+    void layoutChanged();  // all cells replaced
     void cellsAppended();
     void cellsUpdated(int from, int count);
     void currentMoved(int index);

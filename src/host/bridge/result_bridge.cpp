@@ -6,7 +6,9 @@
 
 namespace zv::host {
 namespace {
-QString whole(double x) { return QString::number(static_cast<qint64>(roundHalfUp(x))); }
+QString whole(double x) {
+    return QString::number(static_cast<qint64>(roundHalfUp(x)));
+}
 }  // namespace
 
 void ResultBridge::attach(App& app) {
@@ -40,6 +42,8 @@ void ResultBridge::again() {
     app.engine.restart();
 }
 
-void ResultBridge::next() { app().engine.resultNext(); }
+void ResultBridge::next() {
+    app().engine.resultNext();
+}
 
 }  // namespace zv::host

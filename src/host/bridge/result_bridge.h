@@ -1,9 +1,9 @@
 #pragma once
 // The result dialog's content for QML, read from the core's dialog state when a run ends.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include "host/bridge/bridge.h"
 

@@ -45,8 +45,9 @@ public:
 
     // The row, or null past the end.
     const Row* rowAt(int row) const {
-        return row >= 0 && row < static_cast<int>(rows_.size()) ? &rows_[static_cast<std::size_t>(row)]
-                                                                : nullptr;
+        return row >= 0 && row < static_cast<int>(rows_.size())
+                   ? &rows_[static_cast<std::size_t>(row)]
+                   : nullptr;
     }
 
     // The role of that name, or -1.
@@ -58,7 +59,8 @@ public:
 
 protected:
     // `roles` must outlive the model (a table at namespace scope).
-    RowModel(QObject* parent, std::span<const RowRole<Row>> roles) : QAbstractListModel(parent), roles_(roles) {}
+    RowModel(QObject* parent, std::span<const RowRole<Row>> roles)
+        : QAbstractListModel(parent), roles_(roles) {}
 
     // Every row replaced.
     void resetRows(std::vector<Row> rows) {

@@ -12,7 +12,9 @@
 namespace zv::host {
 namespace {
 
-QString hex(const Rgba& c) { return QColor(c.r(), c.g(), c.b()).name(); }
+QString hex(const Rgba& c) {
+    return QColor(c.r(), c.g(), c.b()).name();
+}
 
 }  // namespace
 
@@ -20,8 +22,10 @@ SettingsBridge::SettingsBridge(QObject* parent) : Bridge(parent) {}
 
 void SettingsBridge::attach(App& app) {
     app.settings.changed.add([this](Settings::Change change) {
-        if (change == Settings::Change::values) Q_EMIT valuesChanged();
-        else Q_EMIT resetChanged();
+        if (change == Settings::Change::values)
+            Q_EMIT valuesChanged();
+        else
+            Q_EMIT resetChanged();
     });
 }
 
@@ -30,16 +34,36 @@ void SettingsBridge::sync() {
     Q_EMIT resetChanged();
 }
 
-QString SettingsBridge::lang() const { return host() ? qs(app().settings.lang()) : QString(); }
-QString SettingsBridge::theme() const { return host() ? qs(app().settings.theme()) : QString(); }
-QString SettingsBridge::mode() const { return host() ? qs(app().settings.mode()) : QString(); }
-bool SettingsBridge::soundOn() const { return host() && app().settings.soundOn(); }
-QString SettingsBridge::soundType() const { return host() ? qs(app().settings.soundType()) : QString(); }
-double SettingsBridge::volume() const { return host() ? app().settings.volume() : 0; }
-QString SettingsBridge::fontSize() const { return host() ? qs(app().settings.fontSize()) : QString(); }
-bool SettingsBridge::showKeyboard() const { return host() && app().settings.showKeyboard(); }
-bool SettingsBridge::showLatinHints() const { return host() && app().settings.showLatinHints(); }
-bool SettingsBridge::showFingers() const { return host() && app().settings.showFingers(); }
+QString SettingsBridge::lang() const {
+    return host() ? qs(app().settings.lang()) : QString();
+}
+QString SettingsBridge::theme() const {
+    return host() ? qs(app().settings.theme()) : QString();
+}
+QString SettingsBridge::mode() const {
+    return host() ? qs(app().settings.mode()) : QString();
+}
+bool SettingsBridge::soundOn() const {
+    return host() && app().settings.soundOn();
+}
+QString SettingsBridge::soundType() const {
+    return host() ? qs(app().settings.soundType()) : QString();
+}
+double SettingsBridge::volume() const {
+    return host() ? app().settings.volume() : 0;
+}
+QString SettingsBridge::fontSize() const {
+    return host() ? qs(app().settings.fontSize()) : QString();
+}
+bool SettingsBridge::showKeyboard() const {
+    return host() && app().settings.showKeyboard();
+}
+bool SettingsBridge::showLatinHints() const {
+    return host() && app().settings.showLatinHints();
+}
+bool SettingsBridge::showFingers() const {
+    return host() && app().settings.showFingers();
+}
 
 double SettingsBridge::dailyGoal() const {
     if (!host()) return 0;
@@ -57,7 +81,9 @@ QString SettingsBridge::dailyGoalText() const {
     return qs(goal.is_string() ? goal.get<std::string>() : goal.dump());
 }
 
-bool SettingsBridge::resetArmed() const { return host() && app().settings.resetArmed(); }
+bool SettingsBridge::resetArmed() const {
+    return host() && app().settings.resetArmed();
+}
 QString SettingsBridge::resetLabelKey() const {
     return qs(host() ? app().settings.resetLabelKey() : Settings::RESET_KEY);
 }
@@ -67,10 +93,11 @@ QVariantList SettingsBridge::themes() const {
     for (std::string_view theme : THEMES) {
         const auto sw = swatchFor(theme);
         if (!sw) continue;
-        list.append(QVariantMap{{QStringLiteral("value"), qs(theme)},
-                                {QStringLiteral("a"), hex(sw->a)},
-                                {QStringLiteral("b"), hex(sw->b)},
-                                {QStringLiteral("titleKey"), QStringLiteral("theme.") + qs(theme)}});
+        list.append(
+            QVariantMap{{QStringLiteral("value"), qs(theme)},
+                        {QStringLiteral("a"), hex(sw->a)},
+                        {QStringLiteral("b"), hex(sw->b)},
+                        {QStringLiteral("titleKey"), QStringLiteral("theme.") + qs(theme)}});
     }
     return list;
 }
@@ -94,28 +121,56 @@ QVariantList optionList(const std::array<SettingOption, N>& options) {
 
 }  // namespace
 
-QVariantList SettingsBridge::languages() const { return optionList(LANG_OPTIONS); }
-QVariantList SettingsBridge::modes() const { return optionList(MODE_OPTIONS); }
-QVariantList SettingsBridge::soundTypes() const { return optionList(SOUND_TYPE_OPTIONS); }
-QVariantList SettingsBridge::textSizes() const { return optionList(FONT_SIZE_OPTIONS); }
+QVariantList SettingsBridge::languages() const {
+    return optionList(LANG_OPTIONS);
+}
+QVariantList SettingsBridge::modes() const {
+    return optionList(MODE_OPTIONS);
+}
+QVariantList SettingsBridge::soundTypes() const {
+    return optionList(SOUND_TYPE_OPTIONS);
+}
+QVariantList SettingsBridge::textSizes() const {
+    return optionList(FONT_SIZE_OPTIONS);
+}
 
 // ---------------------------------------------------------------------------------------------
 
-void SettingsBridge::chooseLang(const QString& code) { app().settings.chooseLang(code.toStdString()); }
-void SettingsBridge::chooseTheme(const QString& theme) { app().settings.chooseTheme(theme.toStdString()); }
-void SettingsBridge::chooseMode(const QString& mode) { app().settings.chooseMode(mode.toStdString()); }
-void SettingsBridge::setSoundOn(bool on) { app().settings.setSoundOn(on); }
+void SettingsBridge::chooseLang(const QString& code) {
+    app().settings.chooseLang(code.toStdString());
+}
+void SettingsBridge::chooseTheme(const QString& theme) {
+    app().settings.chooseTheme(theme.toStdString());
+}
+void SettingsBridge::chooseMode(const QString& mode) {
+    app().settings.chooseMode(mode.toStdString());
+}
+void SettingsBridge::setSoundOn(bool on) {
+    app().settings.setSoundOn(on);
+}
 void SettingsBridge::chooseSoundType(const QString& type) {
     app().settings.chooseSoundType(type.toStdString());
 }
-void SettingsBridge::setVolume(double volume) { app().settings.setVolume(volume); }
+void SettingsBridge::setVolume(double volume) {
+    app().settings.setVolume(volume);
+}
 void SettingsBridge::chooseFontSize(const QString& size) {
     app().settings.chooseFontSize(size.toStdString());
 }
-void SettingsBridge::setShowKeyboard(bool on) { app().settings.setShowKeyboard(on); }
-void SettingsBridge::setShowLatinHints(bool on) { app().settings.setShowLatinHints(on); }
-void SettingsBridge::setShowFingers(bool on) { app().settings.setShowFingers(on); }
-void SettingsBridge::setDailyGoal(double minutes) { app().settings.setDailyGoal(minutes); }
-void SettingsBridge::pressReset() { app().settings.pressReset(); }
+void SettingsBridge::setShowKeyboard(bool on) {
+    app().settings.setShowKeyboard(on);
+}
+void SettingsBridge::setShowLatinHints(bool on) {
+    app().settings.setShowLatinHints(on);
+}
+void SettingsBridge::setShowFingers(bool on) {
+    app().settings.setShowFingers(on);
+}
+void SettingsBridge::setDailyGoal(double minutes) {
+    app().settings.setDailyGoal(minutes);
+}
+void SettingsBridge::pressReset() {
+    app().settings.pressReset();
+}
 
 }  // namespace zv::host

@@ -2,10 +2,10 @@
 // The settings panel for QML: the stored settings as the controls show them, the erase button's
 // state, and one operation per control that hands the learner's choice to the core's `Settings`.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include "host/bridge/bridge.h"
 

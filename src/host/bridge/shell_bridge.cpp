@@ -18,16 +18,17 @@ const RowRole<ToastRow> TOAST_ROLES[] = {
 
 ToastModel::ToastModel(QObject* parent) : RowModel(parent, TOAST_ROLES) {}
 
-void ToastModel::clear() { resetRows({}); }
+void ToastModel::clear() {
+    resetRows({});
+}
 
 void ToastModel::sync(const Shell& shell) {
     const auto& toasts = shell.toasts();
     const auto count = [this] { return static_cast<int>(rows_.size()); };
     // Toasts leave from the front and arrive at the back; states change in place.
     int gone = 0;
-    while (gone < count() &&
-           std::none_of(toasts.begin(), toasts.end(),
-                        [&](const Toast& t) { return t.id == rows_[gone].id; }))
+    while (gone < count() && std::none_of(toasts.begin(), toasts.end(),
+                                          [&](const Toast& t) { return t.id == rows_[gone].id; }))
         ++gone;
     if (gone > 0) {
         beginRemoveRows({}, 0, gone - 1);
@@ -62,10 +63,18 @@ void ShellBridge::attach(App& app) {
     toasts_.clear();  // a fresh boot starts with no toasts and numbers them anew
     app.shell.changed.add([this](Shell::Change change) {
         switch (change) {
-            case Shell::Change::screen: Q_EMIT screenChanged(); break;
-            case Shell::Change::lock: Q_EMIT lockChanged(); break;
-            case Shell::Change::toasts: toasts_.sync(this->app().shell); break;
-            case Shell::Change::appearance: Q_EMIT appearanceChanged(); break;
+            case Shell::Change::screen:
+                Q_EMIT screenChanged();
+                break;
+            case Shell::Change::lock:
+                Q_EMIT lockChanged();
+                break;
+            case Shell::Change::toasts:
+                toasts_.sync(this->app().shell);
+                break;
+            case Shell::Change::appearance:
+                Q_EMIT appearanceChanged();
+                break;
         }
     });
     app.recorder.streakChanged.add([this] { Q_EMIT streakChanged(); });
@@ -82,10 +91,18 @@ void ShellBridge::sync() {
 QString ShellBridge::screen() const {
     return host() ? qs(screenId(app().shell.screen())) : QStringLiteral("home");
 }
-bool ShellBridge::resultOpen() const { return host() && app().shell.resultOpen(); }
-bool ShellBridge::panelOpen() const { return host() && app().shell.panelOpen(); }
-bool ShellBridge::uiLocked() const { return host() && app().shell.uiLocked(); }
-bool ShellBridge::rtl() const { return !host() || app().shell.appearance().rtl; }
+bool ShellBridge::resultOpen() const {
+    return host() && app().shell.resultOpen();
+}
+bool ShellBridge::panelOpen() const {
+    return host() && app().shell.panelOpen();
+}
+bool ShellBridge::uiLocked() const {
+    return host() && app().shell.uiLocked();
+}
+bool ShellBridge::rtl() const {
+    return !host() || app().shell.appearance().rtl;
+}
 
 int ShellBridge::streak() const {
     return host() ? static_cast<int>(app().recorder.streakNumber()) : 0;
@@ -97,10 +114,18 @@ void ShellBridge::setReducedMotion(bool on) {
     Q_EMIT reducedMotionChanged();
 }
 
-void ShellBridge::showScreen(const QString& id) { app().shell.showScreen(id.toStdString()); }
-void ShellBridge::pressOverlay() { app().shell.pressOverlay(); }
-void ShellBridge::openPanel() { app().settings.openPanel(); }
-void ShellBridge::closePanel() { app().settings.closePanel(); }
+void ShellBridge::showScreen(const QString& id) {
+    app().shell.showScreen(id.toStdString());
+}
+void ShellBridge::pressOverlay() {
+    app().shell.pressOverlay();
+}
+void ShellBridge::openPanel() {
+    app().settings.openPanel();
+}
+void ShellBridge::closePanel() {
+    app().settings.closePanel();
+}
 bool ShellBridge::openExternal(const QString& url) {
     return app().shell.openExternal(url.toStdString());
 }

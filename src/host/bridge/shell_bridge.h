@@ -2,9 +2,9 @@
 // The shell's state for QML: the shown screen, the overlay lock, the interface's direction, the
 // system's reduced-motion preference, the streak, and the toasts as a list model.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include "host/bridge/bridge.h"
 #include "host/bridge/row_model.h"
@@ -46,7 +46,6 @@ class ShellBridge final : public Bridge, public SingletonInstance<ShellBridge> {
     Q_PROPERTY(int streak READ streak NOTIFY streakChanged)
 
 public:
-
     // Not default-constructible, so QML takes the instance from create().
     explicit ShellBridge(QObject* parent);
 

@@ -7,7 +7,9 @@
 namespace zv::host {
 namespace {
 
-QString num(double v) { return QString::number(v, 'g', 10); }
+QString num(double v) {
+    return QString::number(v, 'g', 10);
+}
 
 // "M x y L x y …": a polyline in SVG path syntax.
 QString polyline(const std::vector<ChartPoint>& points) {
@@ -26,26 +28,33 @@ QString circles(const std::vector<ChartPoint>& points, double r) {
         if (!path.isEmpty()) path += u' ';
         const QString rr = num(r) + u' ' + num(r);
         path += QStringLiteral("M") + num(p.x - r) + u' ' + num(p.y) + QStringLiteral(" A") + rr +
-                QStringLiteral(" 0 1 0 ") + num(p.x + r) + u' ' + num(p.y) + QStringLiteral(" A") + rr +
-                QStringLiteral(" 0 1 0 ") + num(p.x - r) + u' ' + num(p.y) + QStringLiteral(" Z");
+                QStringLiteral(" 0 1 0 ") + num(p.x + r) + u' ' + num(p.y) + QStringLiteral(" A") +
+                rr + QStringLiteral(" 0 1 0 ") + num(p.x - r) + u' ' + num(p.y) +
+                QStringLiteral(" Z");
     }
     return path;
 }
 
 QString inkName(ChartInk ink) {
     switch (ink) {
-        case ChartInk::speed: return QStringLiteral("speed");
-        case ChartInk::accuracy: return QStringLiteral("accuracy");
-        case ChartInk::faint: break;
+        case ChartInk::speed:
+            return QStringLiteral("speed");
+        case ChartInk::accuracy:
+            return QStringLiteral("accuracy");
+        case ChartInk::faint:
+            break;
     }
     return QStringLiteral("faint");
 }
 
 QString alignName(ChartAlign align) {
     switch (align) {
-        case ChartAlign::right: return QStringLiteral("right");
-        case ChartAlign::left: return QStringLiteral("left");
-        case ChartAlign::centre: break;
+        case ChartAlign::right:
+            return QStringLiteral("right");
+        case ChartAlign::left:
+            return QStringLiteral("left");
+        case ChartAlign::centre:
+            break;
     }
     return QStringLiteral("centre");
 }

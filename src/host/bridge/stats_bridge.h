@@ -4,11 +4,11 @@
 // the lines, the dots and the rings, and placed labels). Everything is replaced whole at
 // each render of the core's statistics.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 #include "host/bridge/bridge.h"

@@ -18,7 +18,9 @@ void TimedTestBridge::sync() {
     Q_EMIT menuShownChanged();
 }
 
-bool TimedTestBridge::menuShown() const { return shown_; }
+bool TimedTestBridge::menuShown() const {
+    return shown_;
+}
 
 void TimedTestBridge::toggleMenu() {
     if (host()) app().testMode.toggleMenu();

@@ -2,8 +2,8 @@
 // The timed-test button's menu for QML: whether it is shown, and what the button, a press
 // outside and the duration buttons do. The state is the core's (the Escape chain reads it).
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 #include "host/bridge/bridge.h"
 

@@ -43,7 +43,8 @@ QImage draw(const QString& emoji, int pixelSize) {
 QString EmojiImageProvider::greyAddress(const QString& emoji) {
     QStringList points;
     for (const char32_t c : emoji.toUcs4()) points << QString::number(static_cast<uint>(c), 16);
-    return QStringLiteral("image://%1/grey/%2").arg(QLatin1String(ID), points.join(QLatin1Char('-')));
+    return QStringLiteral("image://%1/grey/%2")
+        .arg(QLatin1String(ID), points.join(QLatin1Char('-')));
 }
 
 QString EmojiImageProvider::emojiOf(const QString& codePoints) {
@@ -54,7 +55,8 @@ QString EmojiImageProvider::emojiOf(const QString& codePoints) {
         bool ok = false;
         const uint value = part.toUInt(&ok, 16);
         // Pictographs and their modifiers only: no controls, no surrogates, nothing past Unicode.
-        if (!ok || part.size() > 6 || value < 0x20 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        if (!ok || part.size() > 6 || value < 0x20 || value > 0x10FFFF ||
+            (value >= 0xD800 && value <= 0xDFFF)) {
             return {};
         }
         points << static_cast<char32_t>(value);
@@ -62,8 +64,10 @@ QString EmojiImageProvider::emojiOf(const QString& codePoints) {
     return QString::fromUcs4(points.constData(), points.size());
 }
 
-QImage EmojiImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-    const int pixelSize = std::clamp(requestedSize.height() > 0 ? requestedSize.height() : DEFAULT_SIZE, 1, MAX_SIZE);
+QImage EmojiImageProvider::requestImage(const QString& id, QSize* size,
+                                        const QSize& requestedSize) {
+    const int pixelSize =
+        std::clamp(requestedSize.height() > 0 ? requestedSize.height() : DEFAULT_SIZE, 1, MAX_SIZE);
     const QString key = QStringLiteral("%1@%2").arg(id).arg(pixelSize);
     QMutexLocker lock(&mutex_);
     auto it = made_.constFind(key);
@@ -74,7 +78,8 @@ QImage EmojiImageProvider::requestImage(const QString& id, QSize* size, const QS
         if (id.left(slash) == QLatin1String("grey") && !emoji.isEmpty()) {
             image = draw(emoji, pixelSize);
             auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
-            greyscale(std::span<std::uint32_t>(bits, static_cast<std::size_t>(image.sizeInBytes() / 4)));
+            greyscale(
+                std::span<std::uint32_t>(bits, static_cast<std::size_t>(image.sizeInBytes() / 4)));
         }
         it = made_.insert(key, image);
     }

@@ -62,7 +62,8 @@ QImage ShadowImageProvider::make(const QString& id) const {
         const auto colour = parseColourKey(p[4]);
         if (wh.size() != 2 || !colour) return {};
         const int w = std::clamp(wh[0].toInt(), 1, 4096), h = std::clamp(wh[1].toInt(), 1, 4096);
-        const int radius = std::clamp(p[2].toInt(), 0, 512), blur = std::clamp(p[3].toInt(), 0, 256);
+        const int radius = std::clamp(p[2].toInt(), 0, 512),
+                  blur = std::clamp(p[3].toInt(), 0, 256);
         const ShadowPatch patch = shadowPatch(w, h, radius, blur);
         return toImage(renderShadow(patch, radius, blur, *colour));
     }

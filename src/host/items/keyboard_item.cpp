@@ -20,7 +20,7 @@ namespace {
 constexpr int FRAME_MS = 16;
 constexpr qreal COLOUR_MS = 180;
 constexpr qreal DIP_MS = 120;
-constexpr qreal DROP_PX = 2;         // the solid drop below a key at rest
+constexpr qreal DROP_PX = 2;  // the solid drop below a key at rest
 constexpr qreal HEAT_NA_OPACITY = 0.35;
 // Shift and Latin labels sit in a line 1.3 times the face's height; the extra goes above.
 constexpr qreal SMALL_LINE = 1.3;
@@ -62,7 +62,9 @@ KeyCapItem::KeyCapItem(KeyboardItem* board, int index)
     setAcceptedMouseButtons(Qt::NoButton);
 }
 
-void KeyCapItem::paint(QPainter* painter) { board_->paintCap(painter, index_); }
+void KeyCapItem::paint(QPainter* painter) {
+    board_->paintCap(painter, index_);
+}
 
 KeyboardItem::KeyboardItem(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -80,7 +82,9 @@ void KeyboardItem::setKeys(KeyListModel* keys) {
     if (keys_) {
         connect(keys_, &QAbstractItemModel::modelReset, this, &KeyboardItem::resetKeys);
         connect(keys_, &QAbstractItemModel::dataChanged, this,
-                [this](const QModelIndex& top, const QModelIndex& bottom) { keysUpdated(top, bottom); });
+                [this](const QModelIndex& top, const QModelIndex& bottom) {
+                    keysUpdated(top, bottom);
+                });
     }
     Q_EMIT keysChanged();
     resetKeys();
@@ -91,7 +95,8 @@ void KeyboardItem::setColor(QColor& field, const QColor& value) {
     field = value;
     Q_EMIT styleChanged();
     // A theme change recolours at once: transitions belong to key states, not to the theme.
-    for (std::size_t k = 0; k < motions_.size(); ++k) motions_[k] = {{}, restingLook(static_cast<int>(k)), -1};
+    for (std::size_t k = 0; k < motions_.size(); ++k)
+        motions_[k] = {{}, restingLook(static_cast<int>(k)), -1};
     repaintAll();
 }
 
@@ -172,7 +177,7 @@ QRectF KeyboardItem::keyRect(int index) const {
     const KeyListModel::Place* place = keys_ ? keys_->placeAt(index) : nullptr;
     if (!key || !place) return {};
     // The board's rows share its width by the keys' weights, with equal gaps between keys.
- const qreal unit = (width() - (place->rowKeys - 1) * gap_) / place->rowWeight;
+    const qreal unit = (width() - (place->rowKeys - 1) * gap_) / place->rowWeight;
     const int row = key->row;
     return {place->col * gap_ + place->before * unit, row * (keyHeight_ + gap_),
             std::max<qreal>(0, key->weight * unit), keyHeight_};
@@ -228,7 +233,8 @@ void KeyboardItem::resetKeys() {
         delete caps_.back();
         caps_.pop_back();
     }
-    while (static_cast<int>(caps_.size()) < count) caps_.push_back(new KeyCapItem(this, static_cast<int>(caps_.size())));
+    while (static_cast<int>(caps_.size()) < count)
+        caps_.push_back(new KeyCapItem(this, static_cast<int>(caps_.size())));
     placeCaps();
     refreshHalos();
     repaintAll();
@@ -258,8 +264,10 @@ void KeyboardItem::stepMotion() {
     for (std::size_t k = 0; k < motions_.size(); ++k) {
         KeyMotion& m = motions_[k];
         if (m.startedMs < 0) continue;
-        if (now - m.startedMs >= COLOUR_MS) m.startedMs = -1;  // the last frame shows the target
-        else running = true;
+        if (now - m.startedMs >= COLOUR_MS)
+            m.startedMs = -1;  // the last frame shows the target
+        else
+            running = true;
         repaintKey(static_cast<int>(k));
     }
     if (!running) frame_.stop();
@@ -279,7 +287,8 @@ void KeyboardItem::refreshHalos() {
     if (keys_) {
         for (int k = 0; k < keys_->rowCount() && k < static_cast<int>(caps_.size()); ++k) {
             const KeyView* key = keys_->keyAt(k);
-            const bool lit = key->has(KEY_NEXT) && !key->has(KEY_PRESSED) && !key->has(KEY_FLASH_ERR);
+            const bool lit =
+                key->has(KEY_NEXT) && !key->has(KEY_PRESSED) && !key->has(KEY_FLASH_ERR);
             // Lit keys over the halos (z 1, the board's QML children), the others under them.
             caps_[static_cast<std::size_t>(k)]->setZ(lit ? 2 : 0);
             if (lit) rects.push_back(keyRect(k));
@@ -299,7 +308,8 @@ void KeyboardItem::repaintAll() {
 }
 
 void KeyboardItem::repaintKey(int index) {
-    if (index >= 0 && index < static_cast<int>(caps_.size())) caps_[static_cast<std::size_t>(index)]->update();
+    if (index >= 0 && index < static_cast<int>(caps_.size()))
+        caps_[static_cast<std::size_t>(index)]->update();
 }
 
 void KeyboardItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -428,7 +438,8 @@ void KeyboardItem::paintKey(QPainter* painter, int index, const Look& look) cons
     }
 
     const qreal baseOpacity = painter->opacity();
-    auto text = [&](const QFont& font, const QRectF& box, int flags, const QString& s, qreal opacity) {
+    auto text = [&](const QFont& font, const QRectF& box, int flags, const QString& s,
+                    qreal opacity) {
         painter->setOpacity(baseOpacity * opacity);
         painter->setFont(font);
         painter->setPen(look.ink);
@@ -447,7 +458,8 @@ void KeyboardItem::paintKey(QPainter* painter, int index, const Look& look) cons
         text(arabic ? mainArabic_ : mainLatin_, faceRect, Qt::AlignCenter, qs(key->mainLabel), 1);
     }
     if (!key->latinLabel.empty() && showLatin_ && !passive_) {
-        const QRectF box(faceRect.left() + 5, faceRect.top(), faceRect.width(), faceRect.height() - 2);
+        const QRectF box(faceRect.left() + 5, faceRect.top(), faceRect.width(),
+                         faceRect.height() - 2);
         text(latinTag_, box, Qt::AlignLeft | Qt::AlignBottom, qs(key->latinLabel), 0.5);
     }
     if (!key->caption.empty()) text(caption_, faceRect, Qt::AlignCenter, qs(key->caption), 0.72);
@@ -455,15 +467,18 @@ void KeyboardItem::paintKey(QPainter* painter, int index, const Look& look) cons
         painter->setOpacity(baseOpacity * 0.35);
         painter->setPen(Qt::NoPen);
         painter->setBrush(look.ink);
-        painter->drawRoundedRect(QRectF(faceRect.center().x() - 4.5, faceRect.bottom() - 6, 9, 2), 1, 1);
+        painter->drawRoundedRect(QRectF(faceRect.center().x() - 4.5, faceRect.bottom() - 6, 9, 2),
+                                 1, 1);
     }
     // Shown while the next character is this key's shifted one.
     if (key->has(KEY_NEXT_SHIFT)) {
-        const QRectF box(faceRect.left() + 4, faceRect.top() + 1, faceRect.width(), small(shiftMark_));
+        const QRectF box(faceRect.left() + 4, faceRect.top() + 1, faceRect.width(),
+                         small(shiftMark_));
         text(shiftMark_, box, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("\u21E7"), 0.85);
     }
     if (!key->heatTag.empty()) {
-        const QRectF box(faceRect.left(), faceRect.top(), faceRect.width() - 4, faceRect.height() - 2);
+        const QRectF box(faceRect.left(), faceRect.top(), faceRect.width() - 4,
+                         faceRect.height() - 2);
         text(heatTag_, box, Qt::AlignRight | Qt::AlignBottom, qs(key->heatTag), 0.9);
     }
     painter->restore();

@@ -6,18 +6,18 @@
 // blends again is that key's, not the board's. The pulsing halo stays in QML: children declared
 // inside the board sit above the plain keys and under the lit ones (`haloRects`).
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickPaintedItem>
 #include <QTimer>
 #include <QVariantList>
-#include <QImage>
 #include <array>
 #include <string>
-#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 #include "host/bridge/keyboard_bridge.h"
@@ -42,8 +42,8 @@ public:
         std::string labels;
         QImage image;
         bool sameAs(const Picture& o) const {
-            return fill == o.fill && ink == o.ink && edge == o.edge && dip == o.dip && drop == o.drop &&
-                   state == o.state && labels == o.labels;
+            return fill == o.fill && ink == o.ink && edge == o.edge && dip == o.dip &&
+                   drop == o.drop && state == o.state && labels == o.labels;
         }
     };
     // Typing flips a key between two looks (down and up, lit and not): the last two pictures
@@ -190,7 +190,8 @@ private:
     int mainPx_ = 15;
     int capPx_ = 10;
     QString latinFace_, arabicFace_, uiFace_;
-    QFont mainLatin_, mainArabic_, shiftLatin_, shiftArabic_, latinTag_, caption_, shiftMark_, heatTag_;
+    QFont mainLatin_, mainArabic_, shiftLatin_, shiftArabic_, latinTag_, caption_, shiftMark_,
+        heatTag_;
     QColor keyBg_, specialBg_, keyText_, keyBorder_, keyShadow_, keyNextBg_, keyNextText_;
     QColor accent_, accent2_, error_, errorBg_, textDim_;
 };

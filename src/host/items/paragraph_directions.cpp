@@ -11,7 +11,8 @@ void ParagraphDirections::setDocument(QQuickTextDocument* document) {
     document_ = document;
     if (QTextDocument* text = document ? document->textDocument() : nullptr) {
         // After the input's own handler, which sets one direction for the whole text.
-        contents_ = connect(text, &QTextDocument::contentsChanged, this, &ParagraphDirections::apply);
+        contents_ =
+            connect(text, &QTextDocument::contentsChanged, this, &ParagraphDirections::apply);
     }
     apply();
     Q_EMIT documentChanged();

@@ -4,11 +4,11 @@
 // text, from the first paragraph, so an Arabic-script paragraph under a Latin one would run and
 // align left to right.
 
+#include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QQuickTextDocument>
-#include <QtQml/qqmlregistration.h>
 
 class QTextDocument;
 

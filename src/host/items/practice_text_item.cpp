@@ -144,7 +144,8 @@ void PracticeTextItem::relayout() {
 
 int PracticeTextItem::lineOf(int index) const {
     if (!layout_ || index < 0 || index >= laidOutCells_) return -1;
-    const QTextLine line = layout_->lineForTextPosition(utf16Offset_[static_cast<std::size_t>(index)]);
+    const QTextLine line =
+        layout_->lineForTextPosition(utf16Offset_[static_cast<std::size_t>(index)]);
     return line.isValid() ? line.lineNumber() : -1;
 }
 
@@ -194,7 +195,8 @@ void PracticeTextItem::updateCells(int from, int count) {
         area = QRectF(0, first * lineBox(), width(), (last - first + 1) * lineBox());
     }
     area.setLeft(0 > area.left() ? 0 : area.left());
-    update(area.translated(0, -scrollY_).toAlignedRect().intersected(boundingRect().toAlignedRect()));
+    update(
+        area.translated(0, -scrollY_).toAlignedRect().intersected(boundingRect().toAlignedRect()));
 }
 
 void PracticeTextItem::updateScrollTarget() {
@@ -221,7 +223,8 @@ void PracticeTextItem::paint(QPainter* painter) {
     painter->translate(0, -scrollY_);
     const qreal box = lineBox();
     const int firstLine = std::max(0, static_cast<int>(scrollY_ / box));
-    const int lastLine = std::min(layout_->lineCount() - 1, static_cast<int>((scrollY_ + height()) / box));
+    const int lastLine =
+        std::min(layout_->lineCount() - 1, static_cast<int>((scrollY_ + height()) / box));
     if (firstLine > lastLine) return;
     const int firstCell = layout_->lineAt(firstLine).textStart();
     const QTextLine last = layout_->lineAt(lastLine);
@@ -237,7 +240,8 @@ void PracticeTextItem::paint(QPainter* painter) {
     // The current cell's background and underline first, then the text over them.
     const std::size_t cur = run->i;
     if (cur < static_cast<std::size_t>(cells) && (run->cells[cur] & CELL_CURRENT)) {
-        const QRectF r = cellRect(static_cast<int>(cur)).adjusted(-CELL_PADDING, 0, CELL_PADDING, 0);
+        const QRectF r =
+            cellRect(static_cast<int>(cur)).adjusted(-CELL_PADDING, 0, CELL_PADDING, 0);
         const bool err = run->cells[cur] & CELL_ERR;
         const qreal glyphBox = fontPixelSize_ * 1.5;
         const QRectF cell(r.left(), r.top() + (box - glyphBox) / 2, r.width(), glyphBox);
@@ -294,7 +298,8 @@ bool PracticeTextItem::drawStretch(QPainter* painter, const QRectF& clip,
     if (clip.width() >= width() || clip.isEmpty()) return false;
     const qreal box = lineBox();
     const int lineIndex = static_cast<int>(clip.top() / box);
-    if (lineIndex < 0 || lineIndex >= layout_->lineCount() || clip.bottom() > (lineIndex + 1) * box + 0.5)
+    if (lineIndex < 0 || lineIndex >= layout_->lineCount() ||
+        clip.bottom() > (lineIndex + 1) * box + 0.5)
         return false;
     const QTextLine line = layout_->lineAt(lineIndex);
     const int lineStart = line.textStart(), lineEnd = line.textStart() + line.textLength();
@@ -312,7 +317,8 @@ bool PracticeTextItem::drawStretch(QPainter* painter, const QRectF& clip,
         // The cells of this range that reach the stretch, as one run of positions.
         int first = -1, last = -1;
         auto c = static_cast<std::size_t>(
-            std::upper_bound(utf16Offset_.begin(), utf16Offset_.end(), from) - utf16Offset_.begin());
+            std::upper_bound(utf16Offset_.begin(), utf16Offset_.end(), from) -
+            utf16Offset_.begin());
         for (c = c > 0 ? c - 1 : 0; c + 1 < utf16Offset_.size(); ++c) {
             const int a = utf16Offset_[c], b = utf16Offset_[c + 1];
             if (b <= from) continue;
@@ -321,7 +327,9 @@ bool PracticeTextItem::drawStretch(QPainter* painter, const QRectF& clip,
             if (first < 0) {
                 // A ligature is drawn whole, from its first character.
                 std::size_t head = c;
-                while (head > 0 && utf16Offset_[head] > from && insideLigature(static_cast<int>(head))) --head;
+                while (head > 0 && utf16Offset_[head] > from &&
+                       insideLigature(static_cast<int>(head)))
+                    --head;
                 first = utf16Offset_[head];
             }
             last = b;

@@ -3,11 +3,11 @@
 // colour, background and underline per character from the engine's cell states. The item is the
 // size of the visible display; `scrollY` moves the content inside it.
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QStringList>
 #include <QTextLayout>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 
@@ -20,7 +20,8 @@ class PracticeTextItem : public QQuickPaintedItem {
     QML_NAMED_ELEMENT(PracticeTextItem)
     Q_PROPERTY(qreal fontPixelSize MEMBER fontPixelSize_ WRITE setFontPixelSize NOTIFY styleChanged)
     Q_PROPERTY(qreal lineHeight MEMBER lineHeight_ WRITE setLineHeight NOTIFY styleChanged)
-    Q_PROPERTY(QStringList fontFamilies MEMBER fontFamilies_ WRITE setFontFamilies NOTIFY styleChanged)
+    Q_PROPERTY(
+        QStringList fontFamilies MEMBER fontFamilies_ WRITE setFontFamilies NOTIFY styleChanged)
     Q_PROPERTY(QColor textColor MEMBER textColor_ WRITE setTextColor NOTIFY styleChanged)
     Q_PROPERTY(QColor faintColor MEMBER faintColor_ WRITE setFaintColor NOTIFY styleChanged)
     Q_PROPERTY(QColor errorColor MEMBER errorColor_ WRITE setErrorColor NOTIFY styleChanged)
@@ -83,7 +84,8 @@ private:
     void repaintAll();
     int lineOf(int index) const;
     bool insideLigature(int index) const;
-    bool drawStretch(QPainter* painter, const QRectF& clip, const QVector<QTextLayout::FormatRange>& colours) const;
+    bool drawStretch(QPainter* painter, const QRectF& clip,
+                     const QVector<QTextLayout::FormatRange>& colours) const;
     qreal lineBox() const { return fontPixelSize_ * lineHeight_; }
 
     PracticeBridge* practice_ = nullptr;

@@ -57,8 +57,8 @@ private:
     QString word() {
         skipSpace();
         const qsizetype start = i_;
-        while (i_ < s_.size() && (s_[i_].isLetterOrNumber() || s_[i_] == u'_' || s_[i_] == u'.'
-                                  || s_[i_] == u'-'))
+        while (i_ < s_.size() &&
+               (s_[i_].isLetterOrNumber() || s_[i_] == u'_' || s_[i_] == u'.' || s_[i_] == u'-'))
             ++i_;
         return s_.mid(start, i_ - start);
     }
@@ -191,11 +191,12 @@ std::optional<Module> parseQmlTypes(const QString& text, QString* error) {
         c.singleton = node.flag(QStringLiteral("isSingleton"));
         for (const QString& e : node.values.value(QStringLiteral("exports"))) {
             const QRegularExpressionMatch m = exportName.match(e);
-            if (m.hasMatch() && !c.qmlNames.contains(m.captured(1))) c.qmlNames.append(m.captured(1));
+            if (m.hasMatch() && !c.qmlNames.contains(m.captured(1)))
+                c.qmlNames.append(m.captured(1));
         }
         for (const Node& child : node.children) {
-            if (child.type == QLatin1String("Property") || child.type == QLatin1String("Method")
-                || child.type == QLatin1String("Signal"))
+            if (child.type == QLatin1String("Property") || child.type == QLatin1String("Method") ||
+                child.type == QLatin1String("Signal"))
                 c.members.append(member(child));
         }
         for (const QString& n : c.qmlNames) module.classOf.insert(n, c.className);

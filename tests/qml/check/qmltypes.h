@@ -25,8 +25,8 @@ struct Member {
 };
 
 struct Component {
-    QString className;  // "zv::host::ShellBridge"
-    QString prototype;  // the C++ base, "" for none
+    QString className;     // "zv::host::ShellBridge"
+    QString prototype;     // the C++ base, "" for none
     QStringList qmlNames;  // "Shell" for the export "Zentavo.Host/Shell 1.0"
     bool singleton = false;
     QList<Member> members;

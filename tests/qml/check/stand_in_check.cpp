@@ -7,6 +7,7 @@
 //
 // usage: zv_stand_in_check <zv_host.qmltypes> [<views folder>]
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,6 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
-#include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <cstdio>
 
@@ -49,23 +49,57 @@ QList<StandIn> standIns(const QString& qmldirPath) {
 }
 
 // The kinds of type that a QML declaration and a C++ property can both name.
-enum class Kind { Bool, Integer, Real, String, Color, Url, Rect, Point, Size, Date, Var, Object, List, Other };
+enum class Kind {
+    Bool,
+    Integer,
+    Real,
+    String,
+    Color,
+    Url,
+    Rect,
+    Point,
+    Size,
+    Date,
+    Var,
+    Object,
+    List,
+    Other
+};
 
 Kind kindOf(QString type, bool pointer) {
     if (pointer || type.endsWith(u'*')) return Kind::Object;
     if (type.startsWith(QLatin1String("QQmlListProperty<"))) return Kind::List;
     static const QHash<QString, Kind> kinds{
-        {"bool", Kind::Bool}, {"int", Kind::Integer}, {"uint", Kind::Integer},
-        {"qlonglong", Kind::Integer}, {"qulonglong", Kind::Integer}, {"qint64", Kind::Integer},
-        {"quint64", Kind::Integer}, {"short", Kind::Integer}, {"ushort", Kind::Integer},
-        {"double", Kind::Real}, {"float", Kind::Real}, {"qreal", Kind::Real},
-        {"QString", Kind::String}, {"QColor", Kind::Color}, {"QUrl", Kind::Url},
-        {"QRectF", Kind::Rect}, {"QRect", Kind::Rect}, {"QPointF", Kind::Point},
-        {"QPoint", Kind::Point}, {"QSizeF", Kind::Size}, {"QSize", Kind::Size},
-        {"QDateTime", Kind::Date}, {"QDate", Kind::Date},
+        {"bool", Kind::Bool},
+        {"int", Kind::Integer},
+        {"uint", Kind::Integer},
+        {"qlonglong", Kind::Integer},
+        {"qulonglong", Kind::Integer},
+        {"qint64", Kind::Integer},
+        {"quint64", Kind::Integer},
+        {"short", Kind::Integer},
+        {"ushort", Kind::Integer},
+        {"double", Kind::Real},
+        {"float", Kind::Real},
+        {"qreal", Kind::Real},
+        {"QString", Kind::String},
+        {"QColor", Kind::Color},
+        {"QUrl", Kind::Url},
+        {"QRectF", Kind::Rect},
+        {"QRect", Kind::Rect},
+        {"QPointF", Kind::Point},
+        {"QPoint", Kind::Point},
+        {"QSizeF", Kind::Size},
+        {"QSize", Kind::Size},
+        {"QDateTime", Kind::Date},
+        {"QDate", Kind::Date},
         // What QML declares as `var`: containers it has no declaration for.
-        {"QVariant", Kind::Var}, {"QVariantList", Kind::Var}, {"QVariantMap", Kind::Var},
-        {"QVariantHash", Kind::Var}, {"QStringList", Kind::Var}, {"QJSValue", Kind::Var},
+        {"QVariant", Kind::Var},
+        {"QVariantList", Kind::Var},
+        {"QVariantMap", Kind::Var},
+        {"QVariantHash", Kind::Var},
+        {"QStringList", Kind::Var},
+        {"QJSValue", Kind::Var},
     };
     if (type.startsWith(QLatin1String("QList<"))) return Kind::Var;
     return kinds.value(type, Kind::Other);
@@ -90,9 +124,12 @@ QStringList objectTypeNames(const QMetaProperty& p) {
 
 const char* kindWord(Member::Kind k) {
     switch (k) {
-    case Member::Kind::Property: return "a property";
-    case Member::Kind::Method: return "a method";
-    case Member::Kind::Signal: return "a signal";
+        case Member::Kind::Property:
+            return "a property";
+        case Member::Kind::Method:
+            return "a method";
+        case Member::Kind::Signal:
+            return "a signal";
     }
     return "";
 }
@@ -108,8 +145,9 @@ public:
             return;
         }
         if (component->singleton != standIn.singleton) {
-            complain(standIn.name, standIn.singleton ? QStringLiteral("a singleton here, not in Zentavo.Host")
-                                                     : QStringLiteral("a singleton in Zentavo.Host, not here"));
+            complain(standIn.name, standIn.singleton
+                                       ? QStringLiteral("a singleton here, not in Zentavo.Host")
+                                       : QStringLiteral("a singleton in Zentavo.Host, not here"));
         }
         QObject* object = instantiate(standIn);
         if (!object) return;
@@ -123,7 +161,8 @@ public:
                 checkProperty(*component, standIn.name, p);
             }
             for (int k = mo->methodOffset(); k < mo->methodCount(); ++k) {
-                if (!notifySignals.contains(k)) checkMethod(*component, standIn.name, mo->method(k));
+                if (!notifySignals.contains(k))
+                    checkMethod(*component, standIn.name, mo->method(k));
             }
         }
     }
@@ -135,10 +174,12 @@ public:
             if (c.singleton) singletons.append(c.qmlNames);
         }
         if (singletons.isEmpty()) return;
-        const QRegularExpression use(QStringLiteral("\\b(%1)\\.([a-z_]\\w*)").arg(singletons.join(u'|')));
+        const QRegularExpression use(
+            QStringLiteral("\\b(%1)\\.([a-z_]\\w*)").arg(singletons.join(u'|')));
         static const QRegularExpression comment(QStringLiteral("(^|\\s)//.*$"),
                                                 QRegularExpression::MultilineOption);
-        QDirIterator files(folder, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(folder, {QStringLiteral("*.qml")}, QDir::Files,
+                           QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
             QFile file(path);
@@ -150,7 +191,8 @@ public:
                 const Component* c = real_.exported(hit.captured(1));
                 if (real_.lookup(*c, hit.captured(2)).isEmpty()) {
                     complain(QDir(folder).relativeFilePath(QFileInfo(path).absoluteFilePath()),
-                             QStringLiteral("uses %1.%2, which Zentavo.Host lacks").arg(hit.captured(1), hit.captured(2)));
+                             QStringLiteral("uses %1.%2, which Zentavo.Host lacks")
+                                 .arg(hit.captured(1), hit.captured(2)));
                 }
             }
         }
@@ -169,14 +211,19 @@ public:
 private:
     QObject* instantiate(const StandIn& standIn) {
         // A singleton is reached through a property; any other type is made.
-        const QString source = standIn.singleton
-            ? QStringLiteral("import QtQml\nimport Zentavo.Host\nQtObject { property QtObject it: %1 }").arg(standIn.name)
-            : QStringLiteral("import Zentavo.Host\n%1 {}").arg(standIn.name);
+        const QString source =
+            standIn.singleton
+                ? QStringLiteral(
+                      "import QtQml\nimport Zentavo.Host\nQtObject { property QtObject it: %1 }")
+                      .arg(standIn.name)
+                : QStringLiteral("import Zentavo.Host\n%1 {}").arg(standIn.name);
         QQmlComponent component(engine_);
-        component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/check/%1.qml").arg(standIn.name)));
+        component.setData(source.toUtf8(),
+                          QUrl(QStringLiteral("qrc:/check/%1.qml").arg(standIn.name)));
         QObject* made = component.create();
         if (!made) {
-            complain(standIn.name, QStringLiteral("cannot be loaded: ") + component.errorString().trimmed());
+            complain(standIn.name,
+                     QStringLiteral("cannot be loaded: ") + component.errorString().trimmed());
             return nullptr;
         }
         made->setParent(engine_);
@@ -194,7 +241,8 @@ private:
         }
         const Member& m = found.first();
         if (m.kind != Member::Kind::Property) {
-            complain(where, QStringLiteral("a property here, %1 in Zentavo.Host").arg(kindWord(m.kind)));
+            complain(where,
+                     QStringLiteral("a property here, %1 in Zentavo.Host").arg(kindWord(m.kind)));
             return;
         }
         const QString mine = QString::fromLatin1(p.typeName());
@@ -206,9 +254,10 @@ private:
             const QStringList names = objectTypeNames(p);
             const QString wanted = plainName(m.type);
             const auto target = real_.byClass.constFind(m.type);
-            same = names.contains(wanted) || names.first() == QLatin1String("QObject")
-                   || (target != real_.byClass.cend() && std::any_of(target->qmlNames.begin(), target->qmlNames.end(),
-                                             [&](const QString& n) { return names.contains(n); }));
+            same = names.contains(wanted) || names.first() == QLatin1String("QObject") ||
+                   (target != real_.byClass.cend() &&
+                    std::any_of(target->qmlNames.begin(), target->qmlNames.end(),
+                                [&](const QString& n) { return names.contains(n); }));
         }
         if (!same) {
             complain(where, QStringLiteral("declared %1 here, %2%3 in Zentavo.Host")
@@ -219,12 +268,13 @@ private:
     void checkMethod(const Component& c, const QString& type, const QMetaMethod& method) {
         ++checked_;
         const Member::Kind kind = method.methodType() == QMetaMethod::Signal ? Member::Kind::Signal
-                                                                              : Member::Kind::Method;
+                                                                             : Member::Kind::Method;
         const QString name = QString::fromLatin1(method.name());
         const QString where = type + u'.' + name;
         const QList<Member> found = real_.lookup(c, name);
         if (found.isEmpty()) {
-            complain(where, QStringLiteral("no such %1 in Zentavo.Host").arg(kind == Member::Kind::Signal ? "signal" : "method"));
+            complain(where, QStringLiteral("no such %1 in Zentavo.Host")
+                                .arg(kind == Member::Kind::Signal ? "signal" : "method"));
             return;
         }
         bool kindMatches = false;
@@ -236,14 +286,18 @@ private:
             counts.append(QString::number(m.parameters.size()));
         }
         if (!kindMatches) {
-            complain(where, QStringLiteral("%1 here, %2 in Zentavo.Host").arg(kindWord(kind), kindWord(found.first().kind)));
+            complain(where, QStringLiteral("%1 here, %2 in Zentavo.Host")
+                                .arg(kindWord(kind), kindWord(found.first().kind)));
         } else {
             complain(where, QStringLiteral("takes %1 parameter(s) here, %2 in Zentavo.Host")
-                                .arg(method.parameterCount()).arg(counts.join(QStringLiteral(" or "))));
+                                .arg(method.parameterCount())
+                                .arg(counts.join(QStringLiteral(" or "))));
         }
     }
 
-    void complain(const QString& where, const QString& what) { complaints_.append(where + QStringLiteral(": ") + what); }
+    void complain(const QString& where, const QString& what) {
+        complaints_.append(where + QStringLiteral(": ") + what);
+    }
 
     const Module& real_;
     QQmlEngine* engine_;
@@ -268,7 +322,8 @@ int main(int argc, char** argv) {
     QString error;
     const std::optional<Module> real = parseQmlTypes(QString::fromUtf8(file.readAll()), &error);
     if (!real || real->classOf.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(args.at(1)), real ? "no QML types" : qPrintable(error));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(args.at(1)),
+                     real ? "no QML types" : qPrintable(error));
         return 2;
     }
     const QList<StandIn> types = standIns(QStringLiteral(":/Zentavo/Host/qmldir"));

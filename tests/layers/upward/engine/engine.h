@@ -1,4 +1,4 @@
 #pragma once
+#include "../core/store.h"
 #include "core/bus.h"
 #include "keyboard/layouts.h"
-#include "../core/store.h"
