@@ -33,6 +33,7 @@
 #include "host/bridge/awards_bridge.h"
 #include "host/images/emoji_image_provider.h"
 #include "host/bridge/custom_texts_bridge.h"
+#include "host/bridge/data_files_bridge.h"
 #include "host/core_host.h"
 #include "host/diag_server.h"
 #include "host/key_input.h"
@@ -131,6 +132,8 @@ int main(int argc, char* argv[]) {
     SettingsBridge::setInstance(&settings);
     CustomTextsBridge ownTexts(nullptr);
     CustomTextsBridge::setInstance(&ownTexts);
+    DataFilesBridge dataFiles(nullptr);
+    DataFilesBridge::setInstance(&dataFiles);
 
     // Declared before the host, so that it outlives every App the host makes.
     zv::Sound sound(std::make_unique<zv::SdlAudioDevice>());
@@ -150,6 +153,7 @@ int main(int argc, char* argv[]) {
     awards.setHost(&host);
     settings.setHost(&host);
     ownTexts.setHost(&host);
+    dataFiles.setHost(&host);
 
     SystemPrefs prefs;
     shell.setReducedMotion(prefs.reducedMotion());
@@ -191,6 +195,8 @@ int main(int argc, char* argv[]) {
     KeystrokeFrame::instance().attach(window);
     KeyInput keys(host, [&sound] { sound.userGesture(); });
     window->installEventFilter(&keys);
+    // Installed after the key input, so it sees Escape first (the last filter installed runs first).
+    window->installEventFilter(&dataFiles);
     // Once the first frame (the page alone) is on screen, the icon is set and the views are built; a second later,
     // when they are drawn, the sound output opens (on a thread of its own). Neither the window
     // nor the first keystroke waits for them.

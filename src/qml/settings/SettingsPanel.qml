@@ -334,6 +334,8 @@ Item {
 
         CustomTextsSection {}
 
+        DataSection {}
+
         SettingsSection {
             ZvButton {
                 objectName: "btn-reset-data"
