@@ -62,6 +62,9 @@ SettingsSection {
             return purpose === "export" ? DataFiles.historyFileName() : DataFiles.backupFileName()
         }
         title: I18n.lookup(I18n.s, titleKey)
+        // The action's own words on the dialog's buttons, in the interface language.
+        acceptLabel: title
+        rejectLabel: I18n.lookup(I18n.s, "settings.cancel")
         nameFilters: [I18n.lookup(I18n.s, filterKey) + " (*." + suffix + ")"]
         defaultSuffix: suffix
         onAccepted: section.chosen(dialog)
@@ -126,12 +129,15 @@ SettingsSection {
         width: parent.width
         spacing: 8
         readonly property real half: (width - spacing) / 2
+        // One height for both, whichever label is taller (or wraps).
+        readonly property real tallest: Math.max(backupButton.implicitHeight, restoreButton.implicitHeight)
 
         ZvButton {
             id: backupButton
             objectName: "btn-backup"
             fullWidth: true
             width: pair.half
+            height: pair.tallest
             textKey: "settings.backup"
             titleKey: "settings.backupTip"
             Accessible.description: I18n.lookup(I18n.s, "settings.backupTip")
@@ -142,6 +148,7 @@ SettingsSection {
             objectName: "btn-restore"
             fullWidth: true
             width: pair.half
+            height: pair.tallest
             textKey: "settings.restore"
             titleKey: "settings.restoreTip"
             Accessible.description: I18n.lookup(I18n.s, "settings.restoreTip")
@@ -215,6 +222,7 @@ SettingsSection {
                 width: question.width
                 spacing: 8
                 readonly property real half: (width - spacing) / 2
+                readonly property real tallest: Math.max(confirmButton.implicitHeight, cancelButton.implicitHeight)
 
                 ZvButton {
                     id: confirmButton
@@ -222,6 +230,7 @@ SettingsSection {
                     kind: "primary"
                     fullWidth: true
                     width: answers.half
+                    height: answers.tallest
                     textKey: "settings.restore"
                     onClicked: DataFiles.restore()
                 }
@@ -230,6 +239,7 @@ SettingsSection {
                     objectName: "btn-restore-cancel"
                     fullWidth: true
                     width: answers.half
+                    height: answers.tallest
                     textKey: "settings.cancel"
                     onClicked: DataFiles.cancel()
                 }
