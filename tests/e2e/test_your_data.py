@@ -249,15 +249,32 @@ class YourDataWindow(PanelTest):
                     h.wait_until(lambda: self.app.rect("tooltip-card") is None, 3, "the tip to go")
                 self.close_panel()
 
+    def ring_around(self, name):
+        """Whether the keyboard-focus ring encloses the view with this object name."""
+        ring, view = self.app.rect("focus-ring"), self.app.rect(name)
+        return bool(ring and view and ring["x"] < view["x"] and ring["y"] < view["y"]
+                    and ring["x"] + ring["w"] > view["x"] + view["w"]
+                    and ring["y"] + ring["h"] > view["y"] + view["h"])
+
     def test_escape_closes_the_file_dialog_and_writes_nothing(self):
         self.open_panel()
         before = listing(self.app.data_dir)
-        self.open_dialog("btn-backup")
+        for _ in range(40):
+            self.key(TAB)
+            time.sleep(0.05)
+            if self.ring_around("btn-backup"):
+                break
+        else:
+            self.fail("Tab never reached the backup button")
+        self.key(SPACE)
+        h.wait_until(self.dialog_shown, 5, "the file dialog")
         self.app.shot("your-data-backup-dialog", settle=False)
         h.press([("Escape", False)])
         h.wait_until(lambda: self.dialog_shown() is None, 5, "the dialog to close")
-        # Escape closed the dialog alone: the panel stays, nothing was written or told.
+        # Escape closed the dialog alone: the panel stays, the keyboard is back on the button,
+        # nothing was written or told.
         self.assertTrue(self.app.state()["settingsPanel"]["open"])
+        h.wait_until(lambda: self.ring_around("btn-backup"), 3, "the focus back on the button")
         self.assertEqual(os.listdir(self.documents), [])
         self.assertEqual(listing(self.app.data_dir), before)
         self.assertEqual(self.toasts(), [])
