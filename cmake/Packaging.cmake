@@ -34,7 +34,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, \
 qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, qml6-module-qtquick-window, \
-qml6-module-qtqml-workerscript, libsdl2-2.0-0, fonts-noto-color-emoji")
+qml6-module-qtqml-workerscript, qml6-module-qtquick-dialogs, \
+qml6-module-qt-labs-folderlistmodel, libsdl2-2.0-0, fonts-noto-color-emoji")
 # Native windows in a Wayland session; without it Qt draws through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 

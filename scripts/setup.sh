@@ -13,6 +13,8 @@ packages=(
   qt6-base-dev qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-shapes qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qttest libgl1-mesa-dri
+  # the file dialogs, and the folder list their own QML dialog shows
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   # core libraries, tests and benchmarks
   libicu-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev
   # built-in fonts

@@ -140,6 +140,9 @@ int main(int argc, char* argv[]) {
     KeystrokeFrame::instance().attach(window);
     KeyInput keys(host, [&sound] { sound.userGesture(); });
     window->installEventFilter(&keys);
+    // Installed after the key input, so it sees Escape first (the last filter installed runs
+    // first).
+    window->installEventFilter(&bridges.dataFiles);
     // Once the first frame (the page alone) is on screen, the icon is set and the views are built;
     // a second later, when they are drawn, the sound output opens (on a thread of its own). Neither
     // the window nor the first keystroke waits for them.

@@ -8,6 +8,7 @@
 #include "host/bridge/appearance_bridge.h"
 #include "host/bridge/awards_bridge.h"
 #include "host/bridge/custom_texts_bridge.h"
+#include "host/bridge/data_files_bridge.h"
 #include "host/bridge/finger_guide_bridge.h"
 #include "host/bridge/heatmap_bridge.h"
 #include "host/bridge/i18n_bridge.h"
@@ -44,6 +45,7 @@ struct Bridges {
     AwardsBridge awards{nullptr};
     SettingsBridge settings{nullptr};
     CustomTextsBridge customTexts{nullptr};
+    DataFilesBridge dataFiles{nullptr};
 
 private:
     // `f` on every bridge, in member order.
@@ -63,6 +65,7 @@ private:
         f(awards);
         f(settings);
         f(customTexts);
+        f(dataFiles);
     }
 };
 

@@ -329,6 +329,8 @@ Item {
 
         CustomTextsSection {}
 
+        DataSection {}
+
         SettingsSection {
             ZvButton {
                 objectName: "btn-reset-data"
