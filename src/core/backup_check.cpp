@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/day_key.h"
 #include "core/figures.h"
 
 namespace zv {
@@ -76,24 +77,6 @@ private:
     std::size_t depth_ = 0;
     std::string key_;
 };
-
-// A day key that names a date of the calendar: YYYY-MM-DD.
-bool isDayKey(std::string_view key) {
-    if (key.size() != 10 || key[4] != '-' || key[7] != '-') return false;
-    int parts[3] = {0, 0, 0};
-    for (std::size_t k = 0, part = 0; k < key.size(); ++k) {
-        if (k == 4 || k == 7) {
-            ++part;
-            continue;
-        }
-        if (key[k] < '0' || key[k] > '9') return false;
-        parts[part] = parts[part] * 10 + (key[k] - '0');
-    }
-    using namespace std::chrono;
-    return year_month_day{year{parts[0]}, month{static_cast<unsigned>(parts[1])},
-                          day{static_cast<unsigned>(parts[2])}}
-        .ok();
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/day_key.h"
 #include "core/figures.h"
 #include "i18n/strings.h"
 #include "progress/totals.h"
@@ -19,24 +20,6 @@ Json& recordAt(Json& parent, const std::string& name) {
     Json& member = parent[name];
     if (!member.is_object()) member = Json::object();
     return member;
-}
-
-// A day key that names a date of the calendar: YYYY-MM-DD.
-bool isDayKey(std::string_view key) {
-    if (key.size() != 10 || key[4] != '-' || key[7] != '-') return false;
-    int parts[3] = {0, 0, 0};
-    for (std::size_t k = 0, part = 0; k < key.size(); ++k) {
-        if (k == 4 || k == 7) {
-            ++part;
-            continue;
-        }
-        if (key[k] < '0' || key[k] > '9') return false;
-        parts[part] = parts[part] * 10 + (key[k] - '0');
-    }
-    using namespace std::chrono;
-    return year_month_day{year{parts[0]}, month{static_cast<unsigned>(parts[1])},
-                          day{static_cast<unsigned>(parts[2])}}
-        .ok();
 }
 
 // Keeps today and the newest other day keys, `cap` days in all, in their stored order. Members
