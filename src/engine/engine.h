@@ -113,7 +113,8 @@ private:
               std::u32string_view given);
     std::size_t matchLength(std::u32string_view candidate) const;
     void accept(std::size_t n);
-    void noteKeyStroke(bool correct, std::size_t typed, std::u32string_view given);
+    // One keystroke into the run's key times; `length` is how many characters it typed.
+    void noteKeyStroke(bool correct, std::size_t length, std::u32string_view given);
     // In a custom run, marks done and uncounted the characters from the position on that no
     // key types, even through an equivalent; returns how many.
     std::size_t passOver();
