@@ -72,6 +72,34 @@ std::int64_t tally(const Json& record, const char* name) {
     return n;
 }
 
+// The keystrokes of a scripted run, in order: {"expected", "typed", "ms"}, folded by the rules a
+// real run's keystrokes go by. `typed` is empty for a key that gives nothing, at most the two
+// characters of a lam-alef key; `ms` is null or missing for the first keystroke.
+RunKeyTimes keyTimesFrom(const Json& keys) {
+    if (!keys.is_array()) throw BadRequest("wrong type for keys");
+    RunKeyTimes times;
+    for (const Json& key : keys) {
+        if (!key.is_object()) throw BadRequest("bad keys entry");
+        const std::string expected =
+            member(key, "expected", Json::value_t::string).get<std::string>();
+        const std::string typed = member(key, "typed", Json::value_t::string).get<std::string>();
+        if (!text::isValidUtf8(expected) || !text::isValidUtf8(typed))
+            throw BadRequest("keys entry is not UTF-8");
+        KeyStroke stroke;
+        const std::u32string due = text::toU32(expected);
+        if (due.size() != 1) throw BadRequest("expected is not one character");
+        stroke.expected = due[0];
+        stroke.typed = text::toU32(typed);
+        if (stroke.typed.size() > 2) throw BadRequest("typed is more than a key gives");
+        stroke.correct = typed == expected;
+        if (auto ms = key.find("ms"); ms != key.end() && !ms->is_null()) {
+            stroke.ms = figure(key, "ms");
+        }
+        times.add(stroke);
+    }
+    return times;
+}
+
 // What is recorded must be something a run could have produced: the document keeps it for ever.
 SessionResult resultFrom(const Json& r) {
     SessionResult s;
@@ -93,6 +121,7 @@ SessionResult resultFrom(const Json& r) {
             counts.miss = slot->contains("miss") ? tally(*slot, "miss") : 0;
         }
     }
+    if (auto it = r.find("keys"); it != r.end()) s.keyTimes = keyTimesFrom(*it);
     if (const std::string id = optionalText(r, "lessonId"); !id.empty()) s.lessonId = id;
     return s;
 }

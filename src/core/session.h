@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/keystrokes.h"
 #include "core/store.h"
 
 namespace zv {
@@ -48,6 +49,7 @@ struct SessionResult {
     std::int64_t chars = 0;
     double seconds = 0;
     RunErrorMap errorMap;
+    RunKeyTimes keyTimes;  // recorded, not part of toJson
     std::optional<std::string> lessonId;
     // Added when the run is recorded.
     std::optional<std::string> date;

@@ -72,6 +72,10 @@ ShapePtr documentShape() {
     // Every run ever recorded per language, beyond the history's newest 500.
     const ShapePtr runTotals =
         record({{"runs", count(0)}, {"chars", count(0)}, {"seconds", number(0)}});
+    // Per language, per character or two-letter pair: timed presses, smoothed and best ms.
+    const ShapePtr keyTime = record({{"n", count(0)}, {"ms", number(0)}, {"best", number(0)}});
+    // Per language, per expected character: how often each other character came instead.
+    const ShapePtr mixupCounts = keyed(keyed(count(0)));
     return record({
         {"settings",
          record({{"lang", text("ug")},
@@ -93,6 +97,9 @@ ShapePtr documentShape() {
         {"customTexts", list(customText)},
         {"goalToastDay", text("")},
         {"totals", keyed(runTotals)},
+        {"keyTimes", keyed(keyed(keyTime))},
+        {"pairTimes", keyed(keyed(keyTime))},
+        {"mixups", keyed(mixupCounts)},
     });
 }
 

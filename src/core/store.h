@@ -27,8 +27,9 @@ const Json& DEFAULTS();
 //  - a stored member whose type differs from its default's (null where a record belongs, a text
 //    where a number belongs, a fraction or a huge number where a count belongs) takes the default;
 //  - entries of keyed records (progress per language, error slots per character, minutes per
-//    day, stars per lesson) and items of lists (history, custom texts, achievements) that have the
-//    wrong type are dropped, and members of a kept entry are checked the same way;
+//    day, stars per lesson, key and pair times, mix-ups) and items of lists (history, custom texts,
+//    achievements) that have the wrong type are dropped, and members of a kept entry are checked
+//    the same way;
 //  - members unknown to the defaults are kept as they are and written back on the next save;
 //  - values nested deeper than MAX_DEPTH are dropped (nothing we write comes near it).
 // So every member the program knows has its documented type, whatever wrote the file.

@@ -45,7 +45,7 @@ void Engine::init() {
     bus_.virtualKey.on([this](const VirtualKey& key) {
         if (!typingAllowed()) return;
         const std::u32string_view candidate = key.ch;
-        feed(&candidate, 1, key.code);
+        feed(&candidate, 1, key.code, key.ch);
     });
 }
 
@@ -119,6 +119,7 @@ bool Engine::onKeyPress(const KeyPress& key) {
     std::array<std::u32string_view, 2> candidates;
     std::size_t count = 0;
     char32_t produced[2];
+    std::u32string_view given = U" ";  // what the key gives in the practice layout
     if (key.code == "Space") {
         candidates[count++] = U" ";
     } else {
@@ -127,6 +128,7 @@ bool Engine::onKeyPress(const KeyPress& key) {
             candidates[count++] = std::u32string_view(produced, 1);
         }
         const std::u32string_view mapped = LAYOUTS()[run_->lang].typed(key.code, key.shift);
+        given = mapped;
         if (!mapped.empty() && (count == 0 || mapped != candidates[0])) {
             candidates[count++] = mapped;
         }
@@ -134,11 +136,12 @@ bool Engine::onKeyPress(const KeyPress& key) {
     if (count == 0) return false;  // a bare modifier, a function key, Escape
 
     ports_.keyboard.pressVisual(key.code);
-    feed(candidates.data(), count, key.code);
+    feed(candidates.data(), count, key.code, given);
     return true;
 }
 
-void Engine::feed(const std::u32string_view* candidates, std::size_t count, std::string_view code) {
+void Engine::feed(const std::u32string_view* candidates, std::size_t count, std::string_view code,
+                  std::u32string_view given) {
     Run& run = *run_;
     if (run.i >= run.chars.size()) return;  // a timed run whose text ran out
     if (!run.started) startClock();
@@ -147,6 +150,8 @@ void Engine::feed(const std::u32string_view* candidates, std::size_t count, std:
     for (std::size_t k = 0; k < count && length == 0; ++k) {
         if (!candidates[k].empty()) length = matchLength(candidates[k]);
     }
+    // Noted before the keystroke moves on: the last one finishes the run.
+    noteKeyStroke(length > 0, length, given);
     if (length > 0) {
         accept(length);
     } else {
@@ -200,6 +205,26 @@ void Engine::accept(std::size_t n) {
         return;
     }
     setNextKeyHints();
+}
+
+void Engine::noteKeyStroke(bool correct, std::size_t length, std::u32string_view given) {
+    Run& run = *run_;
+    const double now = scheduler_.nowMs();
+    KeyStroke stroke;
+    // The character whose key was due. Before a vowel the hamza carrier is typed with the
+    // vowel's key, so a miss there, or the keystroke that types both, counts for the vowel; a
+    // lam-alef key counts for its alef, the last character it types.
+    const std::size_t last = correct ? run.i + length - 1 : run.i;
+    stroke.expected = run.chars[last];
+    if (!correct && stroke.expected == HAMZA && last + 1 < run.chars.size() &&
+        isVowel(run.chars[last + 1])) {
+        stroke.expected = run.chars[last + 1];
+    }
+    stroke.correct = correct;
+    stroke.typed = correct ? std::u32string(1, stroke.expected) : std::u32string(given);
+    if (run.lastAccepted) stroke.ms = now - *run.lastAccepted;
+    run.keyTimes.add(stroke);
+    if (correct) run.lastAccepted = now;
 }
 
 void Engine::fail(std::string_view code) {
@@ -300,6 +325,7 @@ void Engine::finish() {
     result.chars = run.hits;
     result.seconds = round1(elapsedSeconds());
     result.errorMap = run.errorMap;
+    result.keyTimes = run.keyTimes;
     if (!run.lessonId.empty()) result.lessonId = run.lessonId;
 
     // Recording comes first, so the dialog can show the record badge and offer a lesson that

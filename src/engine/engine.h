@@ -34,7 +34,9 @@ struct Run {
     std::int64_t hits = 0;
     std::int64_t misses = 0;
     RunErrorMap errorMap;
+    RunKeyTimes keyTimes;
     std::optional<double> started;
+    std::optional<double> lastAccepted;  // when the last correct keystroke came
     std::optional<Scheduler::TimerId> timerId;
     bool running = true;
     bool finished = false;
@@ -106,9 +108,13 @@ public:
 
 private:
     bool typingAllowed() const;
-    void feed(const std::u32string_view* candidates, std::size_t count, std::string_view code);
+    // `given` is what the key gives in the practice layout, for the mix-ups a wrong key counts.
+    void feed(const std::u32string_view* candidates, std::size_t count, std::string_view code,
+              std::u32string_view given);
     std::size_t matchLength(std::u32string_view candidate) const;
     void accept(std::size_t n);
+    // One keystroke into the run's key times; `length` is how many characters it typed.
+    void noteKeyStroke(bool correct, std::size_t length, std::u32string_view given);
     // In a custom run, marks done and uncounted the characters from the position on that no
     // key types, even through an equivalent; returns how many.
     std::size_t passOver();

@@ -9,6 +9,7 @@
 #include "core/day_key.h"
 #include "core/figures.h"
 #include "i18n/strings.h"
+#include "progress/key_times.h"
 #include "progress/totals.h"
 #include "text/utf.h"
 
@@ -81,6 +82,7 @@ SessionResult SessionRecorder::recordSession(SessionResult result) {
         slot["hit"] = addCounts(storedCount(slot["hit"]), counts.hit);
         slot["miss"] = addCounts(storedCount(slot["miss"]), counts.miss);
     }
+    recordKeyTimes(data, result.lang, result.keyTimes);
 
     Json& minutes = recordAt(data, "dailyMinutes");
     minutes[today] = clampFigure(storedFigure(minutes[today]) + clampFigure(result.seconds) / 60);

@@ -1,7 +1,8 @@
 #pragma once
 // The recording pipeline: a finished run goes into the history, the per-character counts, the
-// minutes of the day, the streak and the best speed, with the goal and record notices; the
-// document is saved once and `session-recorded` goes out. Also the streak chip's state.
+// key times, pair times and mix-ups (key_times), the minutes of the day, the streak and the best
+// speed, with the goal and record notices; the document is saved once and `session-recorded` goes
+// out. Also the streak chip's state.
 
 #include <cstdint>
 

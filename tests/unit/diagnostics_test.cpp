@@ -196,5 +196,81 @@ TEST(Diagnostics, ImpossibleResultsAreRefused) {
     }
 }
 
+// Scripted keystrokes go by the rules of a real run's: the first is not timed, nor a gap over
+// 2 s, pairs stay inside a word, and a key that gives nothing is no mix-up.
+TEST(Diagnostics, RecordSessionTakesTheRunsKeystrokes) {
+    DiagRig rig;
+    const Json answer =
+        rig.ask(R"({"cmd":"recordSession","result":{"lang":"ar","mode":"free","wpm":30,"acc":90,)"
+                R"("errors":2,"chars":40,"seconds":20,"keys":[)"
+                R"({"expected":"ف","typed":"ف","ms":null},{"expected":"ي","typed":"ي","ms":600},)"
+                R"({"expected":" ","typed":" ","ms":120},{"expected":"ى","typed":"ي","ms":90},)"
+                R"({"expected":"ى","typed":"","ms":80},{"expected":"ى","typed":"ى","ms":70},)"
+                R"({"expected":"ف","typed":"ف","ms":2500},{"expected":"ي","typed":"ي"}]}})");
+    ASSERT_EQ(answer["ok"], true) << answer;
+    const Json store = rig.ask(R"({"cmd":"store"})")["store"];
+    EXPECT_EQ(store["keyTimes"], (Json{{"ar",
+                                        {{"ي", {{"n", 1}, {"ms", 600}, {"best", 600}}},
+                                         {" ", {{"n", 1}, {"ms", 120}, {"best", 120}}}}}}));
+    EXPECT_EQ(store["pairTimes"], (Json{{"ar", {{"في", {{"n", 1}, {"ms", 600}, {"best", 600}}}}}}));
+    EXPECT_EQ(store["mixups"], (Json{{"ar", {{"ى", {{"ي", 1}}}}}}));
+}
+
+TEST(Diagnostics, ImpossibleKeystrokesAreRefused) {
+    struct Case {
+        const char* name;
+        Json keys;
+    };
+    const Case cases[] = {
+        {"not a list", Json::object()},
+        {"an entry that is no record", Json::array({"a"})},
+        {"no expected character", Json::parse(R"([{"typed":"a","ms":1}])")},
+        {"two expected characters", Json::parse(R"([{"expected":"ab","typed":"ab","ms":1}])")},
+        {"more than a key gives", Json::parse(R"([{"expected":"a","typed":"abc","ms":1}])")},
+        {"no typed text", Json::parse(R"([{"expected":"a","ms":1}])")},
+        {"a negative time", Json::parse(R"([{"expected":"a","typed":"a","ms":-1}])")},
+        {"a time as text", Json::parse(R"([{"expected":"a","typed":"a","ms":"1"}])")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiagRig rig;
+        Json result = Json::parse(R"({"lang":"en","mode":"free","wpm":30,"acc":97,"errors":1,)"
+                                  R"("chars":40,"seconds":20})");
+        result["keys"] = c.keys;
+        const Json storeBefore = rig.app.store.data;
+        const Json answer = rig.ask(Json{{"cmd", "recordSession"}, {"result", result}}.dump());
+        EXPECT_EQ(answer["ok"], false);
+        EXPECT_EQ(rig.app.store.data, storeBefore);
+    }
+}
+
+// A real run typed through the window's key handler is recorded with its key times; an erase
+// leaves none of them for the next start.
+TEST(Diagnostics, ARunsKeyTimesAreStoredUntilAnErase) {
+    DiagRig rig;
+    rig.ask(R"({"cmd":"startPractice","opts":{"text":"hello world","lang":"en"}})");
+    for (const char c : std::string("hello world")) {
+        const std::string produced(1, c);
+        const std::string code = c == ' ' ? "Space" : "Key" + std::string(1, c - 'a' + 'A');
+        rig.app.handleKeyPress(KeyPress{code, produced, false, false, false, false});
+        rig.scheduler.advance(c == 'l' ? 400 : 100);
+    }
+    Json store = rig.ask(R"({"cmd":"store"})")["store"];
+    ASSERT_EQ(store["history"].size(), 1u);
+    // Each key 100 ms after the one before, but 400 ms after an "l": "l" came after 100 ms
+    // ("el", "rl") and after 400 ms ("ll").
+    EXPECT_EQ(store["keyTimes"]["en"]["l"], (Json{{"n", 3}, {"ms", 200}, {"best", 200}}));
+    EXPECT_EQ(store["pairTimes"]["en"]["ll"], (Json{{"n", 1}, {"ms", 400}, {"best", 400}}));
+
+    rig.app.store.reset();
+    MemoryStorage& storage = rig.storage;
+    EXPECT_FALSE(storage.values.contains("zv-data"));
+    Store fresh{storage, rig.log};
+    fresh.load();
+    for (const char* member : {"keyTimes", "pairTimes", "mixups"}) {
+        EXPECT_EQ(fresh.data[member], Json::object()) << member;
+    }
+}
+
 }  // namespace
 }  // namespace zv

@@ -46,7 +46,8 @@ TEST(Store, FirstStartGivesTheDefaultsAndWritesNothing) {
     for (auto it = DEFAULTS().begin(); it != DEFAULTS().end(); ++it) members.push_back(it.key());
     EXPECT_EQ(members, (std::vector<std::string>{"settings", "progress", "history", "errorMap",
                                                  "dailyMinutes", "streak", "achievements",
-                                                 "customTexts", "goalToastDay", "totals"}));
+                                                 "customTexts", "goalToastDay", "totals",
+                                                 "keyTimes", "pairTimes", "mixups"}));
 }
 
 TEST(Store, FreshDocumentIsSavedInDefaultMemberOrder) {
@@ -61,7 +62,8 @@ TEST(Store, FreshDocumentIsSavedInDefaultMemberOrder) {
               R"("tr":{"lessons":{},"bestWpm":0},"en":{"lessons":{},"bestWpm":0}},)"
               R"("history":[],"errorMap":{"ug":{},"ar":{},"tr":{},"en":{}},"dailyMinutes":{},)"
               R"("streak":{"current":0,"best":0,"lastDay":""},"achievements":[],)"
-              R"("customTexts":[],"goalToastDay":"","totals":{}})");
+              R"("customTexts":[],"goalToastDay":"","totals":{},"keyTimes":{},"pairTimes":{},)"
+              R"("mixups":{}})");
 }
 
 // The deep merge of a saved document over the defaults.
