@@ -9,7 +9,8 @@ namespace zv {
 namespace {
 
 struct HeatRig : testing::EngineRig {
-    Heatmap heatmap{store, shell, bus, engine};
+    Stats stats{store, shell, bus};
+    Heatmap heatmap{store, shell, bus, engine, stats};
     int redraws = 0;
 
     explicit HeatRig(const std::string& lang, const Json& errors = Json::object()) {
