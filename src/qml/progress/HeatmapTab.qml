@@ -162,9 +162,9 @@ Column {
                 required property string expected
                 required property string typed
                 required property string countText
-                objectName: "mixup-row"
+                objectName: "mixup-row-" + index
                 figure: countText
-                Glyph { text: mixup.expected; lang: mixup.lang; objectName: "mixup-expected" }
+                Glyph { text: mixup.expected; lang: mixup.lang; objectName: "mixup-expected-" + mixup.index }
                 // The arrow points from what was typed to what was wanted, in either direction.
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -174,7 +174,7 @@ Column {
                     font.pixelSize: Theme.textLg
                     color: Theme.textFaint
                 }
-                Glyph { text: mixup.typed; lang: mixup.lang; objectName: "mixup-typed"; color: Theme.error }
+                Glyph { text: mixup.typed; lang: mixup.lang; objectName: "mixup-typed-" + mixup.index; color: Theme.error }
             }
         }
         ListCard {
@@ -190,9 +190,9 @@ Column {
                 id: pairRow
                 required property string pair
                 required property string timeText
-                objectName: "pair-row"
+                objectName: "pair-row-" + index
                 figure: timeText
-                Glyph { text: pairRow.pair; lang: pairRow.lang; objectName: "pair-text" }
+                Glyph { text: pairRow.pair; lang: pairRow.lang; objectName: "pair-text-" + pairRow.index }
             }
         }
     }
