@@ -30,7 +30,7 @@ App::App(Platform p, ViewPorts views)
       lessons(store, shell, bus, engine, defaultRng()),
       stats(store, shell, bus),
       testMode(shell, bus, engine, defaultRng()),
-      heatmap(store, shell, bus, engine),
+      heatmap(store, shell, bus, engine, stats),
       achievements(store, shell, bus, views.sounds ? *views.sounds : nullSounds_),
       customTexts(store, shell, bus, engine),
       storageNotices(store, shell, p.scheduler),

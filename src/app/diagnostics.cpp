@@ -172,11 +172,17 @@ Json diagState(const App& app) {
         if (key.has(KEY_HEAT_NA)) dimmed.push_back(key.code);
     }
     for (char32_t c : app.heatmap.weak()) weak.push_back(text::toUtf8(c));
-    Json heatmap{{"empty", app.heatmap.empty()},
-                 {"weak", std::move(weak)},
-                 {"tags", std::move(tags)},
-                 {"dimmed", std::move(dimmed)},
-                 {"buttonEnabled", app.heatmap.buttonEnabled()}};
+    Json speedTags = Json::object(), mixups = Json::array(), slowPairs = Json::array();
+    for (const auto& [code, wpm] : app.heatmap.speedTags()) speedTags[std::string(code)] = wpm;
+    for (const MixupRow& row : app.heatmap.mixups())
+        mixups.push_back({row.mixup.expected, row.mixup.typed, row.mixup.count});
+    for (const PairRow& row : app.heatmap.pairs()) slowPairs.push_back({row.pair.pair, row.ms});
+    Json heatmap{
+        {"empty", app.heatmap.empty()},      {"view", heatViewId(app.heatmap.view())},
+        {"weak", std::move(weak)},           {"tags", std::move(tags)},
+        {"dimmed", std::move(dimmed)},       {"buttonEnabled", app.heatmap.buttonEnabled()},
+        {"speedTags", std::move(speedTags)}, {"mixups", std::move(mixups)},
+        {"slowPairs", std::move(slowPairs)}, {"pairsEnabled", app.heatmap.pairsEnabled()}};
     const GoalBox goal = app.achievements.goal();
     Json awards{{"unlocked", app.achievements.unlockedIds()},
                 {"goal",

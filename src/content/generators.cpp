@@ -6,6 +6,7 @@
 
 #include "content/corpus.h"
 #include "core/lang.h"
+#include "keyboard/layouts.h"
 #include "text/utf.h"
 
 namespace zv {
@@ -57,6 +58,14 @@ std::string_view leadingChars(std::string_view utf8, std::size_t max) {
         ++count;
     }
     return utf8;
+}
+
+// Every character has a key in the language's layout.
+bool typable(Lang lang, std::u32string_view text) {
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (!keyFor(lang, text.substr(k, 1))) return false;
+    }
+    return !text.empty();
 }
 
 std::string_view trimSpaces(std::string_view s) {
@@ -152,6 +161,71 @@ std::string weakText(std::string_view lang, const std::vector<char32_t>& chars, 
     }
 
     return std::string(trimSpaces(leadingChars(joined, len + 20)));
+}
+
+std::string pairText(std::string_view lang, const std::vector<std::u32string>& pairs,
+                     const std::vector<char32_t>& letters, std::size_t len, Rng& rng) {
+    const Lang corpus = corpusLang(lang);
+    std::vector<std::u32string> units;
+    const auto addUnit = [&](std::u32string unit) {
+        if (unit.find(U' ') != std::u32string::npos || !typable(corpus, unit)) return;
+        if (std::find(units.begin(), units.end(), unit) != units.end()) return;
+        units.push_back(std::move(unit));
+    };
+    for (const std::u32string& pair : pairs) addUnit(pair);
+    for (char32_t c : letters) addUnit(std::u32string(1, c));
+    if (units.empty()) return {};
+
+    // The corpus is lower case: a pair typed with a capital ("Th") is found in "the".
+    const bool lowerToo = corpus == Lang::tr || corpus == Lang::en;
+    std::vector<std::pair<std::string_view, std::u32string>> words;
+    for (std::string_view word : TEXTS(corpus).words) {
+        std::u32string letters32 = text::toU32(word);
+        if (typable(corpus, letters32)) words.emplace_back(word, std::move(letters32));
+    }
+    std::vector<std::vector<std::string_view>> pools(units.size());
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        std::u32string lower = units[k];
+        for (char32_t& c : lower) c = lowerForm(corpus, c);
+        for (const auto& [word, letters32] : words) {
+            if (letters32.find(units[k]) != std::u32string::npos ||
+                (lowerToo && letters32.find(lower) != std::u32string::npos))
+                pools[k].push_back(word);
+        }
+    }
+
+    // Weights n, n − 1, …, 1 for the n units in their order: the slowest comes up most often.
+    const std::size_t n = units.size();
+    const std::size_t total = n * (n + 1) / 2;
+    const auto unitOf = [n](std::size_t draw) {
+        std::size_t k = 0;
+        for (std::size_t weight = n; draw >= weight; --weight, ++k) draw -= weight;
+        return k;
+    };
+    std::string out;
+    std::size_t length = 0;
+    std::string previous;
+    while (length < len) {
+        const std::size_t k = out.empty() ? 0 : unitOf(rng.below(total));
+        std::string item;
+        if (pools[k].empty()) {
+            item = text::toUtf8(units[k]);
+        } else {
+            std::size_t pick = rng.below(pools[k].size());
+            // The same word twice running drills nothing new.
+            if (pools[k][pick] == previous && pools[k].size() > 1)
+                pick = (pick + 1) % pools[k].size();
+            item = std::string(pools[k][pick]);
+        }
+        if (!out.empty()) {
+            out += ' ';
+            ++length;
+        }
+        out += item;
+        length += text::codePointCount(item);
+        previous = std::move(item);
+    }
+    return out;
 }
 
 }  // namespace zv

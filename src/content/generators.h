@@ -1,7 +1,8 @@
 #pragma once
-// The three text generators over the corpus: shuffled sentences for free practice, an endless
-// word stream for timed tests, and a drill of the learner's weakest letters. All are pure apart
-// from their random draws. A language code outside the four uses the English corpus.
+// The text generators over the corpus: shuffled sentences for free practice, an endless word
+// stream for timed tests, a drill of the learner's weakest letters and one of their slowest
+// letter pairs. All are pure apart from their random draws. A language code outside the four uses
+// the English corpus.
 
 #include <cstddef>
 #include <string>
@@ -23,5 +24,14 @@ std::string wordStream(std::string_view lang, std::size_t count = 60, Rng& rng =
 // A drill of about `len` characters for the weak letters `chars` (weakest first).
 std::string weakText(std::string_view lang, const std::vector<char32_t>& chars,
                      std::size_t len = 120, Rng& rng = defaultRng());
+
+// A drill of about `len` characters of corpus words whose every character the language's layout
+// types, each word holding one of the `pairs` (two-letter pairs, slowest first) or `letters`
+// (mixed-up letters, most often first). A pair or letter is drawn the more often the earlier it
+// stands, and the text opens with the first. One that no word holds stands alone as an item;
+// one the layout cannot type, or holding a space, is left out. Empty without any to drill.
+std::string pairText(std::string_view lang, const std::vector<std::u32string>& pairs,
+                     const std::vector<char32_t>& letters, std::size_t len = 160,
+                     Rng& rng = defaultRng());
 
 }  // namespace zv

@@ -29,7 +29,7 @@ std::function<void()> ResultDialogState::showResult(const SessionResult& result,
             opts.text = actions.testText(lang);
             actions.startPractice(opts);
         };
-    } else if (run.mode == "weak" || run.mode == "custom") {
+    } else if (run.mode == "weak" || run.mode == "pairs" || run.mode == "custom") {
         next = [actions = actions_, opts = run.opts] { actions.startPractice(opts); };
     } else {
         next = actions_.startFreePractice;

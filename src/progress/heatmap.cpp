@@ -8,6 +8,8 @@
 
 #include "content/generators.h"
 #include "core/figures.h"
+#include "i18n/numbers.h"
+#include "i18n/strings.h"
 #include "keyboard/layouts.h"
 #include "text/utf.h"
 
@@ -58,7 +60,98 @@ std::u16string utf16(char32_t c) {
     return out;
 }
 
+// The progress filter's language; none for "all".
+std::optional<Lang> filterLang(std::string_view filter) {
+    return parseLang(filter);
+}
+
+// What the pair drill drills in `lang`: the slowest pairs and the letters most often mixed up,
+// each typable in the language's layout.
+struct DrillUnits {
+    std::vector<std::u32string> pairs;
+    std::vector<char32_t> letters;
+    bool empty() const { return pairs.empty() && letters.empty(); }
+};
+
+bool typableText(Lang lang, std::u32string_view text) {
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (!keyFor(lang, text.substr(k, 1))) return false;
+    }
+    return !text.empty();
+}
+
+DrillUnits drillUnits(const Json& data, Lang lang) {
+    DrillUnits units;
+    for (const SlowPair& pair : slowestPairs(data, lang)) {
+        std::u32string chars = text::toU32(pair.pair);
+        if (typableText(lang, chars)) units.pairs.push_back(std::move(chars));
+    }
+    for (const StoredMixup& mixup : topMixups(data, lang)) {
+        const std::u32string expected = text::toU32(mixup.expected);
+        if (!isLetterKey(expected) || !typableText(lang, expected)) continue;
+        if (std::find(units.letters.begin(), units.letters.end(), expected[0]) ==
+            units.letters.end())
+            units.letters.push_back(expected[0]);
+    }
+    return units;
+}
+
+std::vector<MixupRow> mixupRows(const Json& data, std::optional<Lang> lang, Lang ui) {
+    std::vector<MixupRow> rows;
+    for (StoredMixup& mixup : topMixups(data, lang)) {
+        MixupRow row;
+        row.langText = strings().t(ui, "lang." + std::string(langCode(mixup.lang)));
+        row.countText = numberText(ui, static_cast<double>(mixup.count)) + "\u00D7";
+        row.tip = t(ui, "heatmap.mixupTip",
+                    {{"expected", mixup.expected},
+                     {"typed", mixup.typed},
+                     {"count", countText(ui, "heatmap.times", static_cast<double>(mixup.count))}});
+        row.mixup = std::move(mixup);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<PairRow> pairRows(const Json& data, std::optional<Lang> lang, Lang ui) {
+    std::vector<PairRow> rows;
+    for (SlowPair& pair : slowestPairs(data, lang)) {
+        PairRow row;
+        row.ms = static_cast<int>(wholeFigure(pair.ms));
+        row.langText = strings().t(ui, "lang." + std::string(langCode(pair.lang)));
+        row.timeText = countText(ui, "time.ms", row.ms);
+        row.tip = t(ui, "heatmap.pairTip",
+                    {{"count", countText(ui, "heatmap.times", static_cast<double>(pair.n))},
+                     {"wpm", numberText(ui, wpmOf(pair.ms))}});
+        row.pair = std::move(pair);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 }  // namespace
+
+std::string_view heatViewId(HeatView view) {
+    return view == HeatView::speed ? "speed" : "errors";
+}
+
+std::optional<HeatView> parseHeatView(std::string_view id) {
+    if (id == "errors") return HeatView::errors;
+    if (id == "speed") return HeatView::speed;
+    return std::nullopt;
+}
+
+std::vector<KeyView> speedBoard(const Json& data, Lang lang) {
+    std::vector<KeyView> board = renderBoard(lang, [&](std::u32string_view base) {
+        const std::optional<double> ms = keyMsFor(data, lang, base);
+        return ms ? std::optional<double>(slowShare(*ms)) : std::nullopt;
+    });
+    // The board tags a tinted key with a percentage; here the tag is the key's speed.
+    for (KeyView& key : board) {
+        if (!key.heatShare) continue;
+        key.heatTag = numberText(lang, wpmOf(*keyMsFor(data, lang, key.base)));
+    }
+    return board;
+}
 
 std::optional<double> rateFor(const Json& data, Lang lang, std::u32string_view ch) {
     // Counts belong to single expected characters; a two-letter key (lam-alef) has none.
@@ -122,18 +215,44 @@ void Heatmap::init() {
     bus_.langChanged.on([this](const std::string&) {
         if (shell_.screen() == Screen::progress) render();
     });
+    stats_.filterChanged.add([this] {
+        if (shell_.screen() == Screen::progress) render();
+    });
+}
+
+void Heatmap::setView(HeatView view) {
+    view_ = view;
+    render();
 }
 
 void Heatmap::render() {
     const Lang lang = shell_.uiLang();
     const Json& data = store_.data;
-    empty_ = !hasData(data, lang);
+    const bool speedData = hasSpeedData(data, lang);
+    std::vector<KeyView> speed = speedData ? speedBoard(data, lang) : std::vector<KeyView>{};
+    speedTags_.clear();
+    for (const KeyView& key : speed) {
+        if (key.heatShare)
+            speedTags_.emplace_back(key.code, wpmOf(*keyMsFor(data, lang, key.base)));
+    }
     board_.clear();
-    if (!empty_) {
-        board_ =
-            renderBoard(lang, [&](std::u32string_view base) { return rateFor(data, lang, base); });
+    if (view_ == HeatView::speed) {
+        empty_ = !speedData;
+        board_ = std::move(speed);
+    } else {
+        empty_ = !hasData(data, lang);
+        if (!empty_) {
+            board_ = renderBoard(
+                lang, [&](std::u32string_view base) { return rateFor(data, lang, base); });
+        }
     }
     weak_ = weakChars(data, lang, lang);
+
+    const std::optional<Lang> listed = filterLang(stats_.filter());
+    listsCoverAll_ = !listed;
+    mixups_ = mixupRows(data, listed, lang);
+    pairs_ = pairRows(data, listed, lang);
+    pairsEnabled_ = !drillUnits(data, listed.value_or(lang)).empty();
     changed.notify();
 }
 
@@ -143,6 +262,16 @@ void Heatmap::practiseWeak() {
     if (letters.empty()) return;
     const std::string code(langCode(lang));
     engine_.startPractice(PracticeOptions{weakText(code, letters), "weak", code, {}, 0, {}});
+    shell_.showScreen(Screen::home);
+}
+
+void Heatmap::practisePairs() {
+    const Lang lang = filterLang(stats_.filter()).value_or(shell_.uiLang());
+    const DrillUnits units = drillUnits(store_.data, lang);
+    if (units.empty()) return;
+    const std::string code(langCode(lang));
+    engine_.startPractice(
+        PracticeOptions{pairText(code, units.pairs, units.letters), "pairs", code, {}, 0, {}});
     shell_.showScreen(Screen::home);
 }
 

@@ -80,6 +80,22 @@ TEST(App, EscapeClosesTheResultDialogAndKeysWaitForANewRun) {
     EXPECT_TRUE(rig.key("KeyQ", "q"));
 }
 
+// A drill of the learner's own letters or pairs, or an own text, is typed again as it was.
+TEST(App, NextAfterADrillTypesTheSameTextAgain) {
+    for (const char* mode : {"weak", "pairs", "custom"}) {
+        SCOPED_TRACE(mode);
+        AppRig rig(R"({"settings":{"lang":"en"}})");
+        rig.app->engine.startPractice(PracticeOptions{"st ast", mode, "en", {}, 0, {}});
+        rig.typeAll();
+        ASSERT_TRUE(rig.app->resultDialog.nextShown());
+        rig.app->engine.resultNext();
+        const zv::Run& run = *rig.app->engine.run();
+        EXPECT_EQ(text::toUtf8(run.chars), "st ast");
+        EXPECT_EQ(run.mode, mode);
+        EXPECT_EQ(run.i, 0u);
+    }
+}
+
 TEST(App, NextAfterAFreeRunStartsANewRandomText) {
     AppRig rig(R"({"settings":{"lang":"en"}})");
     rig.typeAll();

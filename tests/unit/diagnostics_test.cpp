@@ -94,6 +94,26 @@ TEST(Diagnostics, HeatBoardAndAwardsFollowTheDocument) {
     EXPECT_EQ(rig.ask(R"({"cmd":"state"})")["heatmap"]["tags"]["KeyW"], "100%");
 }
 
+TEST(Diagnostics, HeatBoardSpeedViewAndLists) {
+    DiagRig rig;
+    rig.app.store.data["settings"]["lang"] = "en";
+    rig.app.store.data["keyTimes"] = {{"en", {{"s", {{"n", 9}, {"ms", 600}, {"best", 600}}}}}};
+    rig.app.store.data["pairTimes"] = {{"en", {{"st", {{"n", 9}, {"ms", 640.4}, {"best", 600}}}}}};
+    rig.app.store.data["mixups"] = {{"en", {{"e", {{"r", 7}}}}}, {"ar", {{"ى", {{"ي", 12}}}}}};
+    rig.ask(R"({"cmd":"showScreen","id":"progress"})");
+    Json heat = rig.ask(R"({"cmd":"state"})")["heatmap"];
+    EXPECT_EQ(heat["view"], "errors");
+    EXPECT_EQ(heat["speedTags"], Json({{"KeyS", 20}}));
+    EXPECT_EQ(heat["mixups"], Json::parse(R"([["ى","ي",12],["e","r",7]])"));
+    EXPECT_EQ(heat["slowPairs"], Json::parse(R"([["st",640]])"));
+    EXPECT_EQ(heat["pairsEnabled"], true);
+
+    rig.app.heatmap.setView(HeatView::speed);
+    heat = rig.ask(R"({"cmd":"state"})")["heatmap"];
+    EXPECT_EQ(heat["view"], "speed");
+    EXPECT_EQ(heat["tags"]["KeyS"], "20");
+}
+
 // The own texts in stored order, with what a row shows: the UTF-16 length and how many
 // characters the stored language's layout cannot type.
 TEST(Diagnostics, OwnTextsInStoredOrder) {

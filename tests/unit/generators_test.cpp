@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -423,6 +424,102 @@ TEST(WeakText, NoLettersGiveEmptyText) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// pairText
+
+struct PairCase {
+    const char* name;
+    std::string_view lang;
+    std::vector<std::u32string> pairs;
+    std::vector<char32_t> letters;
+    std::vector<std::u32string> drilled;  // what the items hold: the kept units, in order
+};
+
+const std::vector<PairCase> PAIR_CASES = {
+    {"en pairs", "en", {U"st", U"th", U"er"}, {}, {U"st", U"th", U"er"}},
+    {"en capital pair finds lower case", "en", {U"Th"}, {}, {U"th"}},
+    {"en pair and mixed-up letters", "en", {U"ck"}, {U'e', U'w'}, {U"ck", U"e", U"w"}},
+    {"tr pairs", "tr", {U"ar", U"\u0131n"}, {U'\u015F'}, {U"ar", U"\u0131n", U"\u015F"}},
+    {"ug pairs and a letter",
+     "ug",
+     {U"\u0646\u0649", U"\u0627\u0644"},
+     {U'\u0649'},
+     {U"\u0646\u0649", U"\u0627\u0644", U"\u0649"}},
+    {"ar pairs", "ar", {U"\u0645\u0646", U"\u0644\u0627"}, {}, {U"\u0645\u0646", U"\u0644\u0627"}},
+    // é has no key on the English board, a Latin pair none on the Uyghur one; a space is no pair.
+    {"untypable units are left out", "en", {U"\u00E9t", U"a b", U"st"}, {U'\u00E9'}, {U"st"}},
+    {"ug leaves Latin out", "ug", {U"st", U"\u0646\u0649"}, {U'a'}, {U"\u0646\u0649"}},
+    {"a pair no word holds stands alone", "en", {U"qz", U"st"}, {}, {U"qz", U"st"}},
+};
+
+bool holds(const std::u32string& item, const std::u32string& unit) {
+    return item.find(unit) != std::u32string::npos;
+}
+
+TEST(PairText, TypableCorpusWordsHoldingTheUnits) {
+    for (const PairCase& c : PAIR_CASES) {
+        SCOPED_TRACE(c.name);
+        const Lang lang = *parseLang(c.lang);
+        const Entries words = TEXTS(lang).words;
+        std::vector<std::size_t> uses(c.drilled.size(), 0);
+        for (std::uint64_t seed = 0; seed < 40; ++seed) {
+            Rng rng(seed);
+            const std::string drill = pairText(c.lang, c.pairs, c.letters, 160, rng);
+            expectSingleSpaced(drill);
+            const std::vector<std::string> items = splitOnSpace(drill);
+            ASSERT_FALSE(items.empty());
+            const std::size_t length = chars(drill);
+            EXPECT_GE(length, 160u);
+            EXPECT_LT(length - chars(items.back()) - 1, 160u) << "went on after reaching 160";
+            for (std::size_t k = 0; k < items.size(); ++k) {
+                std::u32string item = text::toU32(items[k]);
+                for (char32_t& ch : item)
+                    ch = static_cast<char32_t>(u_tolower(static_cast<UChar32>(ch)));
+                std::u32string unitsHeld;
+                bool any = false;
+                for (std::size_t u = 0; u < c.drilled.size(); ++u) {
+                    if (holds(item, c.drilled[u]) || text::toUtf8(c.drilled[u]) == items[k]) {
+                        ++uses[u];
+                        any = true;
+                    }
+                }
+                EXPECT_TRUE(any) << items[k];
+                EXPECT_TRUE(contains(words, items[k]) ||
+                            std::find_if(c.drilled.begin(), c.drilled.end(),
+                                         [&](const auto& u) {
+                                             return text::toUtf8(u) == items[k];
+                                         }) != c.drilled.end())
+                    << items[k] << " is no corpus word";
+                if (k == 0) EXPECT_TRUE(holds(item, c.drilled[0])) << "opens with the first";
+            }
+        }
+        for (std::size_t u = 0; u < uses.size(); ++u) EXPECT_GT(uses[u], 0u) << u;
+    }
+}
+
+TEST(PairText, AUnitInNoWordStandsAloneAndNothingToDrillIsEmpty) {
+    Rng rng(4);
+    const std::vector<std::string> items = splitOnSpace(pairText("en", {U"qz"}, {}, 20, rng));
+    EXPECT_EQ(items, std::vector<std::string>(items.size(), "qz"));
+    for (std::string_view lang : {"ug", "ar", "tr", "en"}) {
+        EXPECT_EQ(pairText(lang, {}, {}), "") << lang;
+        EXPECT_EQ(pairText(lang, {U"a b"}, {U' '}), "") << lang;
+    }
+    EXPECT_EQ(pairText("ug", {U"st"}, {U'q'}), "");
+}
+
+// Units in no word stand alone, so the items count the draws: weights 3, 2, 1.
+TEST(PairText, TheSlowestComesUpMostOften) {
+    Rng rng(8);
+    std::map<std::string, std::size_t> drawn;
+    for (const std::string& item :
+         splitOnSpace(pairText("en", {U"qz", U"xj", U"jq"}, {}, 6000, rng)))
+        ++drawn[item];
+    EXPECT_EQ(drawn.size(), 3u) << "each stands alone";
+    EXPECT_GT(drawn["qz"], drawn["xj"] * 5 / 4);
+    EXPECT_GT(drawn["xj"], drawn["jq"] * 5 / 4);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Randomness
 
 TEST(Generators, DrawOnlyFromTheGivenRng) {
@@ -431,6 +528,8 @@ TEST(Generators, DrawOnlyFromTheGivenRng) {
         EXPECT_EQ(randomText("en", "words", 80, a), randomText("en", "words", 80, b));
         EXPECT_EQ(wordStream("ug", 50, a), wordStream("ug", 50, b));
         EXPECT_EQ(weakText("tr", {U'a', U'k'}, 120, a), weakText("tr", {U'a', U'k'}, 120, b));
+        EXPECT_EQ(pairText("ug", {U"\u0646\u0649"}, {U'\u0649'}, 160, a),
+                  pairText("ug", {U"\u0646\u0649"}, {U'\u0649'}, 160, b));
     }
 }
 

@@ -2,9 +2,32 @@
 
 #include "host/core_host.h"
 #include "host/qt_text.h"
-#include "text/utf.h"
+#include "i18n/direction.h"
 
 namespace zv::host {
+namespace {
+
+const RowRole<MixupRow> MIXUP_ROLES[] = {
+    {"expected", [](const MixupRow& r) { return qs(r.mixup.expected); }},
+    {"typed", [](const MixupRow& r) { return qs(r.mixup.typed); }},
+    {"countText", [](const MixupRow& r) { return qs(r.countText); }},
+    {"lang", [](const MixupRow& r) { return qs(langCode(r.mixup.lang)); }},
+    {"langText", [](const MixupRow& r) { return qs(r.langText); }},
+    {"tip", [](const MixupRow& r) { return qs(r.tip); }},
+};
+
+const RowRole<PairRow> PAIR_ROLES[] = {
+    {"pair", [](const PairRow& r) { return qs(r.pair.pair); }},
+    {"timeText", [](const PairRow& r) { return qs(r.timeText); }},
+    {"lang", [](const PairRow& r) { return qs(langCode(r.pair.lang)); }},
+    {"langText", [](const PairRow& r) { return qs(r.langText); }},
+    {"tip", [](const PairRow& r) { return qs(r.tip); }},
+};
+
+}  // namespace
+
+MixupRowsModel::MixupRowsModel(QObject* parent) : RowModel(parent, MIXUP_ROLES) {}
+PairRowsModel::PairRowsModel(QObject* parent) : RowModel(parent, PAIR_ROLES) {}
 
 void HeatmapBridge::attach(App& app) {
     app.heatmap.changed.add([this] { sync(); });
@@ -12,22 +35,43 @@ void HeatmapBridge::attach(App& app) {
 
 void HeatmapBridge::sync() {
     const App& app = host()->app();
+    const Heatmap& heat = app.heatmap;
+    // Texts made in C++ take the direction rule of the string map's texts.
     const Lang lang = app.shell.uiLang();
-    empty_ = app.heatmap.empty();
-    lang_ = qs(langCode(lang));
-    heat_.clear();
-    // The rates of the board's own keys, as the core tinted them; the board dims the rest.
-    for (const KeyView& key : app.heatmap.board()) {
-        if (!key.heatShare) continue;
-        const auto rate = rateFor(app.store.data, lang, key.base);
-        if (rate) heat_.insert(qs(text::toUtf8(key.base)), *rate);
+    view_ = qs(heatViewId(heat.view()));
+    empty_ = heat.empty();
+    keys_ = heat.board();
+    board_.setKeys(&keys_);
+    weakEnabled_ = heat.buttonEnabled();
+    std::vector<MixupRow> mixups = heat.mixups();
+    for (MixupRow& row : mixups) {
+        row.langText = inDirection(lang, row.langText);
+        row.tip = inDirection(lang, row.tip);
     }
-    weakEnabled_ = app.heatmap.buttonEnabled();
+    mixups_.show(std::move(mixups));
+    std::vector<PairRow> pairs = heat.pairs();
+    for (PairRow& row : pairs) {
+        row.langText = inDirection(lang, row.langText);
+        row.timeText = inDirection(lang, row.timeText);
+        row.tip = inDirection(lang, row.tip);
+    }
+    pairs_.show(std::move(pairs));
+    listsAll_ = heat.listsCoverAll();
+    pairsEnabled_ = heat.pairsEnabled();
     Q_EMIT changed();
+}
+
+void HeatmapBridge::setView(const QString& view) {
+    const auto parsed = parseHeatView(view.toStdString());
+    if (host() && parsed) app().heatmap.setView(*parsed);
 }
 
 void HeatmapBridge::practiseWeak() {
     if (host()) app().heatmap.practiseWeak();
+}
+
+void HeatmapBridge::practisePairs() {
+    if (host()) app().heatmap.practisePairs();
 }
 
 }  // namespace zv::host

@@ -110,38 +110,6 @@ void KeyListModel::stateChanged(std::size_t row) {
     rowsChanged(static_cast<int>(row), static_cast<int>(row), stateRoles_);
 }
 
-void PassiveBoardModel::setLang(const QString& lang) {
-    if (lang == lang_) return;
-    lang_ = lang;
-    rebuild();
-}
-
-void PassiveBoardModel::setHeat(const QVariant& heat) {
-    heat_ = heat;
-    rebuild();
-}
-
-void PassiveBoardModel::rebuild() {
-    const std::optional<Lang> lang = parseLang(lang_.toStdString());
-    board_.clear();
-    if (lang) {
-        QVariantMap values = heat_.canConvert<QJSValue>()
-                                 ? heat_.value<QJSValue>().toVariant().toMap()
-                                 : heat_.toMap();
-        HeatFn fn;
-        if (heat_.isValid() && !heat_.isNull()) {
-            fn = [&values](std::u32string_view base) -> std::optional<double> {
-                const auto it = values.constFind(qs(text::toUtf8(base)));
-                if (it == values.constEnd() || it->isNull()) return std::nullopt;
-                return it->toDouble();
-            };
-        }
-        board_ = renderBoard(*lang, fn);
-    }
-    setKeys(&board_);
-    Q_EMIT changed();
-}
-
 KeyboardBridge::KeyboardBridge(QObject* parent) : Bridge(parent), keys_(this) {}
 
 void KeyboardBridge::attach(App& app) {

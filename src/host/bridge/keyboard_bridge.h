@@ -60,32 +60,6 @@ private:
     QList<int> stateRoles_;
 };
 
-// A passive board of one language with heat values, for the heat view: no Latin labels, no
-// pointer presses.
-class PassiveBoardModel : public KeyListModel {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QString lang READ lang WRITE setLang NOTIFY changed)
-    // Normal text of a key to its heat value from 0 to 1; a letter key without one is dimmed.
-    // Left unset, the board shows no heat at all.
-    Q_PROPERTY(QVariant heat READ heat WRITE setHeat NOTIFY changed)
-public:
-    explicit PassiveBoardModel(QObject* parent = nullptr) : KeyListModel(parent) {}
-    QString lang() const { return lang_; }
-    void setLang(const QString& lang);
-    QVariant heat() const { return heat_; }
-    void setHeat(const QVariant& heat);
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    void rebuild();
-    QString lang_;
-    QVariant heat_;
-    std::vector<KeyView> board_;
-};
-
 class KeyboardBridge final : public Bridge, public SingletonInstance<KeyboardBridge> {
     Q_OBJECT
     QML_NAMED_ELEMENT(Keyboard)

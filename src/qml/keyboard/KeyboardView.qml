@@ -6,7 +6,7 @@ import Zentavo.Host
 // left to right like the physical board. The keys are drawn by a C++ item (KeyboardItem) that paints
 // again only a key whose state changed; the next key's halo pulses here, over its neighbours and
 // under the lit key itself.
-// With `passive` and a PassiveBoardModel it draws the heat view's board: four rows, no presses.
+// With `passive` and a passive board's keys it draws the heat view's board: four rows, no presses.
 Item {
     id: keyboardRoot
     objectName: passive ? "kb-board" : "keyboard"
@@ -14,6 +14,8 @@ Item {
     property real windowHeight: 760
     property bool passive: false
     property KeyListModel keys: Keyboard.keys
+    // The passive board's hover title over a tagged key: what its tag is.
+    property string tagTipKey: "heatmap.missRate"
     readonly property int rows: passive ? 4 : 5
 
     function clamp(v, lo, hi) { return Math.min(hi, Math.max(lo, v)) }
@@ -106,7 +108,7 @@ Item {
         height: board.hoveredTagRect.height
         sourceComponent: ZvToolTip {
             visible: board.hoveredTagRect.width > 0
-            text: I18n.lookup(I18n.s, "heatmap.missRate")
+            text: I18n.lookup(I18n.s, keyboardRoot.tagTipKey)
         }
     }
 
