@@ -7,6 +7,7 @@ stored with the character the neighbour's key gives in the practice layout."""
 import unittest
 
 import harness as h
+from test_progress import ProgressPointer
 
 HELD_MS = 600
 GAP_MS = 120
@@ -70,6 +71,52 @@ class KeyTimes(h.SharedApp):
                 self.assertEqual(store["mixups"][lang], {mixed: {gives: SLIPS}})
                 h.press([("Escape", False)])
                 app.wait_state(lambda s: not s["dialogOpen"], "Escape to close the dialog")
+
+
+class FromKeysToTheBoard(ProgressPointer, h.SharedApp):
+    """What real keys leave is what the heat board's Speed view and lists show, and what the
+    pairs practice drills: "k" held back in "nk" six times, "m" pressed five times where "n" was
+    due."""
+
+    APP_NAME = "key-times-board"
+    SEED = {"settings": {"lang": "en", "mode": "dark"}}
+    TEXT = "ink ink ink ink ink ink"
+
+    def type_the_run(self):
+        app = self.app
+        app.start_practice(self.TEXT, "en")
+        app.focus()
+        steps, slips = [], 0
+        for (code, shift, _), ch in zip(app.plan("en", self.TEXT), self.TEXT):
+            if ch == "n" and slips < 5:
+                steps.append(("KeyM", False, GAP_MS))
+                slips += 1
+            steps.append((code, shift, HELD_MS if ch == "k" else GAP_MS))
+        press_timed(steps)
+        app.wait_state(lambda s: s["run"]["finished"], "the end of the run", timeout=20)
+        h.press([("Escape", False)])
+        app.wait_state(lambda s: not s["dialogOpen"], "Escape to close the dialog")
+
+    def test_the_held_key_leads_the_speed_view_and_its_pair_the_drill(self):
+        self.type_the_run()
+        self.click("btn-progress")
+        self.app.wait_state(lambda s: s["screen"] == "progress", "the progress screen")
+        self.click("tab-btn-heatmap")
+        self.app.wait_state(lambda s: s["progress"]["tab"] == "heatmap", "the heat-map tab")
+        self.click("heat-view-speed")
+        heat = self.app.wait_state(lambda s: s["heatmap"]["view"] == "speed", "the Speed view")[
+            "heatmap"]
+        tags = heat["speedTags"]
+        self.assertEqual(min(tags, key=tags.get), "KeyK", f"speed tags: {tags}")
+        self.assertAlmostEqual(tags["KeyK"], 20, delta=3)  # 12000 / 600 ms
+        self.assertEqual(heat["mixups"][0], ["n", "m", 5], f"mix-ups: {heat['mixups']}")
+        self.assertEqual(heat["slowPairs"][0][0], "nk", f"slow pairs: {heat['slowPairs']}")
+
+        self.click("btn-pair-practice")
+        run = self.app.wait_state(lambda s: s["screen"] == "home" and s["run"]["mode"] == "pairs",
+                                  "a pairs run")["run"]
+        self.assertEqual(run["lang"], "en")
+        self.assertIn("nk", run["text"])
 
 
 if __name__ == "__main__":
