@@ -36,7 +36,6 @@ LetterModel::LetterModel(Lang lang, const std::vector<std::u32string>& words) : 
             ++counts[padded.substr(k - 2, 2)][c];
             if (c == END) continue;  // a word ends only after two letters of context
             ++counts[padded.substr(k - 1, 1)][c];
-            ++counts[std::u32string()][c];
         }
     }
     for (auto& [context, followers] : counts) {
@@ -60,15 +59,14 @@ std::optional<std::u32string> LetterModel::word(std::u32string_view allowed, cha
     std::u32string history(2, BEGIN);
     std::u32string word;
     while (word.size() < target + EXTRA_LETTERS) {
-        const bool afterCarrier = !word.empty() && isCarrier(lang_, word.back());
-        const bool mayEnd = word.size() >= target && !afterCarrier;
+        const bool mayEnd = word.size() >= target;
         const bool boost = boosted != 0 && word.find(boosted) == std::u32string::npos;
-        // The longest context with a letter we may draw; a carrier is followed only by what
-        // follows it in the corpus.
+        // The longer context when it has a letter we may draw, else the shorter. Never a letter
+        // alone: every pair of letters drawn is one the corpus has, so a letter that stands only
+        // at the end of words (ة, ى) never comes in the middle of one.
         std::vector<std::pair<char32_t, std::size_t>> choices;
         std::size_t total = 0;
-        const std::size_t shortest = afterCarrier ? 1 : 0;
-        for (std::size_t len = 3; choices.empty() && len-- > shortest;) {
+        for (std::size_t len = 3; choices.empty() && len-- > 1;) {
             const Followers* followers = followersOf(history.substr(2 - len));
             if (!followers) continue;
             for (const auto& [c, n] : *followers) {

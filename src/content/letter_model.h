@@ -1,7 +1,7 @@
 #pragma once
 // A letter model of a language, learnt from its words: how often each letter follows the two
 // before it inside a word (with the start of the word as a context of its own), backing off to
-// the one before and then to the letter alone, and how often a word ends after two letters. It
+// the one before, and how often a word ends after two letters. It
 // draws pseudo-words that read like the language's words: Arabic-script words end only where
 // real words end, so a letter that never joins to the left closes a word only as it does in
 // the language.
@@ -41,7 +41,7 @@ private:
     const Followers* followersOf(const std::u32string& context) const;
 
     Lang lang_;
-    std::map<std::u32string, Followers> next_;  // contexts of two, one and no letters
+    std::map<std::u32string, Followers> next_;  // contexts of two letters and of one
     std::vector<std::size_t> lengths_;          // lengths_[n]: words of n letters
     std::size_t wordCount_ = 0;
     std::vector<std::u32string> distinct_;

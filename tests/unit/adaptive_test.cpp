@@ -326,9 +326,20 @@ TEST(AdaptivePractice, IncludedCountHeldToTheOrder) {
     }
 }
 
+// How a corpus's words end (their last two letters) and the pairs of letters they hold.
+struct CorpusFacts {
+    std::set<std::u32string> endings, pairs;
+    explicit CorpusFacts(const std::vector<std::u32string>& words) {
+        for (const auto& w : words) {
+            endings.insert(endingOf(w));
+            for (std::size_t k = 1; k < w.size(); ++k) pairs.insert(w.substr(k - 1, 2));
+        }
+    }
+};
+
 // What every adaptive text must be, whatever the language and the seed.
 void expectGoodText(const LetterModel& model, std::u32string_view included, char32_t focus,
-                    bool realWords, std::uint64_t seed, const std::set<std::u32string>& endings,
+                    bool realWords, std::uint64_t seed, const CorpusFacts& corpus,
                     const std::string& name, std::size_t shortest = ADAPTIVE_CHARS) {
     Rng rng(seed);
     const std::string text = adaptiveText(model, included, focus, realWords, rng);
@@ -349,29 +360,27 @@ void expectGoodText(const LetterModel& model, std::u32string_view included, char
                     << name << ": " << text::toUtf8(w);
             }
         }
-        EXPECT_TRUE(endings.count(endingOf(w)))
+        EXPECT_TRUE(corpus.endings.count(endingOf(w)))
             << name << ": no corpus word ends like " << text::toUtf8(w);
+        for (std::size_t k = 1; k < w.size(); ++k) {
+            EXPECT_TRUE(corpus.pairs.count(w.substr(k - 1, 2)))
+                << name << ": no corpus word has each pair of " << text::toUtf8(w);
+        }
     }
     EXPECT_GE(withFocus * 3, words.size()) << name << ": " << text;
     Rng again(seed);
     EXPECT_EQ(adaptiveText(model, included, focus, realWords, again), text) << name;
 }
 
-std::set<std::u32string> endingsOf(const std::vector<std::u32string>& words) {
-    std::set<std::u32string> out;
-    for (const auto& w : words) out.insert(endingOf(w));
-    return out;
-}
-
 TEST(AdaptiveText, BuiltInLanguagesWithTheFirstLettersAndTheRarestAsFocus) {
     for (Lang lang : ALL_LANGS) {
         const LetterModel& model = LETTER_MODEL(lang);
-        const std::set<std::u32string> endings = endingsOf(CORPUS_WORDS(lang));
+        const CorpusFacts facts(CORPUS_WORDS(lang));
         for (std::size_t count : {std::size_t{6}, std::size_t{9}, std::size_t{14}}) {
             const std::u32string included = LETTER_ORDER(lang).substr(0, count);
             for (char32_t focus : {included.back(), included.front()}) {
                 for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-                    expectGoodText(model, included, focus, false, seed, endings,
+                    expectGoodText(model, included, focus, false, seed, facts,
                                    std::string(langCode(lang)) + " " + std::to_string(count) +
                                        " seed " + std::to_string(seed));
                 }
@@ -402,7 +411,7 @@ TEST(AdaptiveText, RealWordsWhenFifteenFit) {
             EXPECT_NE(std::find(corpus.begin(), corpus.end(), words[k]), corpus.end())
                 << text::toUtf8(words[k]);
         }
-        expectGoodText(model, U"abcdef", U'f', true, seed, endingsOf(corpus),
+        expectGoodText(model, U"abcdef", U'f', true, seed, CorpusFacts(corpus),
                        "real words seed " + std::to_string(seed), 100);
     }
     // Without the f only ten fit: pseudo-words, as without the option.
