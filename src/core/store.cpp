@@ -76,6 +76,10 @@ ShapePtr documentShape() {
     const ShapePtr keyTime = record({{"n", count(0)}, {"ms", number(0)}, {"best", number(0)}});
     // Per language, per expected character: how often each other character came instead.
     const ShapePtr mixupCounts = keyed(keyed(count(0)));
+    // Per language: how many letters of the order are included, the pinned letter ("" for
+    // none) and whether runs use real words.
+    const ShapePtr adaptiveState =
+        record({{"included", count(6)}, {"pinned", text("")}, {"realWords", boolean(false)}});
     return record({
         {"settings",
          record({{"lang", text("ug")},
@@ -87,7 +91,8 @@ ShapePtr documentShape() {
                  {"showKeyboard", boolean(true)},
                  {"showLatinHints", boolean(true)},
                  {"showFingers", boolean(true)},
-                 {"dailyGoalMin", number(10)}})},
+                 {"dailyGoalMin", number(10)},
+                 {"targetWpm", number(35)}})},
         {"progress", record(perLanguage(progressEntry), progressEntry)},
         {"history", list(historyEntry)},
         {"errorMap", record(perLanguage(errorSlots), errorSlots)},
@@ -100,6 +105,7 @@ ShapePtr documentShape() {
         {"keyTimes", keyed(keyed(keyTime))},
         {"pairTimes", keyed(keyed(keyTime))},
         {"mixups", keyed(mixupCounts)},
+        {"adaptive", keyed(adaptiveState)},
     });
 }
 

@@ -47,7 +47,7 @@ TEST(Store, FirstStartGivesTheDefaultsAndWritesNothing) {
     EXPECT_EQ(members, (std::vector<std::string>{"settings", "progress", "history", "errorMap",
                                                  "dailyMinutes", "streak", "achievements",
                                                  "customTexts", "goalToastDay", "totals",
-                                                 "keyTimes", "pairTimes", "mixups"}));
+                                                 "keyTimes", "pairTimes", "mixups", "adaptive"}));
 }
 
 TEST(Store, FreshDocumentIsSavedInDefaultMemberOrder) {
@@ -57,13 +57,13 @@ TEST(Store, FreshDocumentIsSavedInDefaultMemberOrder) {
     EXPECT_EQ(rig.storage.values["zv-data"],
               R"({"settings":{"lang":"ug","theme":"atlas","mode":"dark","sound":{"on":true,)"
               R"("type":"mech","volume":70},"fontSize":"normal","showKeyboard":true,)"
-              R"("showLatinHints":true,"showFingers":true,"dailyGoalMin":10},)"
+              R"("showLatinHints":true,"showFingers":true,"dailyGoalMin":10,"targetWpm":35},)"
               R"("progress":{"ug":{"lessons":{},"bestWpm":0},"ar":{"lessons":{},"bestWpm":0},)"
               R"("tr":{"lessons":{},"bestWpm":0},"en":{"lessons":{},"bestWpm":0}},)"
               R"("history":[],"errorMap":{"ug":{},"ar":{},"tr":{},"en":{}},"dailyMinutes":{},)"
               R"("streak":{"current":0,"best":0,"lastDay":""},"achievements":[],)"
               R"("customTexts":[],"goalToastDay":"","totals":{},"keyTimes":{},"pairTimes":{},)"
-              R"("mixups":{}})");
+              R"("mixups":{},"adaptive":{}})");
 }
 
 // The deep merge of a saved document over the defaults.
