@@ -649,11 +649,11 @@ def memory_table(program, floors):
     rows = [("private (Private_Clean + Private_Dirty)", "private"),
             ("  of which written (Private_Dirty)", "private_dirty"), ("resident", "rss"),
             ("shared file pages (Shared_Clean)", "shared_clean"), ("peak RSS", "hwm")]
-    head = ("  figure", *cols)
-    body = [("  " + label, *(f"{c[key]:.1f}" for c in cols.values())) for label, key in rows]
+    head = ("figure", *cols)
+    body = [(label, *(f"{c[key]:.1f}" for c in cols.values())) for label, key in rows]
     widths = [max(len(r[i]) for r in [head, *body]) for i in range(len(head))]
     for r in [head, tuple("-" * w for w in widths), *body]:
-        print("  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
+        print("  " + "  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
 
 
 def details(results, presses):
