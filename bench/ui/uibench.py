@@ -336,8 +336,7 @@ class App:
         return None if not r else tuple(round(r[k]) for k in ("x", "y", "w", "h"))
 
     def hwm_mib(self):
-        status = Path(f"/proc/{self.proc.pid}/status").read_text()
-        return int(re.search(r"^VmHWM:\s+(\d+) kB", status, re.M).group(1)) / 1024
+        return hwm_mib(self.proc.pid)
 
     def renderer(self):
         text = self.log_text()
@@ -347,6 +346,52 @@ class App:
         if "Loading backend software" in text:
             return "software (QPainter raster)"
         return "?"
+
+
+def hwm_mib(pid):
+    status = Path(f"/proc/{pid}/status").read_text()
+    return int(re.search(r"^VmHWM:\s+(\d+) kB", status, re.M).group(1)) / 1024
+
+
+def smaps_mib(pid):
+    """From /proc/PID/smaps_rollup, in MiB: private memory (Private_Clean + Private_Dirty),
+    its written part (Private_Dirty: heap, anonymous memory, relocated data; the clean part is
+    pages of files that no other process maps just then), resident memory (Rss) and the shared
+    file pages (Shared_Clean)."""
+    kib = {}
+    for line in Path(f"/proc/{pid}/smaps_rollup").read_text().splitlines()[1:]:
+        key, _, rest = line.partition(":")
+        parts = rest.split()
+        if parts and parts[0].isdigit():
+            kib[key] = int(parts[0])
+    return {"private": (kib["Private_Clean"] + kib["Private_Dirty"]) / 1024,
+            "private_dirty": kib["Private_Dirty"] / 1024, "rss": kib["Rss"] / 1024, "shared_clean": kib["Shared_Clean"] / 1024}
+
+
+# Memory is read this long after the window maps, with the window idle.
+SMAPS_AFTER_S = 3.0
+
+
+class Companion:
+    """The toolkit's Controls floor (quick_floor.cpp), kept running while memory is read: a page
+    of a library counts as private while no other process maps it, so without another Qt Quick
+    program on the machine the toolkit's own code would count as the measured program's private
+    memory (and with other sessions' Qt programs coming and going, by chance). With it the
+    private figure is what the program costs a desktop that already runs a Qt Quick program.
+    Does nothing without the floor program."""
+
+    def __init__(self, program):
+        self.program = program
+        self.proc = None
+
+    def __enter__(self):
+        if self.program:
+            self.proc = start_quick_floor(self.program, "controls", title="zv-uibench-companion")
+        return self
+
+    def __exit__(self, *exc):
+        end_group(self.proc)
+        return False
 
 
 def window_geometry(wid):
@@ -409,10 +454,14 @@ def session(exe, backend, tools, home, presses, gap, idle_s):
     """One start with the socket, in the home the warm starts used (reduced motion): CPU while
     the run waits, memory, keystroke latency, the sound output's CPU while nothing sounds."""
     res = {}
-    app = App(exe, backend, home).start()
+    app = App(exe, backend, home)
     try:
-        time.sleep(1.0)  # the first frames and anything done once at start-up are over
-        res["hwm_start"] = app.hwm_mib()
+        with Companion(tools.quick_floor):
+            app.start()
+            time.sleep(1.0)  # the first frames and anything done once at start-up are over
+            res["hwm_start"] = app.hwm_mib()
+            time.sleep(SMAPS_AFTER_S - 1.0)
+            res.update(smaps_mib(app.proc.pid))
         win = window_geometry(app.wid)
         app.call({"cmd": "startPractice", "opts": {"text": PRACTICE, "lang": "en"}})
         if app.position() != 0:
@@ -487,20 +536,34 @@ def instrument_floor(floor, damlat, rect, presses=100):
         end_group(proc)
 
 
-def quick_floor_mib(program, variant):
-    """Peak resident memory of the toolkit's bare window (quick_floor.cpp), a second after it
-    shows, started the way the program is (no socket)."""
+def start_quick_floor(program, variant, title="zv-uibench-quick-floor"):
+    """The toolkit's bare window (quick_floor.cpp), started the way the program is (no socket),
+    once its window shows."""
     env = App(program, {}, tempfile.mkdtemp(prefix="zv-uibench-qf-"), diag=False).env()
-    proc = subprocess.Popen([program, variant], env=env, stdout=subprocess.DEVNULL,
+    proc = subprocess.Popen([program, variant, title], env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL, start_new_session=True)
     try:
-        wait_until(lambda: run("xdotool", "search", "--name", "^zv-uibench-quick-floor$",
+        wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
                                check=False).stdout.split(), 10, "the toolkit's bare window")
-        time.sleep(1.0)
-        status = Path(f"/proc/{proc.pid}/status").read_text()
-        return int(re.search(r"^VmHWM:\s+(\d+) kB", status, re.M).group(1)) / 1024
-    finally:
+    except BaseException:
         end_group(proc)
+        raise
+    return proc
+
+
+def quick_floor_memory(program, variant):
+    """The toolkit's bare window: peak resident memory a second after it shows, and the
+    smaps_rollup figures SMAPS_AFTER_S after it shows, beside a companion as for the program."""
+    with Companion(program):
+        proc = start_quick_floor(program, variant)
+        try:
+            time.sleep(1.0)
+            got = {"hwm": hwm_mib(proc.pid)}
+            time.sleep(SMAPS_AFTER_S - 1.0)
+            got.update(smaps_mib(proc.pid))
+            return got
+        finally:
+            end_group(proc)
 
 
 def measure(a, work, rnd):
@@ -537,6 +600,10 @@ FIGURES = [
     ("map", "warm start → window mapped (ms)", 90.0, "{:.0f}"),
     ("drawn", "warm start → content drawn (ms)", 190.0, "{:.0f}"),
     ("hwm_start", "peak RSS after start (MiB)", 40.0, "{:.1f}"),
+    ("private", "private memory, idle 3 s after the map (MiB)", None, "{:.1f}"),
+    ("private_dirty", "  of which written (Private_Dirty) (MiB)", None, "{:.1f}"),
+    ("rss", "resident memory, idle 3 s after the map (MiB)", None, "{:.1f}"),
+    ("shared_clean", "shared file pages (Shared_Clean), same time (MiB)", None, "{:.1f}"),
     ("hwm_end", "peak RSS after the keystrokes (MiB)", 40.0, "{:.1f}"),
 ]
 
@@ -550,6 +617,7 @@ def figures(r):
         "cpu_motion": r["cpu_motion"], "cpu_audio": r["cpu_audio"],
         "map": r["starts"]["map"], "drawn": r["starts"]["drawn"],
         "hwm_start": r["hwm_start"], "hwm_end": r["hwm_end"],
+        "private": r["private"], "private_dirty": r["private_dirty"], "rss": r["rss"], "shared_clean": r["shared_clean"],
     }
 
 
@@ -570,6 +638,22 @@ def table(columns):
     print(line(["-" * w for w in widths]))
     for r in rows:
         print(line(r))
+
+
+def memory_table(program, floors):
+    """The program's memory beside the toolkit's two floors, measured in the same round."""
+    print("\n  memory (MiB; smaps_rollup 3 s after the window maps, idle, a Controls floor running "
+          "beside it; peak RSS a second after the map)")
+    cols = {"the program": {**program, "hwm": program["hwm_start"]},
+            "bare Qt Quick window": floors[""], "with one Controls button": floors["controls"]}
+    rows = [("private (Private_Clean + Private_Dirty)", "private"),
+            ("  of which written (Private_Dirty)", "private_dirty"), ("resident", "rss"),
+            ("shared file pages (Shared_Clean)", "shared_clean"), ("peak RSS", "hwm")]
+    head = ("figure", *cols)
+    body = [(label, *(f"{c[key]:.1f}" for c in cols.values())) for label, key in rows]
+    widths = [max(len(r[i]) for r in [head, *body]) for i in range(len(head))]
+    for r in [head, tuple("-" * w for w in widths), *body]:
+        print("  " + "  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
 
 
 def details(results, presses):
@@ -627,6 +711,7 @@ def main():
 
     work = Path(tempfile.mkdtemp(prefix="zv-uibench-"))
     rounds = []
+    floor_rounds = []
     try:
         with Display(), SoundServer():
             for rnd in range(a.rounds):
@@ -646,19 +731,25 @@ def main():
                               f"rectangle): median {statistics.median(lat):.2f}, p90 "
                               f"{pct(lat, 90):.2f} ms")
                 if a.quick_floor:
-                    bare, controls = (quick_floor_mib(a.quick_floor, v) for v in ("", "controls"))
-                    print(f"  toolkit floor (a Qt Quick window with one line of text; with one "
-                          f"Controls button and tooltip): peak RSS {bare:.1f} / {controls:.1f} MiB")
+                    floors = {v: quick_floor_memory(a.quick_floor, v) for v in ("", "controls")}
+                    floor_rounds.append(floors)
+                    memory_table(figures(next(iter(results.values()))), floors)
                 sys.stdout.flush()
         if a.rounds > 1:
             print(f"\nmedian of the {a.rounds} rounds' figures")
             table({name: {key: statistics.median(figures(r[name])[key] for r in rounds)
                           for key, *_ in FIGURES} for name in a.backends})
+            if floor_rounds:
+                memory_table({key: statistics.median(figures(r[a.backends[0]])[key] for r in rounds)
+                              for key, *_ in FIGURES},
+                             {v: {key: statistics.median(f[v][key] for f in floor_rounds)
+                                  for key in floor_rounds[0][v]} for v in ("", "controls")})
         print("\nnotes: waitmap samples the window's pixels every 100 ms, so 'content drawn' is "
               "'mapped' plus a multiple of ~100 ms; other work on the machine slows every "
               "figure (see the load average)")
         if a.raw:
-            Path(a.raw).write_text(json.dumps(rounds, indent=1))
+            Path(a.raw).write_text(json.dumps({"rounds": rounds, "floors": floor_rounds},
+                                              indent=1))
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -37,7 +37,9 @@ Item {
     }
 
     // Built the first time they are shown, then kept: the bindings leave `active` true. (A flag
-    // set from onLoaded and read by `active` would be a binding loop.)
+    // set from onLoaded and read by `active` would be a binding loop.) By address rather than as
+    // inline components: a component names its types, and the engine reads every file and
+    // import under them when this file is built, though nothing of them is shown yet.
     Loader {
         active: false
         Binding on active {
@@ -46,11 +48,7 @@ Item {
             restoreMode: Binding.RestoreNone
         }
         anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
-        sourceComponent: LessonsScreen {
-            objectName: "screen-lessons"
-            visible: Shell.screen === "lessons"
-            windowWidth: Window.width
-        }
+        source: "LessonsPage.qml"
     }
 
     Loader {
@@ -61,11 +59,7 @@ Item {
             restoreMode: Binding.RestoreNone
         }
         anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
-        sourceComponent: ProgressScreen {
-            objectName: "screen-progress"
-            visible: Shell.screen === "progress"
-            windowWidth: Window.width
-        }
+        source: "ProgressPage.qml"
     }
 
     // Dims the window under the settings panel; a press on it closes the panel.
@@ -76,8 +70,7 @@ Item {
     }
 
     // Built the first time it opens, then kept (the binding leaves `active` true when the panel
-    // closes). The Loader covers the window and takes no input, so that the panel is placed
-    // against the window's edge as if it were a child of this item.
+    // closes); by address, as the screens above. The Loader covers the window.
     Loader {
         active: false
         Binding on active {
@@ -87,14 +80,7 @@ Item {
         }
         anchors.fill: parent
         z: 50
-        sourceComponent: Item {
-            SettingsPanel {
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                windowWidth: Window.width
-                windowHeight: Window.height
-            }
-        }
+        source: "SettingsLayer.qml"
     }
 
     ResultDialog {
