@@ -17,6 +17,8 @@ AbstractButton {
     property string iconName
     property string textKey
     property string titleKey
+    // Set while something drawn over the window (a file dialog) holds the learner's attention.
+    property bool tipHeld: false
     readonly property bool hot: hovered && enabled
 
     text: textKey !== "" ? I18n.lookup(I18n.s, textKey) : ""
@@ -31,7 +33,7 @@ AbstractButton {
     width: fullWidth && parent ? parent.width : implicitWidth
     Layout.fillWidth: fullWidth
     ZvToolTip {
-        visible: button.titleKey !== "" && (button.hot || button.visualFocus)
+        visible: button.titleKey !== "" && !button.tipHeld && (button.hot || button.visualFocus)
         text: I18n.lookup(I18n.s, button.titleKey)
     }
     Accessible.name: text !== "" ? text : I18n.lookup(I18n.s, titleKey)

@@ -120,6 +120,7 @@ SettingsSection {
         fullWidth: true
         textKey: "settings.exportHistory"
         titleKey: "settings.exportHistoryTip"
+        tipHeld: DataFiles.dialog !== ""
         Accessible.description: I18n.lookup(I18n.s, "settings.exportHistoryTip")
         onClicked: section.choose(exportDialog, exportButton)
     }
@@ -140,6 +141,7 @@ SettingsSection {
             height: pair.tallest
             textKey: "settings.backup"
             titleKey: "settings.backupTip"
+            tipHeld: DataFiles.dialog !== ""
             Accessible.description: I18n.lookup(I18n.s, "settings.backupTip")
             onClicked: section.choose(backupDialog, backupButton)
         }
@@ -151,6 +153,7 @@ SettingsSection {
             height: pair.tallest
             textKey: "settings.restore"
             titleKey: "settings.restoreTip"
+            tipHeld: DataFiles.dialog !== ""
             Accessible.description: I18n.lookup(I18n.s, "settings.restoreTip")
             onClicked: section.choose(restoreDialog, restoreButton)
         }
