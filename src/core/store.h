@@ -40,6 +40,14 @@ Json loadDocument(const std::optional<std::string>& text, bool* unreadable = nul
 
 inline constexpr int MAX_DEPTH = 32;
 
+// The member `name` of `parent` as a record for writing: made an empty one if it is missing or of
+// another type.
+inline Json& recordAt(Json& parent, const std::string& name) {
+    Json& member = parent[name];
+    if (!member.is_object()) member = Json::object();
+    return member;
+}
+
 class Store {
 public:
     static constexpr std::string_view KEY = "zv-data";

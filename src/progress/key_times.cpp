@@ -11,13 +11,6 @@
 namespace zv {
 namespace {
 
-// A member that must be a record; made one if it is missing or of another type.
-Json& recordAt(Json& parent, const std::string& name) {
-    Json& member = parent[name];
-    if (!member.is_object()) member = Json::object();
-    return member;
-}
-
 void addTime(Json& entry, const TimeSum& sum) {
     if (sum.n <= 0) return;
     const std::int64_t before = storedCount(entry.value("n", Json(0)));

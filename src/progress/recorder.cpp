@@ -16,13 +16,6 @@
 namespace zv {
 namespace {
 
-// A member that must be a record; made one if it is missing.
-Json& recordAt(Json& parent, const std::string& name) {
-    Json& member = parent[name];
-    if (!member.is_object()) member = Json::object();
-    return member;
-}
-
 // Keeps today and the newest other day keys, `cap` days in all, in their stored order. Members
 // that are no day key are kept and not counted, so they never push a real day out. One pass:
 // erasing a member one by one shifts the rest each time, which a document with many days (one
