@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "core/session.h"
 #include "core/store.h"
+#include "progress/key_speed.h"
 
 namespace zv {
 
@@ -29,8 +30,8 @@ struct LetterStanding {
 class AdaptivePractice {
 public:
     static constexpr std::size_t START_LETTERS = 6;
-    static constexpr std::int64_t MIN_PRESSES = 5;
-    static constexpr int DEFAULT_TARGET_WPM = 35;
+    // The heat board's rule: a letter's time counts from this many timed presses.
+    static constexpr std::int64_t MIN_PRESSES = MIN_TIMED;
     static constexpr int MIN_TARGET_WPM = 10;
     static constexpr int MAX_TARGET_WPM = 120;
     static constexpr int TARGET_WPM_STEP = 5;
@@ -59,7 +60,7 @@ public:
 
     // The setting held to MIN..MAX in whole steps; the default when it is not a number.
     int targetWpm() const;
-    double targetMs() const { return 12000.0 / targetWpm(); }
+    double targetMs() const { return MS_PER_WPM / targetWpm(); }
 
     LetterStanding standing(char32_t letter) const;
     // Every included letter in order.
