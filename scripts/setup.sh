@@ -24,6 +24,10 @@ packages=(
   # end-to-end tests and outside measurements
   xvfb openbox xdotool x11-xkb-utils x11-utils imagemagick pulseaudio pulseaudio-utils python3 xclip
   libx11-dev libxext-dev libxtst-dev libxdamage-dev libxfixes-dev pkg-config
+  # the screen-reader tests (a private session bus with the accessibility bus, walked from Python)
+  dbus at-spi2-core python3-pyatspi
+  # the optional voice: the speech library (loaded at run time when present) and its voices
+  libespeak-ng-dev espeak-ng-data
   # the Debian package: its dependencies, icons, checks, and a trace of the installed program
   dpkg-dev librsvg2-bin lintian desktop-file-utils appstream strace
 )
