@@ -1,0 +1,37 @@
+"""The window as a screen reader reads it, over the accessibility bus: the tree is there and
+names the window."""
+
+import unittest
+
+import accessibility as a11y
+import harness as h
+
+MISSING = a11y.available()
+
+
+@unittest.skipIf(MISSING, MISSING or "")
+class Tree(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.bus = a11y.AccessibilityBus().__enter__()
+        cls.home = h.temp_home()
+        cls.app = cls.bus.prepare(h.App(cls.home, "a11y"))
+        try:
+            h.bring_up(cls.app)
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.app.stop()
+        h.remove_home(cls.home)
+        cls.bus.__exit__(None, None, None)
+
+    def test_the_window_is_a_named_frame_with_views(self):
+        nodes = self.bus.tree(self.app)
+        frames = [n for n in nodes if n["role"] == "frame"]
+        self.assertTrue(frames, nodes[:3])
+        self.assertIn("Zentavo", frames[0]["name"])
+        named = [n for n in nodes if n["role"] == "push button" and n["name"]]
+        self.assertGreaterEqual(len(named), 3, nodes)
