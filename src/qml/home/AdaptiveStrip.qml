@@ -93,8 +93,9 @@ Item {
                 Accessible.checked: isFocus
                 Accessible.name: name
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
+                // A popup does not follow its parent out of sight: the screen may go with the focus.
                 ZvToolTip {
-                    visible: chip.hovered || chip.visualFocus
+                    visible: (chip.hovered || chip.visualFocus) && chip.visible
                     text: chip.name
                 }
 
@@ -176,7 +177,7 @@ Item {
         Accessible.description: I18n.lookup(I18n.s, tipKey)
         HoverHandler { cursorShape: Qt.PointingHandCursor }
         ZvToolTip {
-            visible: toggle.hovered || toggle.visualFocus
+            visible: (toggle.hovered || toggle.visualFocus) && toggle.visible
             text: I18n.lookup(I18n.s, toggle.tipKey)
         }
         readonly property color ink: active ? Theme.textOnAccent : hovered ? Theme.text : Theme.textDim
