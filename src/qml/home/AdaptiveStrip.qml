@@ -40,9 +40,9 @@ Item {
     function moveFocus(from, step) {
         const to = Math.max(0, Math.min(chips.count - 1, from + step))
         const chip = chips.itemAt(to)
-        if (!chip) return
-        strip.tabIndex = to
-        chip.forceActiveFocus(Qt.TabFocusReason)
+        // Focused first: the chip then takes Tab (tabIndex follows the focus), and the one it
+        // leaves, no longer focused, gives Tab up.
+        if (chip) chip.forceActiveFocus(Qt.TabFocusReason)
     }
 
     Flow {
