@@ -6,13 +6,15 @@ toast naming it and its key, and the result dialog's "new text" starts an adapti
 it most. A chip pressed by pointer holds the focus (pinned, and the unbegun run's text follows);
 from the keyboard, Tab reaches the strip, an arrow key moves along it, Return pins, and letters
 still go to the run; "auto" lets go. A run started from the lessons screen's card; the strip in
-a Uyghur interface, mirrored. Pictures: adaptive-strip-en.png, adaptive-strip-ug.png."""
+a Uyghur interface, mirrored. The settings panel's target speed, stored and read back by the
+strip's figures. Pictures: adaptive-strip-en.png, adaptive-strip-ug.png, adaptive-target-en.png."""
 
 import time
 import unittest
 
 import harness as h
 from test_progress import ProgressPointer
+from test_settings import PanelTest
 
 TAB, RETURN, RIGHT = 23, 36, 114  # evdev keycodes
 SEEDED_MS = 350  # a little slower than 12000 / 35 ≈ 343 ms: confidence just under 1
@@ -163,6 +165,24 @@ class MirroredStrip(ProgressPointer, h.SharedApp):
         self.assertEqual(s["lang"], "ug")
         self.assertEqual(len(s["included"]), 6)
         self.app.shot("adaptive-strip-ug")
+
+
+class TargetSpeed(PanelTest):
+    SEED = {"settings": {"lang": "en"},
+            "keyTimes": {"en": {"e": {"n": 9, "ms": 200, "best": 200}}}}
+
+    def test_the_panel_slider_sets_the_target(self):
+        self.assertEqual(self.app.state()["adaptive"]["confidence"]["e"], 1.714)  # 343 / 200
+        self.open_panel()
+        r = self.reveal("set-target")
+        self.assertIsNotNone(self.app.rect("target-val"))
+        # The slider's far end: the most it holds.
+        self.click(r["x"] + r["w"] - 2, r["y"] + r["h"] / 2)
+        s = self.app.wait_state(lambda s: s["adaptive"]["targetWpm"] == 120, "the target at 120")
+        self.assertEqual(s["adaptive"]["confidence"]["e"], 0.5)  # 100 / 200
+        self.assertEqual(self.app.store()["settings"]["targetWpm"], 120)
+        self.app.shot("adaptive-target-en")
+        self.close_panel()
 
 
 if __name__ == "__main__":
