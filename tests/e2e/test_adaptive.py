@@ -154,6 +154,14 @@ class MirroredStrip(ProgressPointer, h.SharedApp):
                                 "ى": {"n": 9, "ms": 700, "best": 650}}}}
 
     def test_the_strip_reads_from_the_right(self):
+        # The button's hover title says what it starts.
+        r = self.app.rect("btn-adaptive")
+        wx, wy, _, _ = h.window_geometry(self.app.wid)
+        h.run("xdotool", "mousemove", str(int(wx + r["x"] + r["w"] / 2)), str(int(wy + r["y"] + r["h"] / 2)))
+        tip = h.wait_until(lambda: self.app.rect("tooltip-card"), 3, "the button's tooltip")
+        self.assertLess(tip["y"] + tip["h"], r["y"] + 1, "above the button")
+        self.app.shot("adaptive-button-tip-ug")
+        h.run("xdotool", "mousemove", "0", "0")
         self.click("btn-adaptive")
         self.app.wait_state(lambda s: s["run"]["mode"] == "adaptive", "an adaptive run")
         first, second = self.app.rect("ad-letter-0"), self.app.rect("ad-letter-1")

@@ -1,5 +1,7 @@
 #include "host/bridge/adaptive_bridge.h"
 
+#include <algorithm>
+
 #include "host/core_host.h"
 #include "host/qt_text.h"
 #include "i18n/direction.h"
