@@ -18,7 +18,8 @@ App::App(Platform p, ViewPorts views)
                            [this](const SessionResult& r) { return openNextLesson(store.data, r); },
                            [this](const std::string& lang, const std::string& id) {
                                lessons.startLesson(lang, id);
-                           }}),
+                           },
+                           [this](const std::string& lang) { return adaptive.nextText(lang); }}),
       engine(shell, bus, p.scheduler,
              EnginePorts{views.keyboard ? *views.keyboard : keyboard,
                          views.fingers ? *views.fingers : fingers,
@@ -31,6 +32,7 @@ App::App(Platform p, ViewPorts views)
       stats(store, shell, bus),
       testMode(shell, bus, engine, defaultRng()),
       heatmap(store, shell, bus, engine, stats),
+      adaptive(store, shell, bus, engine, defaultRng()),
       achievements(store, shell, bus, views.sounds ? *views.sounds : nullSounds_),
       customTexts(store, shell, bus, engine),
       storageNotices(store, shell, p.scheduler),
@@ -53,8 +55,8 @@ void App::boot() {
     shell.applyAppearance();
 
     // Modules in their fixed order: strings, key sounds, settings panel, on-screen keyboard,
-    // finger guide, typing engine, lessons, progress, test mode, heat board, achievements,
-    // custom texts. Each later module takes its place in this sequence.
+    // finger guide, typing engine, lessons, progress, test mode, heat board, adaptive practice,
+    // achievements, custom texts. Each later module takes its place in this sequence.
     settings.init();
     keyboard.init();
     fingers.init();
@@ -63,6 +65,7 @@ void App::boot() {
     stats.init();
     testMode.init();
     heatmap.init();
+    adaptive.init();
     achievements.init();
     customTexts.init();
     // A press on the heat-map or awards tab draws that tab afresh.

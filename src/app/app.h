@@ -21,6 +21,7 @@
 #include "keyboard/finger_guide.h"
 #include "keyboard/keyboard.h"
 #include "progress/achievements.h"
+#include "progress/adaptive_runs.h"
 #include "progress/heatmap.h"
 #include "progress/recorder.h"
 #include "progress/stats.h"
@@ -88,6 +89,7 @@ public:
     Stats stats;
     TestMode testMode;
     Heatmap heatmap;
+    AdaptiveRuns adaptive;  // after the recorder's toasts, before the achievements'
     Achievements achievements;
     CustomTexts customTexts;
     StorageNotices storageNotices;

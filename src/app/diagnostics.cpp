@@ -204,6 +204,23 @@ Json diagState(const App& app) {
                   {"dots", shown.chart.speedDots.size()},
                   {"rings", shown.chart.rings.size()},
                   {"historyRows", shown.history.size()}};
+    // Adaptive practice in the interface language: the letters, their confidence now, the focus.
+    const AdaptivePractice practice = app.adaptive.practice();
+    Json order = Json::array(), included = Json::array(), confidence = Json::object();
+    for (char32_t c : practice.order()) order.push_back(text::toUtf8(c));
+    for (const LetterStanding& standing : practice.standings()) {
+        included.push_back(text::toUtf8(standing.letter));
+        confidence[text::toUtf8(standing.letter)] = std::round(standing.confidence * 1000) / 1000;
+    }
+    const auto pinned = practice.pinned();
+    Json adaptive{{"lang", langCode(practice.lang())},
+                  {"order", std::move(order)},
+                  {"included", std::move(included)},
+                  {"focus", text::toUtf8(practice.focus())},
+                  {"pinned", pinned ? text::toUtf8(*pinned) : std::string()},
+                  {"confidence", std::move(confidence)},
+                  {"targetWpm", practice.targetWpm()},
+                  {"realWords", practice.realWords()}};
     Json custom = Json::array();
     for (const CustomTexts::Entry& entry : app.customTexts.entries()) {
         custom.push_back({{"name", entry.name},
@@ -231,7 +248,8 @@ Json diagState(const App& app) {
              {{"open", app.shell.panelOpen()},
               {"resetArmed", app.settings.resetArmed()},
               {"previews", app.settings.previews()}}},
-            {"custom", std::move(custom)}};
+            {"custom", std::move(custom)},
+            {"adaptive", std::move(adaptive)}};
 }
 
 std::string handleDiagRequest(App& app, std::string_view line) {

@@ -29,6 +29,12 @@ std::function<void()> ResultDialogState::showResult(const SessionResult& result,
             opts.text = actions.testText(lang);
             actions.startPractice(opts);
         };
+    } else if (run.mode == "adaptive" && actions_.adaptiveText) {
+        // A fresh text over the letters, focus and unlocks as this run left them.
+        next = [actions = actions_, opts = run.opts, lang = result.lang]() mutable {
+            opts.text = actions.adaptiveText(lang);
+            actions.startPractice(opts);
+        };
     } else if (run.mode == "weak" || run.mode == "pairs" || run.mode == "custom") {
         next = [actions = actions_, opts = run.opts] { actions.startPractice(opts); };
     } else {

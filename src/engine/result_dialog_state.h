@@ -26,6 +26,8 @@ public:
         std::function<int(const SessionResult&)> lessonStars;
         std::function<std::optional<std::string>(const SessionResult&)> openNextLesson;
         std::function<void(const std::string& lang, const std::string& id)> startLesson;
+        // The next adaptive run's text in `lang`: it follows the letters the last run moved.
+        std::function<std::string(const std::string& lang)> adaptiveText;
     };
 
     ResultDialogState(Shell& shell, Actions actions)

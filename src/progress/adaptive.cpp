@@ -75,14 +75,6 @@ bool AdaptivePractice::realWords() const {
     return stored && stored->is_boolean() && stored->get<bool>();
 }
 
-int AdaptivePractice::targetWpm() const {
-    const double stored =
-        numberOr(member(member(&store_.data, "settings"), "targetWpm"), DEFAULT_TARGET_WPM);
-    const double steps = std::round(stored / TARGET_WPM_STEP);
-    return std::clamp(static_cast<int>(std::clamp(steps, 0.0, 1000.0)) * TARGET_WPM_STEP,
-                      MIN_TARGET_WPM, MAX_TARGET_WPM);
-}
-
 LetterStanding AdaptivePractice::standing(char32_t letter) const {
     LetterStanding out;
     out.letter = letter;
@@ -139,9 +131,7 @@ void AdaptivePractice::setRealWords(bool on) {
 void AdaptivePractice::setTargetWpm(int wpm) {
     Json& settings = store_.data["settings"];
     if (!settings.is_object()) settings = Json::object();
-    const int step = (std::clamp(wpm, MIN_TARGET_WPM, MAX_TARGET_WPM) + TARGET_WPM_STEP / 2) /
-                     TARGET_WPM_STEP * TARGET_WPM_STEP;
-    settings["targetWpm"] = step;
+    settings["targetWpm"] = heldTargetWpm(wpm);
     store_.save();
 }
 

@@ -17,6 +17,7 @@
 #include "core/session.h"
 #include "core/store.h"
 #include "progress/key_speed.h"
+#include "progress/key_times.h"
 
 namespace zv {
 
@@ -32,11 +33,9 @@ public:
     static constexpr std::size_t START_LETTERS = 6;
     // The heat board's rule: a letter's time counts from this many timed presses.
     static constexpr std::int64_t MIN_PRESSES = MIN_TIMED;
-    static constexpr int MIN_TARGET_WPM = 10;
-    static constexpr int MAX_TARGET_WPM = 120;
-    static constexpr int TARGET_WPM_STEP = 5;
     static constexpr std::int64_t MIN_RUN_CHARS = 10;  // shorter runs unlock nothing
-    static constexpr double MIN_RUN_SECONDS = 1;
+    // Shorter runs leave no key times either (recorder), so they move no confidence.
+    static constexpr double MIN_RUN_SECONDS = KeyTimeLimits::MIN_RUN_SECONDS;
 
     // The built-in corpus's order and letter model.
     AdaptivePractice(Store& store, Lang lang);
@@ -58,8 +57,9 @@ public:
     std::optional<char32_t> pinned() const;
     bool realWords() const;
 
-    // The setting held to MIN..MAX in whole steps; the default when it is not a number.
-    int targetWpm() const;
+    // The setting held to MIN_TARGET_WPM..MAX_TARGET_WPM in whole steps; the default when it is
+    // not a number.
+    int targetWpm() const { return storedTargetWpm(store_.data); }
     double targetMs() const { return MS_PER_WPM / targetWpm(); }
 
     LetterStanding standing(char32_t letter) const;

@@ -141,9 +141,10 @@ std::optional<HeatView> parseHeatView(std::string_view id) {
 }
 
 std::vector<KeyView> speedBoard(const Json& data, Lang lang) {
+    const double targetMs = targetMsOf(data);
     std::vector<KeyView> board = renderBoard(lang, [&](std::u32string_view base) {
         const std::optional<double> ms = keyMsFor(data, lang, base);
-        return ms ? std::optional<double>(slowShare(*ms)) : std::nullopt;
+        return ms ? std::optional<double>(slowShare(*ms, targetMs)) : std::nullopt;
     });
     // The board tags a tinted key with a percentage; here the tag is the key's speed.
     for (KeyView& key : board) {
@@ -214,6 +215,10 @@ void Heatmap::init() {
     });
     bus_.langChanged.on([this](const std::string&) {
         if (shell_.screen() == Screen::progress) render();
+    });
+    // The Speed view measures against the target speed, which the panel changes over the screen.
+    bus_.settingsChanged.on([this](const std::string& name) {
+        if (name == "targetWpm" && shell_.screen() == Screen::progress) render();
     });
     stats_.filterChanged.add([this] {
         if (shell_.screen() == Screen::progress) render();

@@ -42,7 +42,8 @@ std::string_view heatViewId(HeatView view);
 std::optional<HeatView> parseHeatView(std::string_view id);
 
 // The passive board of the Speed view: each letter key with at least MIN_TIMED timed presses
-// tinted by slowShare of its time and tagged with its speed in WPM; the other letter keys dimmed.
+// tinted by slowShare of its time against the stored target speed and tagged with its speed in
+// WPM; the other letter keys dimmed.
 std::vector<KeyView> speedBoard(const Json& data, Lang lang);
 
 // One entry of the lists under the board, with its texts in the interface language.
@@ -65,8 +66,8 @@ public:
     Heatmap(Store& store, Shell& shell, Bus& bus, Engine& engine, Stats& stats)
         : store_(store), shell_(shell), bus_(bus), engine_(engine), stats_(stats) {}
 
-    // Redraws when the progress screen is shown, and on a recorded run, a language change or a
-    // change of the progress filter while it is.
+    // Redraws when the progress screen is shown, and on a recorded run, a language change, a
+    // change of the target speed or of the progress filter while it is.
     void init();
 
     // Builds the tab's content afresh from the document and tells the views.

@@ -11,14 +11,19 @@
 
 #include "core/lang.h"
 #include "core/store.h"
+#include "settings/target_speed.h"
 
 namespace zv {
 
-// The learner's target speed until a setting holds it, and one character's time at it: a word
-// is five characters, so 60 000 / (35 × 5) ≈ 343 ms.
-inline constexpr int DEFAULT_TARGET_WPM = 35;
+// One character's time at a speed: a word is five characters, so at the default target
+// 60 000 / (35 × 5) ≈ 343 ms.
 inline constexpr double MS_PER_WPM = 12000;  // ms per character × WPM
 inline constexpr double TARGET_MS = MS_PER_WPM / DEFAULT_TARGET_WPM;
+
+// One character's time at the stored target speed.
+inline double targetMsOf(const Json& data) {
+    return MS_PER_WPM / storedTargetWpm(data);
+}
 
 // The fewest timed presses for which a character's or a pair's time counts.
 inline constexpr std::int64_t MIN_TIMED = 5;

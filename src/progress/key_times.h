@@ -16,6 +16,8 @@ struct KeyTimeLimits {
     static constexpr double SMOOTHING = 0.1;               // the weight of a later run's mean
     static constexpr std::size_t PAIRS = 400;              // per language
     static constexpr std::size_t TYPED_PER_EXPECTED = 20;  // mix-ups per expected character
+    // A shorter run leaves no times: a burst of a few keys says little about a letter's speed.
+    static constexpr double MIN_RUN_SECONDS = 1;
 };
 
 // The smoothed time after a run whose mean is `runMeanMs`: the mean itself when nothing was

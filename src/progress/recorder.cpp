@@ -75,7 +75,9 @@ SessionResult SessionRecorder::recordSession(SessionResult result) {
         slot["hit"] = addCounts(storedCount(slot["hit"]), counts.hit);
         slot["miss"] = addCounts(storedCount(slot["miss"]), counts.miss);
     }
-    recordKeyTimes(data, result.lang, result.keyTimes);
+    if (result.seconds >= KeyTimeLimits::MIN_RUN_SECONDS) {
+        recordKeyTimes(data, result.lang, result.keyTimes);
+    }
 
     Json& minutes = recordAt(data, "dailyMinutes");
     minutes[today] = clampFigure(storedFigure(minutes[today]) + clampFigure(result.seconds) / 60);

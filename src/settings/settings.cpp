@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "look/themes.h"
+#include "settings/target_speed.h"
 #include "sound/sound.h"
 
 namespace zv {
@@ -146,6 +147,10 @@ const Json& Settings::dailyGoal() const {
     return it != s.end() ? *it : fallback;
 }
 
+int Settings::targetWpm() const {
+    return storedTargetWpm(store_.data);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The controls
 
@@ -251,6 +256,12 @@ void Settings::setDailyGoal(double minutes) {
     write("dailyGoalMin", sliderNumber(minutes, GOAL_MIN, GOAL_MAX));
     syncUI();  // goal-val shows the new value
     bus_.settingsChanged.emit("dailyGoalMin");
+}
+
+void Settings::setTargetWpm(double wpm) {
+    write("targetWpm", heldTargetWpm(wpm));
+    syncUI();  // the figure beside the slider
+    bus_.settingsChanged.emit("targetWpm");
 }
 
 void Settings::preview() {

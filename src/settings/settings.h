@@ -92,6 +92,8 @@ public:
     void setShowLatinHints(bool on);
     void setShowFingers(bool on);
     void setDailyGoal(double minutes);  // every slider step; held to 5..60
+    // Every slider step; held to 10..120 in steps of 5 (settings/target_speed.h).
+    void setTargetWpm(double wpm);
 
     // The erase button: the first press arms it for RESET_ARM_MS, a press while armed erases
     // everything (the stored document goes and the host boots afresh).
@@ -117,6 +119,7 @@ public:
     bool showFingers() const;
     // The stored daily goal unchanged (a number, or whatever the document holds), for goal-val.
     const Json& dailyGoal() const;
+    int targetWpm() const;
 
     enum class Change { values, reset };
     Observers<Change> changed;

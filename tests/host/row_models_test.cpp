@@ -136,9 +136,9 @@ protected:
     }
 
     std::vector<QAbstractItemModel*> models() {
-        return {bridges.keyboard.keys(),   bridges.shell.toasts(),  bridges.lessons.stages(),
-                bridges.stats.totals(),    bridges.stats.history(), bridges.awards.cards(),
-                bridges.customTexts.rows()};
+        return {bridges.keyboard.keys(),    bridges.shell.toasts(),  bridges.lessons.stages(),
+                bridges.stats.totals(),     bridges.stats.history(), bridges.awards.cards(),
+                bridges.customTexts.rows(), bridges.adaptive.chips()};
     }
 
     // The card lists of the stages shown now.
@@ -236,6 +236,27 @@ TEST_F(BootedBridges, AFinishedRunUnlocksCardsInPlaceAndRefillsTheProgress) {
     EXPECT_EQ(totalResets.size(), 0) << "four cards always: their values change in place";
     expectChangesWithin(totals, totalChanges);
     EXPECT_EQ(bridges.stats.history()->rowCount(), 1);
+}
+
+// A pin redraws the same letters in place, so a chip keeps the keyboard focus; a new language
+// brings other letters and a reset.
+TEST_F(BootedBridges, TheLetterChipsChangeInPlaceUntilTheLettersChange) {
+    AdaptiveChipsModel& chips = *bridges.adaptive.chips();
+    ASSERT_EQ(chips.rowCount(), 6);
+    QSignalSpy changes(&chips, &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(&chips, &QAbstractItemModel::modelReset);
+    bridges.adaptive.start();
+    bridges.adaptive.pin(3);
+    EXPECT_EQ(resets.size(), 0);
+    ASSERT_GT(changes.size(), 0);
+    expectChangesWithin(chips, changes);
+    EXPECT_TRUE(roleValue(chips, 3, "focusLetter").toBool());
+    EXPECT_TRUE(bridges.adaptive.pinned());
+    const QString first = roleValue(chips, 0, "letter").toString();
+    app().settings.chooseLang("en");
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_NE(roleValue(chips, 0, "letter").toString(), first);
+    EXPECT_FALSE(bridges.adaptive.pinned()) << "a pin belongs to its language";
 }
 
 TEST_F(BootedBridges, OwnTextsComeAndGoRowByRowAndALanguageChangeRedrawsThem) {

@@ -144,11 +144,12 @@ struct StoreRig : testing::ShellParts {
         if (!stored.empty()) storage.values["zv-data"] = std::move(stored);
         store.load();
     }
-    void record(const std::vector<Stroke>& strokes, std::string lang = "en") {
+    void record(const std::vector<Stroke>& strokes, std::string lang = "en", double seconds = 5) {
         SessionResult r;
         r.lang = std::move(lang);
         r.mode = "free";
         r.chars = SessionRecorder::MIN_CHARS;
+        r.seconds = seconds;
         r.keyTimes = runOf(strokes);
         recorder.recordSession(r);
     }
@@ -157,6 +158,19 @@ struct StoreRig : testing::ShellParts {
         return Json::parse(storage.values.at("zv-data"))[member];
     }
 };
+
+// A burst of keys in under a second is recorded in the history but moves no letter's time, so
+// adaptive practice's confidence stays where it was.
+TEST(KeyTimes, ARunUnderASecondLeavesNoTimes) {
+    StoreRig rig;
+    const std::vector<Stroke> run{{U"a", U"a", {}}, {U"b", U"b", 40}, {U"a", U"a", 40}};
+    rig.record(run, "en", 0.9);
+    EXPECT_EQ(rig.saved("history").size(), 1u);
+    EXPECT_FALSE(rig.saved("keyTimes").contains("en"));
+    EXPECT_FALSE(rig.saved("pairTimes").contains("en"));
+    rig.record(run, "en", KeyTimeLimits::MIN_RUN_SECONDS);
+    EXPECT_EQ(rig.saved("keyTimes")["en"]["b"]["n"], 1);
+}
 
 TEST(KeyTimes, SmoothedOverRunsWithTheBestKept) {
     StoreRig rig;

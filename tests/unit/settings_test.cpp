@@ -177,6 +177,11 @@ TEST(Settings, EachControlWritesSavesAndAnnouncesInOrder) {
          25,
          {"save", "sync", "settings-changed:dailyGoalMin"}},
         {"volume", [](Settings& s) { s.setVolume(40); }, "/sound/volume", 40, {"save", "sync"}},
+        {"target speed",
+         [](Settings& s) { s.setTargetWpm(62); },
+         "/targetWpm",
+         60,
+         {"save", "sync", "settings-changed:targetWpm"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,6 +260,13 @@ TEST(Settings, SlidersHoldTheirRangeAndStoreWholeNumbersAsIntegers) {
     rig.settings().setDailyGoal(45);
     EXPECT_TRUE(rig.stored()["dailyGoalMin"].is_number_integer());
     EXPECT_EQ(rig.settings().dailyGoal(), 45);
+    // The target speed in whole steps of 5 from 10 to 120.
+    for (const auto& [given, held] : {std::pair{500.0, 120}, {3.0, 10}, {42.5, 45}, {-1.0, 10}}) {
+        rig.settings().setTargetWpm(given);
+        EXPECT_EQ(rig.stored()["targetWpm"], held) << given;
+        EXPECT_TRUE(rig.stored()["targetWpm"].is_number_integer());
+        EXPECT_EQ(rig.settings().targetWpm(), held);
+    }
 }
 
 TEST(Settings, ADragOfTheVolumeSliderSavesEveryStepAndPreviewsOnceWhenItRests) {

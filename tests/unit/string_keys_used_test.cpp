@@ -100,8 +100,8 @@ struct Family {
 };
 
 // The practice modes the engine runs; a mode's label is "modes." + its name.
-const std::vector<std::string_view> PRACTICE_MODES{"free", "lesson", "test",
-                                                   "weak", "pairs",  "custom"};
+const std::vector<std::string_view> PRACTICE_MODES{"free",  "lesson", "test",    "weak",
+                                                   "pairs", "custom", "adaptive"};
 
 std::vector<Family> composedFamilies() {
     std::vector<Family> families;

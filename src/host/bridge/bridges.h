@@ -5,6 +5,7 @@
 
 #include <type_traits>
 
+#include "host/bridge/adaptive_bridge.h"
 #include "host/bridge/appearance_bridge.h"
 #include "host/bridge/awards_bridge.h"
 #include "host/bridge/custom_texts_bridge.h"
@@ -42,6 +43,7 @@ struct Bridges {
     TimedTestBridge timedTest{nullptr};
     StatsBridge stats{nullptr};
     HeatmapBridge heatmap{nullptr};
+    AdaptiveBridge adaptive{nullptr};
     AwardsBridge awards{nullptr};
     SettingsBridge settings{nullptr};
     CustomTextsBridge customTexts{nullptr};
@@ -62,6 +64,7 @@ private:
         f(timedTest);
         f(stats);
         f(heatmap);
+        f(adaptive);
         f(awards);
         f(settings);
         f(customTexts);

@@ -8,6 +8,7 @@
 #include "i18n/numbers.h"
 #include "look/themes.h"
 #include "settings/settings.h"
+#include "settings/target_speed.h"
 
 namespace zv::host {
 namespace {
@@ -79,6 +80,15 @@ QString SettingsBridge::dailyGoalText() const {
         return qs(numberText(app().shell.uiLang(), goal.get<double>(), 2));
     }
     return qs(goal.is_string() ? goal.get<std::string>() : goal.dump());
+}
+
+int SettingsBridge::targetWpm() const {
+    return host() ? app().settings.targetWpm() : DEFAULT_TARGET_WPM;
+}
+
+QString SettingsBridge::targetWpmText() const {
+    if (!host()) return {};
+    return qs(numberText(app().shell.uiLang(), app().settings.targetWpm()));
 }
 
 bool SettingsBridge::resetArmed() const {
@@ -168,6 +178,9 @@ void SettingsBridge::setShowFingers(bool on) {
 }
 void SettingsBridge::setDailyGoal(double minutes) {
     app().settings.setDailyGoal(minutes);
+}
+void SettingsBridge::setTargetWpm(double wpm) {
+    app().settings.setTargetWpm(wpm);
 }
 void SettingsBridge::pressReset() {
     app().settings.pressReset();

@@ -28,6 +28,9 @@ class SettingsBridge final : public Bridge, public SingletonInstance<SettingsBri
     // The slider's position, and the stored value as goal-val writes it (unchanged).
     Q_PROPERTY(double dailyGoal READ dailyGoal NOTIFY valuesChanged)
     Q_PROPERTY(QString dailyGoalText READ dailyGoalText NOTIFY valuesChanged)
+    // The target speed in WPM as held (10 … 120 in steps of 5), and as target-val writes it.
+    Q_PROPERTY(int targetWpm READ targetWpm NOTIFY valuesChanged)
+    Q_PROPERTY(QString targetWpmText READ targetWpmText NOTIFY valuesChanged)
     Q_PROPERTY(bool resetArmed READ resetArmed NOTIFY resetChanged)
     Q_PROPERTY(QString resetLabelKey READ resetLabelKey NOTIFY resetChanged)
     // The theme swatches: [{value, a, b, titleKey}], in the order of the row.
@@ -53,6 +56,8 @@ public:
     bool showFingers() const;
     double dailyGoal() const;
     QString dailyGoalText() const;
+    int targetWpm() const;
+    QString targetWpmText() const;
     bool resetArmed() const;
     QString resetLabelKey() const;
     QVariantList themes() const;
@@ -74,6 +79,7 @@ public:
     Q_INVOKABLE void setShowLatinHints(bool on);
     Q_INVOKABLE void setShowFingers(bool on);
     Q_INVOKABLE void setDailyGoal(double minutes);
+    Q_INVOKABLE void setTargetWpm(double wpm);
     Q_INVOKABLE void pressReset();
 
 Q_SIGNALS:

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Zentavo
 import Zentavo.Host
 
-// The home screen: live statistics, the practice label and text, the keyboard area, the actions
-// and the maker's footer. It never scrolls; the text box gives way when the window is short.
+// The home screen: live statistics, the practice label, the adaptive letter strip and the text,
+// the keyboard area, the actions and the maker's footer. It never scrolls; the text box gives way when the window is short.
 Item {
     id: home
     property real windowWidth: 1100
@@ -47,6 +47,13 @@ Item {
                   : I18n.lookup(I18n.s, "modes." + Practice.mode)
         }
 
+        // Above an adaptive run only: the run's letters, its focus and the next letter.
+        AdaptiveStrip {
+            visible: Practice.mode === "adaptive"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(880, parent.width)
+        }
+
         TextDisplay {
             objectName: "text-display"
             Layout.alignment: Qt.AlignHCenter
@@ -86,6 +93,7 @@ Item {
             ZvButton { objectName: "btn-new-text"; primary: true; iconName: "newText"; textKey: "home.newText"; onClicked: Practice.newText() }
             ZvButton { objectName: "btn-restart"; iconName: "restart"; titleKey: "home.restart"; implicitWidth: 44; onClicked: Practice.restart() }
             TestMenu {}
+            ZvButton { objectName: "btn-adaptive"; textKey: "home.adaptive"; titleKey: "home.adaptiveTip"; onClicked: Adaptive.start() }
         }
 
         Column {

@@ -2,8 +2,8 @@ import QtQuick
 import Zentavo
 import Zentavo.Host
 
-// The lessons list: six stage sections of lesson cards for the interface language, as wide as
-// the screen up to 980 and centred. Children of the screen's header come first (`header`), so
+// The lessons list: the adaptive practice card, then six stage sections of lesson cards for the
+// interface language, as wide as the screen up to 980 and centred. Children of the screen's header come first (`header`), so
 // the whole screen scrolls as one page.
 Item {
     id: view
@@ -19,6 +19,10 @@ Item {
         y: 4
         width: Math.min(980, view.width)
         anchors.horizontalCenter: parent.horizontalCenter
+        AdaptiveCard {
+            width: list.width
+        }
+        Item { width: 1; height: 22 }  // the gap a stage leaves under itself
         Repeater {
             model: Lessons.stages
             StageSection {

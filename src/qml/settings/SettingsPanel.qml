@@ -327,6 +327,23 @@ Item {
             }
         }
 
+        SettingsSection {
+            titleKey: "settings.target"
+            RangeRow {
+                width: parent.width
+                valueName: "target-val"
+                valueText: Settings.targetWpmText
+                textKey: "settings.targetUnit"
+                accessibleName: I18n.lookup(I18n.s, "settings.target")
+                sliderName: "set-target"
+                from: 10
+                to: 120
+                stepSize: 5
+                value: Settings.targetWpm
+                onMoved: function (value) { Settings.setTargetWpm(value) }
+            }
+        }
+
         CustomTextsSection {}
 
         DataSection {}

@@ -1,0 +1,4 @@
+import QtQuick
+
+// The adaptive bridge's letter chips as a plain list a test fills.
+ListModel {}
