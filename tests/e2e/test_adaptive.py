@@ -146,6 +146,13 @@ class AdaptiveRuns(ProgressPointer, h.SharedApp):
         self.click("ad-real-words")
         app.wait_state(lambda s: not s["adaptive"]["realWords"], "real words off")
 
+        # The home screen's "new text" goes on with adaptive practice, with another text.
+        before = app.state()["run"]["text"]
+        self.click("btn-new-text")
+        run = app.wait_state(lambda s: s["run"]["mode"] == "adaptive" and s["run"]["text"] != before,
+                             "a new adaptive text")["run"]
+        self.assertIsNotNone(app.rect("adaptive-strip"))
+
 
 class MirroredStrip(ProgressPointer, h.SharedApp):
     APP_NAME = "adaptive-ug"

@@ -11,7 +11,13 @@ const Run* PracticeBridge::run() const {
 }
 
 void PracticeBridge::newText() {
-    if (host()) app().startFreePractice();
+    if (!host()) return;
+    // Adaptive practice goes on with its own next text; every other run makes way for a free one.
+    const Run* current = run();
+    if (current && current->mode == "adaptive")
+        app().adaptive.start();
+    else
+        app().startFreePractice();
 }
 
 void PracticeBridge::restart() {
