@@ -135,6 +135,10 @@ constexpr StringTable UG{{
     {"settings.showLatin", "لاتىنچە ئەسكەرتىش"},
     {"settings.showFingers", "بارماق يېتەكچىسى"},
     {"settings.goal", "كۈندىلىك نىشان"},
+    {"settings.voice", "ئاۋازلىق ئوقۇش"},
+    {"settings.voiceOn", "ئاۋازلىق ئوقۇش ئوچۇق"},
+    {"settings.voiceRate", "سۆزلەش سۈرئىتى"},
+    {"settings.voiceWords", "كېيىنكى سۆزنى ئوقۇش"},
     {"settings.goalUnit", "مىنۇت"},
     {"settings.custom", "ئۆز تېكىستىم"},
     {"settings.customName", "تېكىست نامى"},
@@ -241,6 +245,7 @@ constexpr StringTable UG{{
      "يۇمشاق دېتاللارنى لايىھىلەيمىز ۋە ئىشلەپ چىقىمىز."},
     {"brand.urlLabel", "تور بېكەت:"},
     {"brand.url", "orvanta.example"},
+    {"voice.result", "سۈرئەت مىنۇتىغا {wpm} سۆز، توغرىلىق {acc} پىرسەنت"},
 }};
 
 // Arabic without vowel marks, except where the marks belong to the given wording; the speed
@@ -367,6 +372,10 @@ constexpr StringTable AR{{
     {"settings.showLatin", "تلميحات لاتينية"},
     {"settings.showFingers", "دليل الأصابع"},
     {"settings.goal", "الهدف اليومي"},
+    {"settings.voice", "القراءة الصوتية"},
+    {"settings.voiceOn", "تشغيل القراءة الصوتية"},
+    {"settings.voiceRate", "سرعة النطق"},
+    {"settings.voiceWords", "نطق الكلمة التالية"},
     {"settings.goalUnit", "دقيقة"},
     {"settings.custom", "نصي الخاص"},
     {"settings.customName", "اسم النص"},
@@ -458,6 +467,7 @@ constexpr StringTable AR{{
      "لعملائنا برمجيات مخصصة، من أدوات التعلم إلى أنظمة الأعمال."},
     {"brand.urlLabel", "الموقع الإلكتروني:"},
     {"brand.url", "orvanta.example"},
+    {"voice.result", "السرعة {wpm} كلمة في الدقيقة، والدقة {acc} بالمئة"},
 }};
 
 // Turkish: "%" before the number; short unit abbreviations ("dk", "sa", "sn").
@@ -583,6 +593,10 @@ constexpr StringTable TR{{
     {"settings.showLatin", "Latin ipuçları"},
     {"settings.showFingers", "Parmak rehberi"},
     {"settings.goal", "Günlük Hedef"},
+    {"settings.voice", "Sesli Okuma"},
+    {"settings.voiceOn", "Sesli okumayı aç"},
+    {"settings.voiceRate", "Konuşma hızı"},
+    {"settings.voiceWords", "Sonraki kelimeyi söyle"},
     {"settings.goalUnit", "dakika"},
     {"settings.custom", "Kendi Metnim"},
     {"settings.customName", "Metin adı"},
@@ -682,6 +696,7 @@ constexpr StringTable TR{{
      "tasarlıyor ve geliştiriyoruz."},
     {"brand.urlLabel", "Web sitesi:"},
     {"brand.url", "orvanta.example"},
+    {"voice.result", "Hız dakikada {wpm} kelime, doğruluk yüzde {acc}"},
 }};
 
 // English: the wording the other three follow.
@@ -807,6 +822,10 @@ constexpr StringTable EN{{
     {"settings.showLatin", "Latin hints"},
     {"settings.showFingers", "Finger guide"},
     {"settings.goal", "Daily Goal"},
+    {"settings.voice", "Voice"},
+    {"settings.voiceOn", "Read aloud"},
+    {"settings.voiceRate", "Speaking rate"},
+    {"settings.voiceWords", "Say the next word"},
     {"settings.goalUnit", "minutes"},
     {"settings.custom", "My Text"},
     {"settings.customName", "Text name"},
@@ -903,6 +922,7 @@ constexpr StringTable EN{{
      "business systems."},
     {"brand.urlLabel", "Website:"},
     {"brand.url", "orvanta.example"},
+    {"voice.result", "{wpm} words per minute, {acc} percent accuracy"},
 }};
 
 constexpr bool sameKeys(const StringTable& a, const StringTable& b) {

@@ -28,6 +28,15 @@ class SettingsBridge final : public Bridge, public SingletonInstance<SettingsBri
     // The slider's position, and the stored value as goal-val writes it (unchanged).
     Q_PROPERTY(double dailyGoal READ dailyGoal NOTIFY valuesChanged)
     Q_PROPERTY(QString dailyGoalText READ dailyGoalText NOTIFY valuesChanged)
+    // The voice: on, its rate in words a minute (held to voiceRateMin..voiceRateMax), the next
+    // word.
+    Q_PROPERTY(bool voice READ voice NOTIFY valuesChanged)
+    Q_PROPERTY(double voiceRate READ voiceRate NOTIFY valuesChanged)
+    Q_PROPERTY(QString voiceRateText READ voiceRateText NOTIFY valuesChanged)
+    Q_PROPERTY(bool voiceWords READ voiceWords NOTIFY valuesChanged)
+    Q_PROPERTY(double voiceRateMin READ voiceRateMin CONSTANT)
+    Q_PROPERTY(double voiceRateMax READ voiceRateMax CONSTANT)
+    Q_PROPERTY(double voiceRateStep READ voiceRateStep CONSTANT)
     Q_PROPERTY(bool resetArmed READ resetArmed NOTIFY resetChanged)
     Q_PROPERTY(QString resetLabelKey READ resetLabelKey NOTIFY resetChanged)
     // The theme swatches: [{value, a, b, titleKey}], in the order of the row.
@@ -53,6 +62,13 @@ public:
     bool showFingers() const;
     double dailyGoal() const;
     QString dailyGoalText() const;
+    bool voice() const;
+    double voiceRate() const;
+    QString voiceRateText() const;
+    bool voiceWords() const;
+    double voiceRateMin() const;
+    double voiceRateMax() const;
+    double voiceRateStep() const;
     bool resetArmed() const;
     QString resetLabelKey() const;
     QVariantList themes() const;
@@ -74,6 +90,9 @@ public:
     Q_INVOKABLE void setShowLatinHints(bool on);
     Q_INVOKABLE void setShowFingers(bool on);
     Q_INVOKABLE void setDailyGoal(double minutes);
+    Q_INVOKABLE void setVoice(bool on);
+    Q_INVOKABLE void setVoiceRate(double rate);
+    Q_INVOKABLE void setVoiceWords(bool on);
     Q_INVOKABLE void pressReset();
 
 Q_SIGNALS:
