@@ -1,7 +1,6 @@
 #include "sound/speech_stream.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zv {
 
@@ -53,28 +52,30 @@ void SpeechStream::mixInto(float* out, int frames) {
     if (mixed) played_.fetch_add(mixed, std::memory_order_relaxed);
 }
 
-Resampler::Resampler(int fromRate, int toRate)
-    : step_(static_cast<double>(fromRate) / static_cast<double>(toRate)) {}
+Resampler::Resampler(int fromRate, int toRate) : from_(fromRate), to_(toRate) {}
 
 void Resampler::process(std::span<const std::int16_t> in, std::vector<float>& out) {
     out.clear();
     if (in.empty()) return;
     constexpr float SCALE = 1.0f / 32768.0f;
-    // pos_ counts from the previous block's last sample (index -1 of this one).
-    const auto at = [&](std::ptrdiff_t k) { return k < 0 ? previous_ : in[k] * SCALE; };
-    const auto last = static_cast<double>(in.size() - 1);
-    double pos = pos_ - 1;  // in this block's indices
-    out.reserve(static_cast<std::size_t>((last - pos) / step_) + 2);
-    while (pos <= last) {
-        const auto k = static_cast<std::ptrdiff_t>(std::floor(pos));
-        const double frac = pos - static_cast<double>(k);
-        const float a = at(k);
-        const float b = k + 1 <= static_cast<std::ptrdiff_t>(last) ? at(k + 1) : a;
-        out.push_back(a + static_cast<float>(frac) * (b - a));
-        pos += step_;
+    const auto end = consumed_ + static_cast<std::int64_t>(in.size());
+    // Input sample `g` counted from the start: the block's, or the one before it.
+    const auto sample = [&](std::int64_t g) {
+        return g < consumed_ ? previous_ : static_cast<float>(in[g - consumed_]) * SCALE;
+    };
+    for (;;) {
+        const std::int64_t scaled = next_ * from_;  // (position + 1) × to
+        const std::int64_t k = scaled / to_ - 1;    // the input sample at or before it
+        const std::int64_t rem = scaled % to_;
+        // Past the block, or between its last sample and the next block's first.
+        if (k > end - 1 || (k == end - 1 && rem != 0)) break;
+        const float a = sample(k);
+        const float b = rem != 0 ? sample(k + 1) : a;
+        out.push_back(a + (b - a) * static_cast<float>(rem) / static_cast<float>(to_));
+        ++next_;
     }
-    pos_ = pos - last;  // from this block's last sample
-    previous_ = in.back() * SCALE;
+    previous_ = static_cast<float>(in.back()) * SCALE;
+    consumed_ = end;
 }
 
 }  // namespace zv

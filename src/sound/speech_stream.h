@@ -66,13 +66,15 @@ class Resampler {
 public:
     Resampler(int fromRate, int toRate);
 
-    // Appends the samples `in` gives at the output rate to `out` (cleared first).
+    // Appends the samples `in` gives at the output rate to `out` (cleared first). Positions are
+    // counted in whole numbers, so any split of the input into blocks gives the same output.
     void process(std::span<const std::int16_t> in, std::vector<float>& out);
 
 private:
-    double step_;         // input samples per output sample
-    double pos_ = 0;      // next output sample's position, from the previous input sample
-    float previous_ = 0;  // the last input sample of the block before
+    const std::int64_t from_, to_;
+    std::int64_t consumed_ = 0;  // input samples of the blocks before
+    std::int64_t next_ = 0;  // the next output sample: at input position next_ × from / to − 1
+    float previous_ = 0;     // the last input sample of the block before (silence at first)
 };
 
 }  // namespace zv
