@@ -113,6 +113,18 @@ class VoiceTest(unittest.TestCase):
         self.assertRegex(v["last"], r"^\d+ words per minute, \d+ percent accuracy$")
         self.wait_voice(lambda v: v["played"] > played + 4000, "the result heard")
 
+    def test_each_practice_language_is_spoken_in_its_own_voice(self):
+        self.bring_up({"lang": "en", "voice": True})
+        for lang, text, said in (("ug", "ئالما", "ئا"), ("ar", "باب", "باء"), ("tr", "çay", "çe")):
+            with self.subTest(lang=lang):
+                produced = self.voice()["produced"]
+                self.app.start_practice(text, lang)
+                v = self.wait_voice(lambda v: v["last"] == said and v["lastLang"] == lang,
+                                    "the first letter's name")
+                # espeak-ng has the language's voice: the name is synthesised.
+                self.wait_voice(lambda v: v["produced"] > produced + 2000,
+                                f"speech in the {lang} voice")
+
     def test_a_run_with_the_voice_off_makes_no_speech(self):
         self.bring_up({"lang": "en"})
         self.app.start_practice("bad cab", "en")
