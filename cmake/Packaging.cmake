@@ -36,7 +36,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, qml6-module-qtquick-window, \
 qml6-module-qtqml-workerscript, qml6-module-qtquick-dialogs, \
 qml6-module-qt-labs-folderlistmodel, libsdl2-2.0-0, fonts-noto-color-emoji")
-# Native windows in a Wayland session; without it Qt draws through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Native windows in a Wayland session; without it Qt draws through XWayland. The voice's speech
+# engine (espeak-ng, loaded at run time like SDL, with its voices in espeak-ng-data); without it
+# the voice is silent and everything else works.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libespeak-ng1")
 
 include(CPack)

@@ -27,7 +27,7 @@ packages=(
   # the screen-reader tests (a private session bus with the accessibility bus, walked from Python)
   dbus at-spi2-core python3-pyatspi
   # the optional voice: the speech library (loaded at run time when present) and its voices
-  libespeak-ng-dev espeak-ng-data
+  libespeak-ng1 libespeak-ng-dev espeak-ng-data
   # the Debian package: its dependencies, icons, checks, and a trace of the installed program
   dpkg-dev librsvg2-bin lintian desktop-file-utils appstream strace
 )

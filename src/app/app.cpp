@@ -28,6 +28,7 @@ App::App(Platform p, ViewPorts views)
              [this](SessionResult result) { return recordSession(std::move(result)); }),
       settings(store, shell, bus, p.scheduler, engine.ports().keyboard, engine.ports().sounds,
                [this] { startFreePractice(); }),
+      voice(settings, shell, bus, views.speech ? *views.speech : nullSpeech_),
       lessons(store, shell, bus, engine, defaultRng()),
       stats(store, shell, bus),
       testMode(shell, bus, engine, defaultRng()),
@@ -44,6 +45,7 @@ App::App(Platform p, ViewPorts views)
         if (!rebootWith) return;
         rebootWith([keptPath](App& fresh) { fresh.dataFiles.restored(keptPath); });
     };
+    engine.follow(&voice);
 }
 
 App::~App() = default;
@@ -54,10 +56,11 @@ void App::boot() {
     store.load();
     shell.applyAppearance();
 
-    // Modules in their fixed order: strings, key sounds, settings panel, on-screen keyboard,
-    // finger guide, typing engine, lessons, progress, test mode, heat board, adaptive practice,
-    // achievements, custom texts. Each later module takes its place in this sequence.
+    // Modules in their fixed order: strings, key sounds, settings panel, the voice, on-screen
+    // keyboard, finger guide, typing engine, lessons, progress, test mode, heat board, adaptive
+    // practice, achievements, custom texts. Each later module takes its place in this sequence.
     settings.init();
+    voice.init();
     keyboard.init();
     fingers.init();
     engine.init();

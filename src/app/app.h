@@ -9,6 +9,7 @@
 #include "app/storage_notices.h"
 #include "content/custom_texts.h"
 #include "content/lesson_runs.h"
+#include "content/run_voice.h"
 #include "content/test_mode.h"
 #include "core/bus.h"
 #include "core/platform.h"
@@ -45,6 +46,7 @@ struct ViewPorts {
     FingerMarks* fingers = nullptr;
     KeySounds* sounds = nullptr;
     PracticeDisplay* display = nullptr;
+    SpeechOutput* speech = nullptr;  // the voice's speech engine
 };
 
 class App {
@@ -74,6 +76,7 @@ private:
     NullSounds nullSounds_;
     NullDisplay nullDisplay_;
     NoChosenFiles noFiles_;
+    NullSpeech nullSpeech_;
 
 public:
     Store store;
@@ -85,6 +88,7 @@ public:
     ResultDialogState resultDialog;
     Engine engine;
     Settings settings;  // the settings panel, over the engine's keyboard and sound ports
+    RunVoice voice;     // follows the engine's runs, off unless the settings turn it on
     LessonRuns lessons;
     Stats stats;
     TestMode testMode;

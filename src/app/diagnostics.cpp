@@ -132,6 +132,20 @@ Json ok(Json answer = Json::object()) {
     return out;
 }
 
+// The voice: what it said last and how much speech the output made and played.
+Json voiceState(const App& app) {
+    const SpeechOutput::Counts counts = app.voice.speech().counts();
+    return {{"on", app.settings.voice()},
+            {"words", app.settings.voiceWords()},
+            {"rate", app.settings.voiceRate()},
+            {"utterances", app.voice.utterances()},
+            {"last", app.voice.lastText()},
+            {"lastLang",
+             app.voice.utterances() ? Json(std::string(langCode(app.voice.lastLang()))) : Json()},
+            {"produced", counts.produced},
+            {"played", counts.played}};
+}
+
 }  // namespace
 
 Json diagState(const App& app) {
@@ -249,7 +263,8 @@ Json diagState(const App& app) {
               {"resetArmed", app.settings.resetArmed()},
               {"previews", app.settings.previews()}}},
             {"custom", std::move(custom)},
-            {"adaptive", std::move(adaptive)}};
+            {"adaptive", std::move(adaptive)},
+            {"voice", voiceState(app)}};
 }
 
 std::string handleDiagRequest(App& app, std::string_view line) {

@@ -2,9 +2,12 @@
 // What a keystroke lights and sounds besides the run itself: the on-screen keyboard's marks, the
 // finger guide and the key sounds. The typing engine drives them (the settings panel also redraws
 // the keyboard and plays the sounds' preview); the rooms below them (keyboard, sound) implement
-// them, so the interfaces live down here where all can see them.
+// them, so the interfaces live down here where all can see them. The speech output, which the
+// run's voice drives, lives here too.
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/lang.h"
@@ -38,6 +41,31 @@ public:
     virtual void finish(bool success) = 0;
     // The three-hit sample the settings panel plays; silent while the sound is off.
     virtual void preview() = 0;
+};
+
+// What the voice says, spoken somewhere else: `say` only posts the request and returns at once,
+// so it may be called from a keystroke. A newer utterance cuts the one before. A machine without
+// a speech engine or without sound is silent, and nothing reports it.
+class SpeechOutput {
+public:
+    struct Counts {
+        std::uint64_t produced = 0;  // samples the engine made, at the output's rate
+        std::uint64_t played = 0;    // samples the sound output mixed in
+    };
+
+    virtual ~SpeechOutput() = default;
+    // `rate` in words a minute; `lang` picks the voice.
+    virtual void say(std::string text, Lang lang, int rate) = 0;
+    // Cuts whatever is being said.
+    virtual void stop() = 0;
+    virtual Counts counts() const = 0;
+};
+
+class NullSpeech final : public SpeechOutput {
+public:
+    void say(std::string, Lang, int) override {}
+    void stop() override {}
+    Counts counts() const override { return {}; }
 };
 
 }  // namespace zv

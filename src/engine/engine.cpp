@@ -70,6 +70,7 @@ void Engine::startPractice(PracticeOptions opts) {
     stats_.time = fmtTime(run_->timed() ? run_->durationSec : 0);
     refreshStats();
     setNextKeyHints();
+    if (events_) events_->started(*run_);
     bus_.practiceStarted.emit(run_->opts);
     // Nothing in a learner's text can be typed: the run is over as soon as it starts.
     if (run_ && run_->i >= run_->chars.size() && !run_->chars.empty() && !run_->timed()) finish();
@@ -205,6 +206,7 @@ void Engine::accept(std::size_t n) {
         return;
     }
     setNextKeyHints();
+    if (events_) events_->advanced(run);
 }
 
 void Engine::noteKeyStroke(bool correct, std::size_t length, std::u32string_view given) {
@@ -235,6 +237,7 @@ void Engine::fail(std::string_view code) {
     ports_.display.cellsChanged(run, run.i, 1);
     ports_.sounds.key(false);
     if (!code.empty()) ports_.keyboard.flashWrong(code);
+    if (events_) events_->missed(run);
 }
 
 void Engine::setNextKeyHints() {
@@ -335,6 +338,7 @@ void Engine::finish() {
     ports_.sounds.finish(result.acc >= 90);
     ports_.keyboard.setNextKey({});
     ports_.fingers.highlight({});
+    if (events_) events_->finished(run, result);
 }
 
 void Engine::resultNext() {

@@ -102,6 +102,8 @@ public:
     void resultNext();
 
     const EnginePorts& ports() const { return ports_; }
+    // The one follower of the run's events (null: none).
+    void follow(RunEvents* events) { events_ = events; }
     double elapsedSeconds() const;
     double liveWpm() const;
     const LiveStats& stats() const { return stats_; }
@@ -134,6 +136,7 @@ private:
     std::optional<Run> run_;
     LiveStats stats_;
     std::function<void()> nextAction_;
+    RunEvents* events_ = nullptr;
     char32_t equivalentHint_ = 0;  // the lit key's character when it stands in for another
 };
 

@@ -50,6 +50,20 @@ public:
     virtual std::function<void()> showResult(const SessionResult& result, const Run& run) = 0;
 };
 
+// What a run goes through, for whoever follows it besides the views (the voice). Each call comes
+// after the views were told, and a listener only reads the run: a keystroke pays one call.
+class RunEvents {
+public:
+    virtual ~RunEvents() = default;
+    // Laid out, the first character current.
+    virtual void started(const Run& run) = 0;
+    // A correct key moved the position on; the run goes on.
+    virtual void advanced(const Run& run) = 0;
+    // A wrong key; the position stays.
+    virtual void missed(const Run& run) = 0;
+    virtual void finished(const Run& run, const SessionResult& result) = 0;
+};
+
 // The recording pipeline: stores a finished run and returns it with `date` and `isRecord`.
 using Recorder = std::function<SessionResult(SessionResult)>;
 

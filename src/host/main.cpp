@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "host/audio/espeak_speech.h"
 #include "host/audio/sdl_audio_device.h"
 #include "host/brand_icon.h"
 #include "host/bridge/bridges.h"
@@ -96,7 +97,9 @@ int main(int argc, char* argv[]) {
 
     // Declared before the host, so that it outlives every App the host makes.
     zv::Sound sound(std::make_unique<zv::SdlAudioDevice>());
-    CoreHost host(dataFolder, zv::ViewPorts{nullptr, nullptr, &sound, &bridges.practice});
+    // The voice speaks into the sound output's speech stream, at the output's rate.
+    zv::EspeakSpeech speech(sound.speech(), zv::Sound::SAMPLE_RATE);
+    CoreHost host(dataFolder, zv::ViewPorts{nullptr, nullptr, &sound, &bridges.practice, &speech});
     QObject::connect(&host, &CoreHost::attach, &host, [&] { sound.init(host.app().store); });
     bridges.setHost(host);
 

@@ -154,6 +154,10 @@ constexpr StringTable UG{{
     {"settings.showLatin", "لاتىنچە ئەسكەرتىش"},
     {"settings.showFingers", "بارماق يېتەكچىسى"},
     {"settings.goal", "كۈندىلىك نىشان"},
+    {"settings.voice", "ئاۋازلىق ئوقۇش"},
+    {"settings.voiceOn", "ئاۋازلىق ئوقۇش ئوچۇق"},
+    {"settings.voiceRate", "سۆزلەش سۈرئىتى"},
+    {"settings.voiceWords", "كېيىنكى سۆزنى ئوقۇش"},
     {"settings.goalUnit", "مىنۇت"},
     {"settings.target", "نىشان سۈرئەت"},
     {"settings.targetUnit", "WPM"},
@@ -263,6 +267,7 @@ constexpr StringTable UG{{
      "يۇمشاق دېتاللارنى لايىھىلەيمىز ۋە ئىشلەپ چىقىمىز."},
     {"brand.urlLabel", "تور بېكەت:"},
     {"brand.url", "orvanta.example"},
+    {"voice.result", "سۈرئەت مىنۇتىغا {wpm} سۆز، توغرىلىق {acc} پىرسەنت"},
 }};
 
 // Arabic without vowel marks, except where the marks belong to the given wording; the speed
@@ -405,6 +410,10 @@ constexpr StringTable AR{{
     {"settings.showLatin", "تلميحات لاتينية"},
     {"settings.showFingers", "دليل الأصابع"},
     {"settings.goal", "الهدف اليومي"},
+    {"settings.voice", "القراءة الصوتية"},
+    {"settings.voiceOn", "تشغيل القراءة الصوتية"},
+    {"settings.voiceRate", "سرعة النطق"},
+    {"settings.voiceWords", "نطق الكلمة التالية"},
     {"settings.goalUnit", "دقيقة"},
     {"settings.target", "السرعة المستهدفة"},
     {"settings.targetUnit", "WPM"},
@@ -499,6 +508,7 @@ constexpr StringTable AR{{
      "لعملائنا برمجيات مخصصة، من أدوات التعلم إلى أنظمة الأعمال."},
     {"brand.urlLabel", "الموقع الإلكتروني:"},
     {"brand.url", "orvanta.example"},
+    {"voice.result", "السرعة {wpm} كلمة في الدقيقة، والدقة {acc} بالمئة"},
 }};
 
 // Turkish: "%" before the number; short unit abbreviations ("dk", "sa", "sn").
@@ -641,6 +651,10 @@ constexpr StringTable TR{{
     {"settings.showLatin", "Latin ipuçları"},
     {"settings.showFingers", "Parmak rehberi"},
     {"settings.goal", "Günlük Hedef"},
+    {"settings.voice", "Sesli Okuma"},
+    {"settings.voiceOn", "Sesli okumayı aç"},
+    {"settings.voiceRate", "Konuşma hızı"},
+    {"settings.voiceWords", "Sonraki kelimeyi söyle"},
     {"settings.goalUnit", "dakika"},
     {"settings.target", "Hedef Hız"},
     {"settings.targetUnit", "WPM"},
@@ -743,6 +757,7 @@ constexpr StringTable TR{{
      "tasarlıyor ve geliştiriyoruz."},
     {"brand.urlLabel", "Web sitesi:"},
     {"brand.url", "orvanta.example"},
+    {"voice.result", "Hız dakikada {wpm} kelime, doğruluk yüzde {acc}"},
 }};
 
 // English: the wording the other three follow.
@@ -886,6 +901,10 @@ constexpr StringTable EN{{
     {"settings.showLatin", "Latin hints"},
     {"settings.showFingers", "Finger guide"},
     {"settings.goal", "Daily Goal"},
+    {"settings.voice", "Voice"},
+    {"settings.voiceOn", "Read aloud"},
+    {"settings.voiceRate", "Speaking rate"},
+    {"settings.voiceWords", "Say the next word"},
     {"settings.goalUnit", "minutes"},
     {"settings.target", "Target Speed"},
     {"settings.targetUnit", "WPM"},
@@ -985,6 +1004,7 @@ constexpr StringTable EN{{
      "business systems."},
     {"brand.urlLabel", "Website:"},
     {"brand.url", "orvanta.example"},
+    {"voice.result", "{wpm} words per minute, {acc} percent accuracy"},
 }};
 
 constexpr bool sameKeys(const StringTable& a, const StringTable& b) {

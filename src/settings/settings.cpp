@@ -140,6 +140,21 @@ double Settings::volume() const {
     return v != it->end() && v->is_number() ? v->get<double>() : 70;
 }
 
+bool Settings::voice() const {
+    return flag("voice", false);
+}
+bool Settings::voiceWords() const {
+    return flag("voiceWords", false);
+}
+double Settings::voiceRate() const {
+    const Json& s = settings();
+    auto it = s.find("voiceRate");
+    if (it == s.end() || !it->is_number()) return VOICE_RATE_DEFAULT;
+    const double rate = it->get<double>();
+    return std::isfinite(rate) ? std::clamp(rate, VOICE_RATE_MIN, VOICE_RATE_MAX)
+                               : VOICE_RATE_DEFAULT;
+}
+
 const Json& Settings::dailyGoal() const {
     static const Json fallback = 10;
     const Json& s = settings();
@@ -262,6 +277,25 @@ void Settings::setTargetWpm(double wpm) {
     write("targetWpm", heldTargetWpm(wpm));
     syncUI();  // the figure beside the slider
     bus_.settingsChanged.emit("targetWpm");
+}
+
+void Settings::setVoice(bool on) {
+    write("voice", on);
+    syncUI();
+    bus_.settingsChanged.emit("voice");
+}
+
+void Settings::setVoiceRate(double rate) {
+    write("voiceRate", sliderNumber(std::round(rate / VOICE_RATE_STEP) * VOICE_RATE_STEP,
+                                    VOICE_RATE_MIN, VOICE_RATE_MAX));
+    syncUI();
+    bus_.settingsChanged.emit("voiceRate");
+}
+
+void Settings::setVoiceWords(bool on) {
+    write("voiceWords", on);
+    syncUI();
+    bus_.settingsChanged.emit("voiceWords");
 }
 
 void Settings::preview() {

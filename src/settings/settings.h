@@ -60,6 +60,9 @@ public:
     static constexpr double RESET_ARM_MS = 3000;     // the erase button stays armed this long
     static constexpr double VOLUME_MIN = 0, VOLUME_MAX = 100;
     static constexpr double GOAL_MIN = 5, GOAL_MAX = 60;
+    // The voice's speaking rate in words a minute, as the speech engine counts them.
+    static constexpr double VOICE_RATE_MIN = 80, VOICE_RATE_MAX = 260, VOICE_RATE_DEFAULT = 160;
+    static constexpr double VOICE_RATE_STEP = 10;
     static constexpr std::string_view RESET_KEY = "settings.reset";
     static constexpr std::string_view RESET_CONFIRM_KEY = "settings.resetConfirm";
 
@@ -94,6 +97,9 @@ public:
     void setDailyGoal(double minutes);  // every slider step; held to 5..60
     // Every slider step; held to 10..120 in steps of 5 (settings/target_speed.h).
     void setTargetWpm(double wpm);
+    void setVoice(bool on);
+    void setVoiceRate(double rate);  // every slider step; held to 80..260
+    void setVoiceWords(bool on);
 
     // The erase button: the first press arms it for RESET_ARM_MS, a press while armed erases
     // everything (the stored document goes and the host boots afresh).
@@ -117,6 +123,9 @@ public:
     bool showKeyboard() const;
     bool showLatinHints() const;
     bool showFingers() const;
+    bool voice() const;        // off unless stored on
+    double voiceRate() const;  // held to the bounds; unreadable reads as the default
+    bool voiceWords() const;
     // The stored daily goal unchanged (a number, or whatever the document holds), for goal-val.
     const Json& dailyGoal() const;
     int targetWpm() const;

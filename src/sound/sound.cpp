@@ -107,7 +107,8 @@ double masterLevel(double volume) {
 }
 
 Sound::Sound(std::unique_ptr<AudioDevice> device)
-    : device_(device ? std::move(device) : std::make_unique<NullAudioDevice>()) {}
+    : speech_(std::make_unique<SpeechStream>()),
+      device_(device ? std::move(device) : std::make_unique<NullAudioDevice>()) {}
 
 Sound::~Sound() {
     device_.reset();  // stops the callbacks before the synthesiser they render goes
@@ -123,15 +124,18 @@ void Sound::userGesture() {
 }
 
 void Sound::prepare() {
-    if (soundSettings()) openOutput();
+    if (soundSettings() || voiceOn()) openOutput();
 }
 
 void Sound::openOutput() {
     if (failed_ || synth_) return;
     auto synth = std::make_unique<SoundSynth>(SAMPLE_RATE);
     SoundSynth* target = synth.get();
-    if (!device_->open(SAMPLE_RATE, BUFFER_FRAMES,
-                       [target](float* out, int frames) { target->render(out, frames); })) {
+    SpeechStream* speech = speech_.get();
+    if (!device_->open(SAMPLE_RATE, BUFFER_FRAMES, [target, speech](float* out, int frames) {
+            target->render(out, frames);
+            speech->mixInto(out, frames);
+        })) {
         failed_ = true;  // no output: silent for the life of the window
         return;
     }
@@ -149,6 +153,14 @@ const Json* Sound::soundSettings() const {
     const auto on = sound->find("on");
     if (on == sound->end() || !on->is_boolean() || !on->get<bool>()) return nullptr;
     return &*sound;
+}
+
+bool Sound::voiceOn() const {
+    if (!store_ || !store_->data.is_object()) return false;
+    const auto settings = store_->data.find("settings");
+    if (settings == store_->data.end() || !settings->is_object()) return false;
+    const auto voice = settings->find("voice");
+    return voice != settings->end() && voice->is_boolean() && voice->get<bool>();
 }
 
 std::optional<Sound::Settings> Sound::ready() {

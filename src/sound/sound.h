@@ -18,6 +18,7 @@
 #include "core/store.h"
 #include "sound/sound_device.h"
 #include "sound/sound_synth.h"
+#include "sound/speech_stream.h"
 
 namespace zv {
 
@@ -54,8 +55,8 @@ public:
     // platform suspended it. If the output cannot be opened it is never tried again.
     void userGesture();
 
-    // Opens the output ahead of the first key when the key sounds are on, so that the first
-    // click is heard too. The host calls it once the window has drawn.
+    // Opens the output ahead of the first key when the key sounds or the voice are on, so that
+    // the first click or word is heard too. The host calls it once the window has drawn.
     void prepare();
 
     void key(bool correct) override;
@@ -64,6 +65,9 @@ public:
     void preview() override;
 
     bool hasOutput() const { return synth_ != nullptr; }
+    // The voice's samples, mixed after the key sounds' master stage at their own level: the voice
+    // is heard with the key sounds off. Fed from the speech engine's thread.
+    SpeechStream& speech() { return *speech_; }
     // The running synthesiser, null before the output opened. For tests and diagnostics.
     SoundSynth* synth() { return synth_.get(); }
 
@@ -74,11 +78,13 @@ private:
     };
     std::optional<Settings> ready();
     const Json* soundSettings() const;  // the stored sound record when the sounds are on
+    bool voiceOn() const;
     void openOutput();
     void applyMaster(const Settings& s, double now);
 
     const Store* store_ = nullptr;
-    std::unique_ptr<SoundSynth> synth_;  // the render callback points into it
+    std::unique_ptr<SpeechStream> speech_;  // made at once: the speech engine may feed it early
+    std::unique_ptr<SoundSynth> synth_;     // the render callback points into it
     std::unique_ptr<AudioDevice> device_;
     bool failed_ = false;
 };

@@ -44,6 +44,11 @@ if [ "$changelog" != "$version" ] || [ "$release" != "$version" ]; then
   exit 1
 fi
 dpkg-deb -f "$deb" Depends
+# The voice is optional: its speech engine is recommended, never required.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+echo "Recommends: $recommends"
+case ", $recommends," in *", libespeak-ng1,"*) ;; *) echo "package: libespeak-ng1 is not recommended" >&2; exit 1 ;; esac
+case ", $(dpkg-deb -f "$deb" Depends)," in *espeak*) echo "package: espeak-ng is a dependency" >&2; exit 1 ;; esac
 
 echo "== package: lintian"
 lintian --fail-on error "$deb"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <span>
@@ -182,6 +183,21 @@ TEST(Settings, EachControlWritesSavesAndAnnouncesInOrder) {
          "/targetWpm",
          60,
          {"save", "sync", "settings-changed:targetWpm"}},
+        {"voice",
+         [](Settings& s) { s.setVoice(true); },
+         "/voice",
+         true,
+         {"save", "sync", "settings-changed:voice"}},
+        {"voice rate",
+         [](Settings& s) { s.setVoiceRate(200); },
+         "/voiceRate",
+         200,
+         {"save", "sync", "settings-changed:voiceRate"}},
+        {"next word",
+         [](Settings& s) { s.setVoiceWords(true); },
+         "/voiceWords",
+         true,
+         {"save", "sync", "settings-changed:voiceWords"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,6 +282,13 @@ TEST(Settings, SlidersHoldTheirRangeAndStoreWholeNumbersAsIntegers) {
         EXPECT_EQ(rig.stored()["targetWpm"], held) << given;
         EXPECT_TRUE(rig.stored()["targetWpm"].is_number_integer());
         EXPECT_EQ(rig.settings().targetWpm(), held);
+    }
+    // The voice's rate keeps to its steps of ten inside its bounds.
+    for (const auto& [given, stored] : std::vector<std::pair<double, int>>{
+             {10, 80}, {1000, 260}, {173, 170}, {176, 180}, {std::nan(""), 80}}) {
+        rig.settings().setVoiceRate(given);
+        EXPECT_EQ(rig.stored()["voiceRate"], stored) << given;
+        EXPECT_TRUE(rig.stored()["voiceRate"].is_number_integer());
     }
 }
 
@@ -411,6 +434,18 @@ TEST(Settings, TheControlsShowWhatIsStoredAndDefaultsForAnythingUnreadable) {
     EXPECT_FALSE(s.showLatinHints());
     EXPECT_FALSE(s.showFingers());
     EXPECT_EQ(s.dailyGoal(), 17) << "goal-val shows the stored value even off the slider's steps";
+
+    // The voice is off unless stored on; a rate off its bounds is held to them.
+    EXPECT_FALSE(s.voice());
+    EXPECT_FALSE(s.voiceWords());
+    EXPECT_EQ(s.voiceRate(), Settings::VOICE_RATE_DEFAULT);
+    SettingsRig voice(R"({"settings":{"voice":true,"voiceWords":true,"voiceRate":999}})");
+    EXPECT_TRUE(voice.settings().voice());
+    EXPECT_TRUE(voice.settings().voiceWords());
+    EXPECT_EQ(voice.settings().voiceRate(), Settings::VOICE_RATE_MAX);
+    SettingsRig unreadable(R"({"settings":{"voice":"yes","voiceRate":"fast"}})");
+    EXPECT_FALSE(unreadable.settings().voice());
+    EXPECT_EQ(unreadable.settings().voiceRate(), Settings::VOICE_RATE_DEFAULT);
 
     // A theme no swatch has stays as stored: the row then shows nothing selected.
     SettingsRig odd(R"({"settings":{"theme":"neon","lang":"xx"}})");

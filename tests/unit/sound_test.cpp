@@ -764,6 +764,22 @@ TEST(SoundOutput, PrepareOpensAheadOnlyWhenTheSoundsAreOn) {
     EXPECT_FALSE(silent(on.pull(0.1))) << "the first key after an early opening is heard";
 }
 
+TEST(SoundOutput, TheVoiceOpensTheOutputAheadAndIsHeardWithTheKeySoundsOff) {
+    SoundRig rig(true, false);
+    rig.settings()["on"] = false;
+    rig.store.data["settings"]["voice"] = true;
+    rig.sound.prepare();
+    ASSERT_EQ(rig.device->opens, 1) << "the voice's first words are heard too";
+
+    SpeechStream& speech = rig.sound.speech();
+    speech.push(speech.cut(), std::vector<float>(480, 0.5f));
+    rig.sound.key(true);  // the key sounds are off: only the voice plays
+    const auto out = rig.pull(0.02);
+    EXPECT_FLOAT_EQ(peak(out, 0, 480), 0.5f * SpeechStream::GAIN);
+    EXPECT_TRUE(silent(std::vector<float>(out.begin() + 480, out.end())));
+    EXPECT_EQ(speech.played(), 480u);
+}
+
 TEST(SoundOutput, CallsWhileTheOutputOpensAreSilentAndNotKept) {
     // A device that opens in the background reports `opening` until it runs.
     SoundRig rig(true, false);

@@ -66,6 +66,29 @@ bool SettingsBridge::showFingers() const {
     return host() && app().settings.showFingers();
 }
 
+bool SettingsBridge::voice() const {
+    return host() && app().settings.voice();
+}
+double SettingsBridge::voiceRate() const {
+    return host() ? app().settings.voiceRate() : Settings::VOICE_RATE_DEFAULT;
+}
+QString SettingsBridge::voiceRateText() const {
+    if (!host()) return {};
+    return qs(numberText(app().shell.uiLang(), app().settings.voiceRate(), 0));
+}
+bool SettingsBridge::voiceWords() const {
+    return host() && app().settings.voiceWords();
+}
+double SettingsBridge::voiceRateMin() const {
+    return Settings::VOICE_RATE_MIN;
+}
+double SettingsBridge::voiceRateMax() const {
+    return Settings::VOICE_RATE_MAX;
+}
+double SettingsBridge::voiceRateStep() const {
+    return Settings::VOICE_RATE_STEP;
+}
+
 double SettingsBridge::dailyGoal() const {
     if (!host()) return 0;
     const Json& goal = app().settings.dailyGoal();
@@ -175,6 +198,15 @@ void SettingsBridge::setShowLatinHints(bool on) {
 }
 void SettingsBridge::setShowFingers(bool on) {
     app().settings.setShowFingers(on);
+}
+void SettingsBridge::setVoice(bool on) {
+    app().settings.setVoice(on);
+}
+void SettingsBridge::setVoiceRate(double rate) {
+    app().settings.setVoiceRate(rate);
+}
+void SettingsBridge::setVoiceWords(bool on) {
+    app().settings.setVoiceWords(on);
 }
 void SettingsBridge::setDailyGoal(double minutes) {
     app().settings.setDailyGoal(minutes);

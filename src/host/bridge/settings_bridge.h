@@ -31,6 +31,15 @@ class SettingsBridge final : public Bridge, public SingletonInstance<SettingsBri
     // The target speed in WPM as held (10 … 120 in steps of 5), and as target-val writes it.
     Q_PROPERTY(int targetWpm READ targetWpm NOTIFY valuesChanged)
     Q_PROPERTY(QString targetWpmText READ targetWpmText NOTIFY valuesChanged)
+    // The voice: on, its rate in words a minute (held to voiceRateMin..voiceRateMax), the next
+    // word.
+    Q_PROPERTY(bool voice READ voice NOTIFY valuesChanged)
+    Q_PROPERTY(double voiceRate READ voiceRate NOTIFY valuesChanged)
+    Q_PROPERTY(QString voiceRateText READ voiceRateText NOTIFY valuesChanged)
+    Q_PROPERTY(bool voiceWords READ voiceWords NOTIFY valuesChanged)
+    Q_PROPERTY(double voiceRateMin READ voiceRateMin CONSTANT)
+    Q_PROPERTY(double voiceRateMax READ voiceRateMax CONSTANT)
+    Q_PROPERTY(double voiceRateStep READ voiceRateStep CONSTANT)
     Q_PROPERTY(bool resetArmed READ resetArmed NOTIFY resetChanged)
     Q_PROPERTY(QString resetLabelKey READ resetLabelKey NOTIFY resetChanged)
     // The theme swatches: [{value, a, b, titleKey}], in the order of the row.
@@ -58,6 +67,13 @@ public:
     QString dailyGoalText() const;
     int targetWpm() const;
     QString targetWpmText() const;
+    bool voice() const;
+    double voiceRate() const;
+    QString voiceRateText() const;
+    bool voiceWords() const;
+    double voiceRateMin() const;
+    double voiceRateMax() const;
+    double voiceRateStep() const;
     bool resetArmed() const;
     QString resetLabelKey() const;
     QVariantList themes() const;
@@ -80,6 +96,9 @@ public:
     Q_INVOKABLE void setShowFingers(bool on);
     Q_INVOKABLE void setDailyGoal(double minutes);
     Q_INVOKABLE void setTargetWpm(double wpm);
+    Q_INVOKABLE void setVoice(bool on);
+    Q_INVOKABLE void setVoiceRate(double rate);
+    Q_INVOKABLE void setVoiceWords(bool on);
     Q_INVOKABLE void pressReset();
 
 Q_SIGNALS:

@@ -271,6 +271,8 @@ Item {
             }
         }
 
+        VoiceSection {}
+
         SettingsSection {
             titleKey: "settings.fontSize"
             Segmented {
