@@ -180,7 +180,7 @@ ACCENT = (232, 180, 76)
 
 
 def is_error_red(r, g, b):
-    """The error colour (#E15A5A) and the glyphs and underline drawn in it."""
+    """The error colour (#F66D6C) and the glyphs and underline drawn in it."""
     return r > 150 and r - g > 70 and r - b > 70
 
 

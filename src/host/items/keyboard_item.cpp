@@ -202,6 +202,10 @@ KeyboardItem::Look KeyboardItem::restingLook(int index) const {
     Look look;
     look.fill = flash ? errorBg_ : next ? keyNextBg_ : rest;
     look.ink = flash ? error_ : next ? keyNextText_ : special ? textDim_ : keyText_;
+    // Over a heat tint only the key's own ink is read against the tint.
+    look.hint = flash || next || key->heatShare ? look.ink : textDim_;
+    // A key without figures fades on the heat board, but its labels stay legible.
+    if (key->has(KEY_HEAT_NA)) look.ink = look.hint = textDim_;
     look.edge = flash ? error_ : next ? accent_ : keyBorder_;
     look.dip = key->has(KEY_PRESSED) ? DROP_PX : 0;
     look.drop = key->has(KEY_PRESSED) ? 0 : 1;
@@ -219,6 +223,7 @@ KeyboardItem::Look KeyboardItem::currentLook(int index, qint64 now) const {
     Look look;
     look.fill = mix(m.to.fill, m.from.fill, c);
     look.ink = mix(m.to.ink, m.from.ink, c);
+    look.hint = mix(m.to.hint, m.from.hint, c);
     look.edge = mix(m.to.edge, m.from.edge, c);
     look.dip = m.from.dip + (m.to.dip - m.from.dip) * d;
     look.drop = m.from.drop + (m.to.drop - m.from.drop) * c;
@@ -373,6 +378,7 @@ void KeyboardItem::paintCap(QPainter* painter, int index) const {
     KeyCapItem::Picture wanted;
     wanted.fill = look.fill;
     wanted.ink = look.ink;
+    wanted.hint = look.hint;
     wanted.edge = look.edge;
     wanted.dip = look.dip;
     wanted.drop = look.drop;
@@ -439,10 +445,10 @@ void KeyboardItem::paintKey(QPainter* painter, int index, const Look& look) cons
 
     const qreal baseOpacity = painter->opacity();
     auto text = [&](const QFont& font, const QRectF& box, int flags, const QString& s,
-                    qreal opacity) {
-        painter->setOpacity(baseOpacity * opacity);
+                    const QColor& ink) {
+        painter->setOpacity(1);
         painter->setFont(font);
-        painter->setPen(look.ink);
+        painter->setPen(ink);
         painter->drawText(box, flags | Qt::TextSingleLine | Qt::TextDontClip, s);
     };
     const auto small = [](const QFont& font) { return QFontMetricsF(font).height() * SMALL_LINE; };
@@ -451,18 +457,20 @@ void KeyboardItem::paintKey(QPainter* painter, int index, const Look& look) cons
         const bool arabic = keys_->rowAt(index)->shiftArabic;
         const QFont& f = arabic ? shiftArabic_ : shiftLatin_;
         const QRectF box(faceRect.left(), faceRect.top() + 2, faceRect.width() - 5, small(f));
-        text(f, box, Qt::AlignRight | Qt::AlignBottom, qs(key->shiftLabel), 0.55);
+        text(f, box, Qt::AlignRight | Qt::AlignBottom, qs(key->shiftLabel), look.hint);
     }
     if (!key->mainLabel.empty()) {
         const bool arabic = keys_->rowAt(index)->mainArabic;
-        text(arabic ? mainArabic_ : mainLatin_, faceRect, Qt::AlignCenter, qs(key->mainLabel), 1);
+        text(arabic ? mainArabic_ : mainLatin_, faceRect, Qt::AlignCenter, qs(key->mainLabel),
+             look.ink);
     }
     if (!key->latinLabel.empty() && showLatin_ && !passive_) {
         const QRectF box(faceRect.left() + 5, faceRect.top(), faceRect.width(),
                          faceRect.height() - 2);
-        text(latinTag_, box, Qt::AlignLeft | Qt::AlignBottom, qs(key->latinLabel), 0.5);
+        text(latinTag_, box, Qt::AlignLeft | Qt::AlignBottom, qs(key->latinLabel), look.hint);
     }
-    if (!key->caption.empty()) text(caption_, faceRect, Qt::AlignCenter, qs(key->caption), 0.72);
+    if (!key->caption.empty())
+        text(caption_, faceRect, Qt::AlignCenter, qs(key->caption), look.hint);
     if (key->bump) {
         painter->setOpacity(baseOpacity * 0.35);
         painter->setPen(Qt::NoPen);
@@ -474,12 +482,12 @@ void KeyboardItem::paintKey(QPainter* painter, int index, const Look& look) cons
     if (key->has(KEY_NEXT_SHIFT)) {
         const QRectF box(faceRect.left() + 4, faceRect.top() + 1, faceRect.width(),
                          small(shiftMark_));
-        text(shiftMark_, box, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("\u21E7"), 0.85);
+        text(shiftMark_, box, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("\u21E7"), look.ink);
     }
     if (!key->heatTag.empty()) {
         const QRectF box(faceRect.left(), faceRect.top(), faceRect.width() - 4,
                          faceRect.height() - 2);
-        text(heatTag_, box, Qt::AlignRight | Qt::AlignBottom, qs(key->heatTag), 0.9);
+        text(heatTag_, box, Qt::AlignRight | Qt::AlignBottom, qs(key->heatTag), look.hint);
     }
     painter->restore();
 }

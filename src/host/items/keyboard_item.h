@@ -36,14 +36,14 @@ public:
     // What the picture of a key depends on besides the board's style (a style change drops
     // every picture).
     struct Picture {
-        QColor fill, ink, edge;
+        QColor fill, ink, hint, edge;
         qreal dip = 0, drop = 0;
         std::uint8_t state = 0;
         std::string labels;
         QImage image;
         bool sameAs(const Picture& o) const {
-            return fill == o.fill && ink == o.ink && edge == o.edge && dip == o.dip &&
-                   drop == o.drop && state == o.state && labels == o.labels;
+            return fill == o.fill && ink == o.ink && hint == o.hint && edge == o.edge &&
+                   dip == o.dip && drop == o.drop && state == o.state && labels == o.labels;
         }
     };
     // Typing flips a key between two looks (down and up, lit and not): the last two pictures
@@ -148,8 +148,11 @@ protected:
 
 private:
     // What a key looks like in one state; transitions run between two of these.
+    // `hint` is the ink of the small labels (shift, Latin, captions, tags): a token of its own
+    // at full strength rather than the main ink faded, so that the theme's contrast check
+    // covers it.
     struct Look {
-        QColor fill, ink, edge;
+        QColor fill, ink, hint, edge;
         qreal dip = 0;   // the face's drop while pressed, 0 to 2
         qreal drop = 1;  // the opacity of the solid drop below the face
     };

@@ -92,7 +92,6 @@ Item {
                 color: Theme.chipBg
                 border.width: 1
                 border.color: Theme.border
-                opacity: zero ? 0.45 : 1
                 Row {
                     id: chipRow
                     anchors.centerIn: parent
@@ -106,6 +105,8 @@ Item {
                         font.family: Theme.fontEmoji
                         font.pixelSize: 13
                         color: Theme.textDim
+                        // At zero the flame fades; the number says it in the secondary ink.
+                        opacity: chip.zero ? 0.45 : 1
                     }
                     Text {
                         id: num
@@ -115,7 +116,7 @@ Item {
                         font.family: Theme.fontFigures
                         font.bold: true
                         font.pixelSize: 13
-                        color: Theme.text
+                        color: chip.zero ? Theme.textDim : Theme.text
                     }
                 }
                 HoverHandler { id: chipHover }

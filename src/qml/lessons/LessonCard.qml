@@ -21,7 +21,8 @@ AbstractButton {
 
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
-    opacity: locked ? 0.45 : 1
+    // Locked, the card's texts take the faint ink (legible, never faded by opacity).
+    readonly property color ink: locked ? Theme.textFaint : Theme.text
     padding: 0
     implicitHeight: lines.implicitHeight
     Accessible.name: I18n.lookup(I18n.s, "lessons.lesson").replace("{n}", num)
@@ -82,7 +83,7 @@ AbstractButton {
             textFormat: Text.PlainText
             font.family: Theme.fontUi
             font.pixelSize: 14
-            color: Theme.text
+            color: card.ink
         }
         Text {
             objectName: "l-keys"
@@ -99,7 +100,7 @@ AbstractButton {
             lineHeightMode: Text.FixedHeight
             lineHeight: Math.round(19 * 1.6)
             verticalAlignment: Text.AlignVCenter
-            color: Theme.text
+            color: card.ink
         }
         Text {
             objectName: "l-stars"

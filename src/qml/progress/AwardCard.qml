@@ -32,7 +32,8 @@ Rectangle {
                                      0.45 * Theme.accent.b + 0.55 * Theme.border.b,
                                      0.45 * Theme.accent.a + 0.55 * Theme.border.a)
                            : Theme.border
-    opacity: unlocked ? 1 : 0.45
+    // Locked, the texts step down to the secondary and faint inks rather than fading with
+    // opacity, so that they stay legible.
 
     Accessible.role: Accessible.StaticText
     Accessible.name: title + ": " + description + (unlocked ? "" : " (" + I18n.lookup(I18n.s, "awards.locked") + ")")
@@ -86,7 +87,7 @@ Rectangle {
             font.family: Theme.fontUi
             font.pixelSize: Theme.textLg
             font.bold: true
-            color: Theme.text
+            color: card.unlocked ? Theme.text : Theme.textDim
         }
         Text {
             width: parent.width
