@@ -56,7 +56,7 @@ TEST(Store, FreshDocumentIsSavedInDefaultMemberOrder) {
     rig.store.save();
     EXPECT_EQ(rig.storage.values["zv-data"],
               R"({"settings":{"lang":"ug","theme":"atlas","mode":"dark","sound":{"on":true,)"
-              R"("type":"mech","volume":70},"fontSize":"normal","showKeyboard":true,)"
+              R"("type":"mech","volume":70},"fontSize":"normal","interfaceScale":100,"showKeyboard":true,)"
               R"("showLatinHints":true,"showFingers":true,"dailyGoalMin":10,"targetWpm":35},)"
               R"("progress":{"ug":{"lessons":{},"bestWpm":0},"ar":{"lessons":{},"bestWpm":0},)"
               R"("tr":{"lessons":{},"bestWpm":0},"en":{"lessons":{},"bestWpm":0}},)"

@@ -122,6 +122,9 @@ QString AppearanceBridge::decoImage(const QString& source, int width) const {
 double AppearanceBridge::textScale() const {
     return zv::textScale((host() ? app().shell.appearance() : defaults()).fontsize);
 }
+double AppearanceBridge::interfaceScale() const {
+    return (host() ? app().shell.appearance() : defaults()).interfaceScale / 100.0;
+}
 bool AppearanceBridge::showKeyboard() const {
     return (host() ? app().shell.appearance() : defaults()).kb;
 }

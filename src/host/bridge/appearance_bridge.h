@@ -33,6 +33,8 @@ class AppearanceBridge final : public Bridge, public SingletonInstance<Appearanc
     Q_PROPERTY(QString decoSource READ decoSource NOTIFY blockChanged)
 
     Q_PROPERTY(double textScale READ textScale NOTIFY attributesChanged)
+    // The whole interface's size as a factor (1 at 100 %): the Theme singleton's sizes follow it.
+    Q_PROPERTY(double interfaceScale READ interfaceScale NOTIFY attributesChanged)
     Q_PROPERTY(bool showKeyboard READ showKeyboard NOTIFY attributesChanged)
     Q_PROPERTY(bool showLatinHints READ showLatinHints NOTIFY attributesChanged)
     Q_PROPERTY(bool showFingers READ showFingers NOTIFY attributesChanged)
@@ -67,6 +69,7 @@ public:
     Q_INVOKABLE QString decoImage(const QString& source, int width) const;
 
     double textScale() const;
+    double interfaceScale() const;
     bool showKeyboard() const;
     bool showLatinHints() const;
     bool showFingers() const;
