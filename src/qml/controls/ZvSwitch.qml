@@ -11,8 +11,8 @@ AbstractButton {
     checkable: true
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
-    implicitWidth: 40
-    implicitHeight: 22
+    implicitWidth: Theme.px(40)
+    implicitHeight: Theme.px(22)
     padding: 0
     Accessible.role: Accessible.CheckBox
 
@@ -33,9 +33,9 @@ AbstractButton {
         Rectangle {
             id: knob
             objectName: "switch-knob"
-            width: 16
-            height: 16
-            radius: 8
+            width: Theme.px(16)
+            height: Theme.px(16)
+            radius: Theme.px(8)
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
             // Measured inside the 1-pixel outline.

@@ -9,19 +9,19 @@ import Zentavo.Host
 Item {
     id: bar
     property real windowHeight: Window.height
-    implicitHeight: 20 + Math.max(brand.implicitHeight, actions.implicitHeight)
+    implicitHeight: Theme.px(20) + Math.max(brand.implicitHeight, actions.implicitHeight)
 
     Row {
         id: brand
         objectName: "brand"
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
-        anchors.leftMargin: 22
-        spacing: 10
+        anchors.leftMargin: Theme.px(22)
+        spacing: Theme.px(10)
         Shape {
             objectName: "brand-mark"
-            width: 22
-            height: 22
+            width: Theme.px(22)
+            height: Theme.px(22)
             anchors.verticalCenter: parent.verticalCenter
             ShapePath {
                 scale: Qt.size(22 / 24, 22 / 24)
@@ -44,7 +44,7 @@ Item {
                 font.family: Theme.fontUi
                 font.pixelSize: bar.windowHeight <= 660 ? 17 : 19
                 font.bold: true
-                font.letterSpacing: 0.2
+                font.letterSpacing: Theme.px(0.2)
                 // Line height 1.12: tighter than the face's own line box, which Qt's line height
                 // modes do not go below for a single line.
                 height: Math.round(font.pixelSize * 1.12)
@@ -60,7 +60,7 @@ Item {
                 font.family: Theme.fontLatin
                 font.pixelSize: Theme.textXs
                 font.weight: Font.Medium
-                font.letterSpacing: 0.3
+                font.letterSpacing: Theme.px(0.3)
                 height: Math.round(10.5 * 1.12)
                 verticalAlignment: Text.AlignVCenter
                 color: Theme.textDim
@@ -73,8 +73,8 @@ Item {
         objectName: "top-actions"
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
-        anchors.rightMargin: 22
-        spacing: 8
+        anchors.rightMargin: Theme.px(22)
+        spacing: Theme.px(8)
         // The chip keeps 6 of extra space at its inline end.
         Item {
             anchors.verticalCenter: parent.verticalCenter
@@ -95,7 +95,7 @@ Item {
                 Row {
                     id: chipRow
                     anchors.centerIn: parent
-                    spacing: 4
+                    spacing: Theme.px(4)
                     Text {
                         // The emoji face's tall line box would stretch the pill; the number's sets it.
                         height: num.implicitHeight
@@ -103,7 +103,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "🔥"
                         font.family: Theme.fontEmoji
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.px(13)
                         color: Theme.textDim
                         // At zero the flame fades; the number says it in the secondary ink.
                         opacity: chip.zero ? 0.45 : 1
@@ -115,7 +115,7 @@ Item {
                         text: Shell.streak
                         font.family: Theme.fontFigures
                         font.bold: true
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.px(13)
                         color: chip.zero ? Theme.textDim : Theme.text
                     }
                 }

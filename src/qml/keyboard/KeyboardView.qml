@@ -26,12 +26,12 @@ Item {
     }
 
     readonly property bool shortWindow: windowHeight <= 660
-    readonly property real gap: (windowHeight <= 660 || windowWidth <= 760) ? 4 : 5
-    readonly property real keyHeight: shortWindow ? clamp(windowHeight * 0.05, 26, 38)
-                                                  : clamp(windowHeight * 0.054, 30, 46)
-    readonly property int mainPx: Math.round(shortWindow ? clamp(windowHeight * 0.02, 12, 15)
-                                                         : clamp(windowHeight * 0.022, 13, 17))
-    readonly property int capPx: Math.round(clamp(windowHeight * 0.014, 8.5, 11))
+    readonly property real gap: Theme.scaled((windowHeight <= 660 || windowWidth <= 760) ? 4 : 5)
+    readonly property real keyHeight: Theme.scaled(shortWindow ? clamp(windowHeight * 0.05, 26, 38)
+                                                                : clamp(windowHeight * 0.054, 30, 46))
+    readonly property int mainPx: Math.round(Theme.scaled(shortWindow ? clamp(windowHeight * 0.02, 12, 15)
+                                                                      : clamp(windowHeight * 0.022, 13, 17)))
+    readonly property int capPx: Math.round(Theme.scaled(clamp(windowHeight * 0.014, 8.5, 11)))
     readonly property bool motion: !Shell.reducedMotion
     // The "ease-in-out" cubic Bézier curve as Easing.BezierSpline takes it.
     readonly property var easeInOut: [0.42, 0, 0.58, 1, 1, 1]

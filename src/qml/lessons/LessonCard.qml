@@ -67,11 +67,11 @@ AbstractButton {
     // for a line of stars, which has no direction of its own.
     contentItem: Column {
         id: lines
-        topPadding: 12
-        bottomPadding: 12
-        leftPadding: 14
-        rightPadding: 14
-        spacing: 4
+        topPadding: Theme.px(12)
+        bottomPadding: Theme.px(12)
+        leftPadding: Theme.px(14)
+        rightPadding: Theme.px(14)
+        spacing: Theme.px(4)
         readonly property real lineWidth: card.width - 28
 
         Text {
@@ -82,7 +82,7 @@ AbstractButton {
             text: I18n.lookup(I18n.s, "lessons.lesson").replace("{n}", card.num)
             textFormat: Text.PlainText
             font.family: Theme.fontUi
-            font.pixelSize: 14
+            font.pixelSize: Theme.px(14)
             color: card.ink
         }
         Text {
@@ -96,9 +96,9 @@ AbstractButton {
             text: (card.rtlKeys ? "\u200F" : "\u200E") + card.keys
             textFormat: Text.PlainText
             font.family: card.rtlKeys ? Theme.fontArabic : Theme.fontLatin
-            font.pixelSize: 19
+            font.pixelSize: Theme.px(19)
             lineHeightMode: Text.FixedHeight
-            lineHeight: Math.round(19 * 1.6)
+            lineHeight: Theme.px(19 * 1.6)
             verticalAlignment: Text.AlignVCenter
             color: card.ink
         }
@@ -111,8 +111,8 @@ AbstractButton {
             text: card.locked ? "🔒" : (Shell.rtl ? "\u200F" : "") + "★★★".slice(0, card.stars) + "☆☆☆".slice(card.stars)
             textFormat: Text.PlainText
             font.family: card.locked ? Theme.fontEmoji : Theme.fontLatin
-            font.pixelSize: 13
-            font.letterSpacing: 3
+            font.pixelSize: Theme.px(13)
+            font.letterSpacing: Theme.px(3)
             color: Theme.accent
         }
         Text {

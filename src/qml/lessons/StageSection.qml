@@ -13,8 +13,8 @@ Column {
     required property var cards
     property bool narrow: false
     property bool rtlKeys: false
-    spacing: 10
-    bottomPadding: 22
+    spacing: Theme.px(10)
+    bottomPadding: Theme.px(22)
 
     Item {
         objectName: "stage-head"
@@ -28,7 +28,7 @@ Column {
             text: I18n.lookup(I18n.s, section.titleKey)
             textFormat: Text.PlainText
             font.family: Theme.fontUi
-            font.pixelSize: 15
+            font.pixelSize: Theme.px(15)
             color: Theme.text
         }
         Text {

@@ -50,7 +50,7 @@ Rectangle {
         x: 12
         y: 16
         width: parent.width - 24
-        spacing: 5
+        spacing: Theme.px(5)
 
         Item {
             objectName: card.objectName + "-icon"
@@ -62,7 +62,7 @@ Rectangle {
                 text: card.icon
                 textFormat: Text.PlainText
                 font.family: Theme.fontEmoji
-                font.pixelSize: 26
+                font.pixelSize: Theme.px(26)
                 color: Theme.text
             }
             // Drawn by the host at twice the size, for a sharp picture on dense screens too.
@@ -96,7 +96,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             lineHeightMode: Text.FixedHeight
-            lineHeight: Math.round(11.5 * 1.55)
+            lineHeight: Theme.px(11.5 * 1.55)
             font.family: Theme.fontUi
             font.pixelSize: Theme.textSm
             color: Theme.textFaint
@@ -109,13 +109,13 @@ Rectangle {
         objectName: card.objectName + "-lock"
         visible: !card.unlocked
         anchors.top: parent.top
-        anchors.topMargin: 8
+        anchors.topMargin: Theme.px(8)
         anchors.right: parent.right
-        anchors.rightMargin: 10
+        anchors.rightMargin: Theme.px(10)
         text: "🔒"
         textFormat: Text.PlainText
         font.family: Theme.fontEmoji
-        font.pixelSize: 12
+        font.pixelSize: Theme.px(12)
         opacity: 0.8
         color: Theme.text
         Accessible.role: Accessible.Indicator

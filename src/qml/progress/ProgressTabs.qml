@@ -23,7 +23,7 @@ Item {
 
     Row {
         id: row
-        spacing: 2
+        spacing: Theme.px(2)
         Repeater {
             model: [
                 { value: "chart", labelKey: "progress.tab.chart" },
@@ -55,8 +55,8 @@ Item {
                         x: 8
                         width: parent.width - 16
                         y: parent.height - 1
-                        height: 2
-                        radius: 2
+                        height: Theme.px(2)
+                        radius: Theme.px(2)
                         color: tab.active ? Theme.accent : Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0)
                         ColorFade on color {}
                     }

@@ -48,7 +48,7 @@ Item {
         id: card
         objectName: "result-card"
         anchors.centerIn: parent
-        width: Math.min(420, layer.width * 0.92, layer.width - 40)
+        width: Math.min(Theme.px(420), layer.width * 0.92, layer.width - 40)
         height: content.implicitHeight + 2 * content.y
         radius: Theme.radius
         color: Theme.surface
@@ -74,7 +74,7 @@ Item {
                 text: I18n.lookup(I18n.s, Result.titleKey)
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
-                font.pixelSize: 21
+                font.pixelSize: Theme.px(21)
                 font.bold: true
                 color: Theme.text
             }
@@ -93,8 +93,8 @@ Item {
                             required property int index
                             readonly property bool on: index < Result.starsLit
                             objectName: on ? "star-on" : "star"
-                            leftPadding: 3
-                            rightPadding: 3
+                            leftPadding: Theme.px(3)
+                            rightPadding: Theme.px(3)
                             text: "★"
                             textFormat: Text.PlainText
                             font.family: Theme.fontLatin
@@ -188,7 +188,7 @@ Item {
                                 text: I18n.lookup(I18n.s, modelData.key)
                                 textFormat: Text.PlainText
                                 font.family: Theme.fontUi
-                                font.pixelSize: 11
+                                font.pixelSize: Theme.px(11)
                                 color: Theme.textDim
                             }
                         }
@@ -227,7 +227,7 @@ Item {
             Row {
                 objectName: "modal-actions"
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 10
+                spacing: Theme.px(10)
                 ZvButton { objectName: "btn-result-again"; textKey: "result.again"; onClicked: Result.again() }
                 ZvButton {
                     objectName: "btn-result-next"

@@ -31,13 +31,13 @@ Item {
         Text {
             visible: section.titleKey !== ""
             width: parent.width
-            bottomPadding: 10
+            bottomPadding: Theme.px(10)
             text: I18n.lookup(I18n.s, section.titleKey)
             textFormat: Text.PlainText
             font.family: Theme.fontUi
             font.pixelSize: Theme.textSm
             font.weight: Font.Bold
-            font.letterSpacing: 1.4
+            font.letterSpacing: Theme.px(1.4)
             font.capitalization: Font.AllUppercase
             color: Theme.textDim
         }

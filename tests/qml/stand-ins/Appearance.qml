@@ -28,6 +28,7 @@ QtObject {
     property string decoSource: ""
 
     property real textScale: 1
+    property real interfaceScale: 1
     property bool showKeyboard: true
     property bool showLatinHints: false
     property bool showFingers: false
