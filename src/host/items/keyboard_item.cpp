@@ -135,6 +135,12 @@ void KeyboardItem::setCapPx(int v) {
     rebuildFonts();
 }
 
+void KeyboardItem::setLabelScale(qreal v) {
+    if (v <= 0 || v == labelScale_) return;
+    labelScale_ = v;
+    rebuildFonts();
+}
+
 void KeyboardItem::setLatinFace(const QString& v) {
     if (v == latinFace_) return;
     latinFace_ = v;
@@ -158,16 +164,17 @@ KeyboardItem::~KeyboardItem() = default;  // the caps are children and go with t
 void KeyboardItem::rebuildFonts() {
     mainLatin_ = face(latinFace_, mainPx_);
     mainArabic_ = face(arabicFace_, mainPx_);
-    shiftLatin_ = face(latinFace_, 10);
-    shiftArabic_ = face(arabicFace_, 10);
-    latinTag_ = face(latinFace_, 9);
-    latinTag_.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
+    const qreal k = labelScale_;
+    shiftLatin_ = face(latinFace_, 10 * k);
+    shiftArabic_ = face(arabicFace_, 10 * k);
+    latinTag_ = face(latinFace_, 9 * k);
+    latinTag_.setLetterSpacing(QFont::AbsoluteSpacing, 0.4 * k);
     latinTag_.setCapitalization(QFont::AllUppercase);
     caption_ = face(latinFace_, capPx_);
-    caption_.setLetterSpacing(QFont::AbsoluteSpacing, 0.2);
-    shiftMark_ = face(uiFace_, 10);
+    caption_.setLetterSpacing(QFont::AbsoluteSpacing, 0.2 * k);
+    shiftMark_ = face(uiFace_, 10 * k);
     // The interface stack: the Arabic percent sign of Uyghur and Arabic tags is in its Arabic face.
-    heatTag_ = face(uiFace_, 9);
+    heatTag_ = face(uiFace_, 9 * k);
     Q_EMIT styleChanged();
     repaintAll();
 }

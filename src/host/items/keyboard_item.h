@@ -70,6 +70,8 @@ class KeyboardItem : public QQuickItem {
     Q_PROPERTY(qreal radius MEMBER radius_ WRITE setRadius NOTIFY styleChanged)
     Q_PROPERTY(int mainPx MEMBER mainPx_ WRITE setMainPx NOTIFY styleChanged)
     Q_PROPERTY(int capPx MEMBER capPx_ WRITE setCapPx NOTIFY styleChanged)
+    // The interface's size (1 at 100 %): the small labels' design sizes follow it.
+    Q_PROPERTY(qreal labelScale MEMBER labelScale_ WRITE setLabelScale NOTIFY styleChanged)
     Q_PROPERTY(QString latinFace MEMBER latinFace_ WRITE setLatinFace NOTIFY styleChanged)
     Q_PROPERTY(QString arabicFace MEMBER arabicFace_ WRITE setArabicFace NOTIFY styleChanged)
     Q_PROPERTY(QString uiFace MEMBER uiFace_ WRITE setUiFace NOTIFY styleChanged)
@@ -113,6 +115,7 @@ public:
     void setRadius(qreal v) { setGeometryValue(radius_, v); }
     void setMainPx(int v);
     void setCapPx(int v);
+    void setLabelScale(qreal v);
     void setLatinFace(const QString& v);
     void setArabicFace(const QString& v);
     void setUiFace(const QString& v);
@@ -192,6 +195,7 @@ private:
     qreal radius_ = 8;
     int mainPx_ = 15;
     int capPx_ = 10;
+    qreal labelScale_ = 1;
     QString latinFace_, arabicFace_, uiFace_;
     QFont mainLatin_, mainArabic_, shiftLatin_, shiftArabic_, latinTag_, caption_, shiftMark_,
         heatTag_;

@@ -56,7 +56,7 @@ Row {
             Accessible.name: I18n.lookup(I18n.s, modelData.titleKey || "")
 
             property real lift: hovered ? -2 : 0
-            property real ring: active ? 2 : 0
+            property real ring: Theme.px(active ? 2 : 0)
             transform: Translate { y: swatch.lift }
             Behavior on lift {
                 enabled: !Motion.reduced

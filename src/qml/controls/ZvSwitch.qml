@@ -16,7 +16,7 @@ AbstractButton {
     padding: 0
     Accessible.role: Accessible.CheckBox
 
-    readonly property real knobOffset: checked ? 20 : 2
+    readonly property real knobOffset: Theme.px(checked ? 20 : 2)
 
     background: Rectangle {
         objectName: "switch-track"

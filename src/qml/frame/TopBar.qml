@@ -24,9 +24,9 @@ Item {
             height: Theme.px(22)
             anchors.verticalCenter: parent.verticalCenter
             ShapePath {
-                scale: Qt.size(22 / 24, 22 / 24)
+                scale: Qt.size(Theme.px(22) / 24, Theme.px(22) / 24)
                 strokeColor: Theme.accent
-                strokeWidth: 1.5
+                strokeWidth: Theme.scaled(1.5)
                 fillColor: "transparent"
                 joinStyle: ShapePath.RoundJoin
                 PathSvg { path: "M 12 1.5 L 14.2 9.8 L 22.5 12 L 14.2 14.2 L 12 22.5 L 9.8 14.2 L 1.5 12 L 9.8 9.8 Z" }
@@ -42,9 +42,9 @@ Item {
                 text: I18n.lookup(I18n.s, "app.title")
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
-                font.pixelSize: bar.windowHeight <= 660 ? 17 : 19
+                font.pixelSize: Theme.px(bar.windowHeight <= 660 ? 17 : 19)
                 font.bold: true
-                font.letterSpacing: Theme.px(0.2)
+                font.letterSpacing: Theme.scaled(0.2)
                 // Line height 1.12: tighter than the face's own line box, which Qt's line height
                 // modes do not go below for a single line.
                 height: Math.round(font.pixelSize * 1.12)
@@ -60,8 +60,8 @@ Item {
                 font.family: Theme.fontLatin
                 font.pixelSize: Theme.textXs
                 font.weight: Font.Medium
-                font.letterSpacing: Theme.px(0.3)
-                height: Math.round(10.5 * 1.12)
+                font.letterSpacing: Theme.scaled(0.3)
+                height: Theme.px(10.5 * 1.12)
                 verticalAlignment: Text.AlignVCenter
                 color: Theme.textDim
             }

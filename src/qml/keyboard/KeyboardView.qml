@@ -55,6 +55,7 @@ Item {
         radius: Theme.radiusS
         mainPx: keyboardRoot.mainPx
         capPx: keyboardRoot.capPx
+        labelScale: Theme.sizeScale
         latinFace: Theme.fontLatin
         arabicFace: Theme.fontArabic
         uiFace: Theme.fontUi

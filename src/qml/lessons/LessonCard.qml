@@ -106,13 +106,13 @@ AbstractButton {
             objectName: "l-stars"
             width: lines.lineWidth
             horizontalAlignment: Text.AlignLeft
-            height: Math.max(implicitHeight, Math.round(13 * 1.2))
+            height: Math.max(implicitHeight, Theme.px(13 * 1.2))
             // Lit stars first from the inline start: the mark gives the line the page's direction.
             text: card.locked ? "🔒" : (Shell.rtl ? "\u200F" : "") + "★★★".slice(0, card.stars) + "☆☆☆".slice(card.stars)
             textFormat: Text.PlainText
             font.family: card.locked ? Theme.fontEmoji : Theme.fontLatin
             font.pixelSize: Theme.px(13)
-            font.letterSpacing: Theme.px(3)
+            font.letterSpacing: Theme.scaled(3)
             color: Theme.accent
         }
         Text {

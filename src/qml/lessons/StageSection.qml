@@ -48,8 +48,8 @@ Column {
     Grid {
         id: grid
         objectName: "lesson-grid"
-        readonly property real gap: section.narrow ? 8 : 10
-        readonly property real minColumn: section.narrow ? 132 : 150
+        readonly property real gap: Theme.px(section.narrow ? 8 : 10)
+        readonly property real minColumn: Theme.px(section.narrow ? 132 : 150)
         readonly property real cellWidth: (width - (columns - 1) * gap) / columns
         width: section.width
         columns: Math.max(1, Math.floor((width + gap) / (minColumn + gap)))

@@ -18,7 +18,7 @@ Rectangle {
     readonly property string title: I18n.lookup(I18n.s, titleKey)
     readonly property string description: I18n.lookup(I18n.s, descriptionKey)
     // The icon's line box: 26 with a line height of 1.25.
-    readonly property real iconBox: Math.round(26 * 1.25)
+    readonly property real iconBox: Theme.px(26 * 1.25)
 
     objectName: "award-" + awardId
     state: unlocked ? "unlocked" : "locked"
@@ -70,7 +70,7 @@ Rectangle {
                 visible: !card.unlocked
                 anchors.centerIn: parent
                 source: card.unlocked ? "" : card.greyIcon
-                sourceSize.height: 2 * 26
+                sourceSize.height: 2 * Theme.px(26)
                 width: implicitWidth / 2
                 height: implicitHeight / 2
                 smooth: true

@@ -17,9 +17,9 @@ Column {
     Rectangle {
         id: goalBox
         objectName: "goal-box"
-        readonly property real padV: tab.compactHeight ? 10 : 14
-        readonly property real padH: tab.compactHeight ? 16 : 20
-        readonly property real gap: tab.compactHeight ? 14 : 18
+        readonly property real padV: Theme.px(tab.compactHeight ? 10 : 14)
+        readonly property real padH: Theme.px(tab.compactHeight ? 16 : 20)
+        readonly property real gap: Theme.px(tab.compactHeight ? 14 : 18)
         width: tab.width
         height: content.height + 2 * padV
         radius: Theme.radius
@@ -176,10 +176,10 @@ Column {
     Grid {
         id: grid
         objectName: "awards-grid"
-        readonly property real leastColumn: tab.narrow ? 132 : 150
+        readonly property real leastColumn: Theme.px(tab.narrow ? 132 : 150)
         property var rowHeights: []
         width: tab.width
-        spacing: tab.narrow ? 8 : 10
+        spacing: Theme.px(tab.narrow ? 8 : 10)
         columns: Math.max(1, Math.floor((width + spacing) / (leastColumn + spacing)))
         readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
 

@@ -144,7 +144,7 @@ Column {
         objectName: "heatmap-lists"
         width: Math.min(Theme.px(760), tab.width)
         anchors.horizontalCenter: parent.horizontalCenter
-        readonly property real gap: tab.narrow ? 10 : 14
+        readonly property real gap: Theme.px(tab.narrow ? 10 : 14)
         readonly property real cardWidth: tab.narrow ? width : (width - gap) / 2
         height: tab.narrow ? mixupCard.height + gap + pairCard.height
                            : Math.max(mixupCard.height, pairCard.height)

@@ -38,9 +38,9 @@ Item {
                 objectName: "tab-btn-" + modelData.value
                 focusPolicy: Qt.TabFocus
                 hoverEnabled: true
-                topPadding: tabs.narrow ? 8 : 9
+                topPadding: Theme.px(tabs.narrow ? 8 : 9)
                 bottomPadding: topPadding
-                leftPadding: tabs.narrow ? 11 : 15
+                leftPadding: Theme.px(tabs.narrow ? 11 : 15)
                 rightPadding: leftPadding
                 text: I18n.lookup(I18n.s, modelData.labelKey)
                 onClicked: Stats.setTab(modelData.value)

@@ -9,7 +9,7 @@ Item {
     objectName: "progress-totals"
     property bool narrow: false
     property real windowHeight: 760
-    readonly property real gap: narrow ? 7 : 10
+    readonly property real gap: Theme.px(narrow ? 7 : 10)
     readonly property real cardWidth: (width - 3 * gap) / 4
     implicitHeight: 2 + cards.implicitHeight + 14
 

@@ -82,7 +82,7 @@ Item {
             Item {
                 objectName: "result-stars"
                 width: parent.width
-                readonly property int glyph: layer.compact ? 28 : 34
+                readonly property int glyph: Theme.px(layer.compact ? 28 : 34)
                 height: Math.max(layer.compact ? 36 : 42, Result.starCount > 0 ? Math.round(glyph * 1.2) : 0)
                 Row {
                     anchors.centerIn: parent
@@ -145,9 +145,9 @@ Item {
                 objectName: "result-grid"
                 width: parent.width
                 columns: 4
-                spacing: layer.compactWidth ? 7 : 10
+                spacing: Theme.px(layer.compactWidth ? 7 : 10)
                 // Read here, not in the delegate: there `layer` names the item's own layer.
-                readonly property int numberSize: layer.compactWidth ? 17 : 19
+                readonly property int numberSize: Theme.px(layer.compactWidth ? 17 : 19)
                 readonly property real cellWidth: (width - 3 * spacing) / 4
                 Repeater {
                     model: [

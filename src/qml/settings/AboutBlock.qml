@@ -50,7 +50,7 @@ Item {
                     // The interface face: the name is in Arabic script in Uyghur.
                     font.family: Theme.fontUi
                     font.pixelSize: Theme.textLg
-                    font.letterSpacing: Theme.px(0.2)
+                    font.letterSpacing: Theme.scaled(0.2)
                     color: Theme.text
                 }
                 Rectangle {

@@ -97,7 +97,7 @@ SettingsSection {
     // Four lines high (never under the look's minimum) and scrolled inside when the text is longer.
     Flickable {
         id: areaBox
-        readonly property real minimum: section.compactHeight ? 64 : 84
+        readonly property real minimum: Theme.px(section.compactHeight ? 64 : 84)
         width: parent.width
         height: Math.max(minimum, Math.ceil(areaMetrics.lineSpacing * 4) + textArea.topPadding + textArea.bottomPadding)
         contentWidth: width

@@ -205,7 +205,7 @@ SettingsSection {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
                 font.family: Theme.fontUi
-                font.pixelSize: Math.round(13.5)
+                font.pixelSize: Theme.px(13.5)
                 font.weight: Font.Medium
                 color: Theme.text
             }

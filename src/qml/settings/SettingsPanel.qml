@@ -145,8 +145,8 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: 1
         anchors.right: parent.right
-        readonly property real padTop: panel.compactHeight ? 10 : 14
-        readonly property real padBottom: panel.compactHeight ? 8 : 12
+        readonly property real padTop: Theme.px(panel.compactHeight ? 10 : 14)
+        readonly property real padBottom: Theme.px(panel.compactHeight ? 8 : 12)
         height: padTop + Math.max(title.implicitHeight, close.implicitHeight) + padBottom + 1
         color: Theme.surface
         Text {

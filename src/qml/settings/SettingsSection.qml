@@ -26,7 +26,7 @@ Item {
     Column {
         id: column
         width: section.width
-        topPadding: section.compactHeight ? 12 : 16
+        topPadding: Theme.px(section.compactHeight ? 12 : 16)
         bottomPadding: section.compactHeight ? 10 : 12
         Text {
             visible: section.titleKey !== ""
@@ -37,7 +37,7 @@ Item {
             font.family: Theme.fontUi
             font.pixelSize: Theme.textSm
             font.weight: Font.Bold
-            font.letterSpacing: Theme.px(1.4)
+            font.letterSpacing: Theme.scaled(1.4)
             font.capitalization: Font.AllUppercase
             color: Theme.textDim
         }
