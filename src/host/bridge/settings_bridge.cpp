@@ -59,6 +59,10 @@ QString SettingsBridge::fontSize() const {
 int SettingsBridge::interfaceScale() const {
     return host() ? app().settings.interfaceScale() : INTERFACE_SCALE_DEFAULT;
 }
+QString SettingsBridge::interfaceScaleText() const {
+    const Lang ui = host() ? app().shell.uiLang() : Lang::en;
+    return qs(percentText(ui, numberText(ui, interfaceScale(), 0)));
+}
 int SettingsBridge::interfaceScaleMin() {
     return INTERFACE_SCALE_MIN;
 }

@@ -24,6 +24,8 @@ class SettingsBridge final : public Bridge, public SingletonInstance<SettingsBri
     Q_PROPERTY(QString fontSize READ fontSize NOTIFY valuesChanged)
     // The whole interface's size in per cent, and its bounds.
     Q_PROPERTY(int interfaceScale READ interfaceScale NOTIFY valuesChanged)
+    // The same as the interface language writes a percentage ("120%", "%120", "120٪").
+    Q_PROPERTY(QString interfaceScaleText READ interfaceScaleText NOTIFY valuesChanged)
     Q_PROPERTY(int interfaceScaleMin READ interfaceScaleMin CONSTANT)
     Q_PROPERTY(int interfaceScaleMax READ interfaceScaleMax CONSTANT)
     Q_PROPERTY(bool showKeyboard READ showKeyboard NOTIFY valuesChanged)
@@ -53,6 +55,7 @@ public:
     double volume() const;
     QString fontSize() const;
     int interfaceScale() const;
+    QString interfaceScaleText() const;
     static int interfaceScaleMin();
     static int interfaceScaleMax();
     bool showKeyboard() const;

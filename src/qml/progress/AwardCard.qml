@@ -75,6 +75,8 @@ Rectangle {
                 height: implicitHeight / 2
                 smooth: true
                 mipmap: true
+                // A locked award's picture stays faint; its texts do not (they take inks).
+                opacity: 0.45
             }
         }
         Text {
@@ -116,7 +118,7 @@ Rectangle {
         textFormat: Text.PlainText
         font.family: Theme.fontEmoji
         font.pixelSize: Theme.px(12)
-        opacity: 0.8
+        opacity: 0.36
         color: Theme.text
         Accessible.role: Accessible.Indicator
         Accessible.name: I18n.lookup(I18n.s, "awards.locked")

@@ -281,6 +281,36 @@ Item {
                 current: Settings.fontSize
                 onChosen: function (value) { Settings.chooseFontSize(value) }
             }
+            // The whole interface's size, which Ctrl+plus, Ctrl+minus and Ctrl+0 change.
+            Item {
+                objectName: "interface-scale-row"
+                width: parent.width
+                implicitHeight: Math.max(scaleLabel.implicitHeight, scaleValue.implicitHeight) + Theme.px(14)
+                Text {
+                    id: scaleLabel
+                    anchors.left: parent.left
+                    anchors.right: scaleValue.left
+                    anchors.rightMargin: Theme.px(14)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: I18n.lookup(I18n.s, "settings.interfaceScale")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.family: Theme.fontUi
+                    font.pixelSize: Theme.px(14)
+                    color: Theme.text
+                }
+                Text {
+                    id: scaleValue
+                    objectName: "interface-scale-value"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Settings.interfaceScaleText
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFigures
+                    font.pixelSize: Theme.px(14)
+                    color: Theme.textDim
+                }
+            }
         }
 
         SettingsSection {
