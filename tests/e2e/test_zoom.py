@@ -109,6 +109,31 @@ class Zoom(h.SharedApp):
         h.press([("Escape", False)])
         app.wait_state(lambda s: not s["settingsPanel"]["open"], "the settings panel closed")
 
+    def test_the_smallest_window_at_the_largest_size_scrolls_rather_than_cuts(self):
+        app = self.app
+        app.call({"cmd": "startFreePractice"})
+        h.run("xdotool", "windowsize", "--sync", str(app.wid), "720", "560", check=False)
+        try:
+            h.wait_until(lambda: h.window_geometry(app.wid)[2:] == (720, 560), 5, "720 × 560")
+            for _ in range(10):
+                larger()
+            wait_scale(app, 200)
+            _, image = app.shot("zoom-ug-200-small-window")
+            for name in ["btn-settings", "stat-wpm", "stat-err", "text-display", "keyboard"]:
+                r = app.rect(name)
+                self.assertIsNotNone(r, name)
+                self.assertGreaterEqual(r["x"], 0, f"{name} within the window: {r}")
+                self.assertLessEqual(r["x"] + r["w"], image.width, f"{name} within the window: {r}")
+            # The screen is taller than the window: it scrolls, and the text keeps a whole line.
+            page = app.rect("home-page")
+            display = app.rect("text-display")
+            self.assertGreater(display["h"], 60, display)
+            self.assertGreater(app.rect("keyboard")["y"] + app.rect("keyboard")["h"],
+                               page["y"] + page["h"], "the keyboard reaches below the fold")
+        finally:
+            h.run("xdotool", "windowsize", "--sync", str(app.wid), "1100", "760", check=False)
+            h.wait_until(lambda: h.window_geometry(app.wid)[2:] == (1100, 760), 5, "1100 × 760")
+
     def click(self, name):
         r = self.app.rect(name)
         self.assertIsNotNone(r, f"no visible view {name}")
