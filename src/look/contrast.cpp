@@ -54,6 +54,7 @@ constexpr std::array<ContrastPair, 33> PAIRS{{
     {T::textDim, over(T::keyBg, T::surface2, 0.78), TEXT_CONTRAST, "special keys' captions"},
     {T::keyNextText, on(T::keyNextBg), TEXT_CONTRAST, "next key"},
     {T::error, over(T::errorBg, T::keyBg), TEXT_CONTRAST, "key flashing after a miss"},
+    // The heat board's tints depend on the block: see heatTintShare.
     // Focus rings and the outlines of controls.
     {T::focus, on(T::bg), LARGE_CONTRAST, "focus ring on the page"},
     {T::focus, on(T::surface), LARGE_CONTRAST, "focus ring on a card or panel"},
@@ -105,6 +106,28 @@ std::uint32_t surfaceColour(const ThemeBlock& block, const Surface& surface) {
 double pairContrast(const ThemeBlock& block, const ContrastPair& pair) {
     const std::uint32_t ground = surfaceColour(block, pair.surface);
     return contrastRatio(blendOver(block[pair.ink], ground), ground);
+}
+
+double legibleTintShare(const ThemeBlock& block, Token ink, Token tint, Token under, double least,
+                        double most) {
+    // Hundredths, from the most down: the ratio need not fall steadily with the share (an ink
+    // between the two colours' luminances first loses contrast, then gains it).
+    for (int share = static_cast<int>(std::lround(most * 100)); share > 0; --share) {
+        const ContrastPair pair{ink, {tint, under, share / 100.0}, least, ""};
+        if (pairContrast(block, pair) >= least) {
+            // Every share below it must read as well, or the board's milder keys would not.
+            bool all = true;
+            for (int lower = share - 1; lower >= 0 && all; --lower)
+                all = pairContrast(block, {ink, {tint, under, lower / 100.0}, least, ""}) >= least;
+            if (all) return share / 100.0;
+        }
+    }
+    return 0;
+}
+
+double heatTintShare(const ThemeBlock& block) {
+    return legibleTintShare(block, Token::keyText, Token::error, Token::keyBg, TEXT_CONTRAST,
+                            HEAT_TINT_MOST);
 }
 
 std::vector<ContrastFailure> contrastFailures(const ThemeBlock& block,

@@ -49,6 +49,15 @@ std::uint32_t blendOver(Rgba top, std::uint32_t under, double share = 1.0);
 std::uint32_t surfaceColour(const ThemeBlock& block, const Surface& surface);
 double pairContrast(const ThemeBlock& block, const ContrastPair& pair);
 
+// The largest share (0 … `most`, in hundredths) of `tint` over `under` at which `ink` still
+// reads at `least`: how far the heat board may tint a key towards the error colour and keep its
+// label legible.
+double legibleTintShare(const ThemeBlock& block, Token ink, Token tint, Token under,
+                        double least = TEXT_CONTRAST, double most = 1.0);
+// The heat board's hottest fill: the error colour over the key face at this share, at most 85 %.
+inline constexpr double HEAT_TINT_MOST = 0.85;
+double heatTintShare(const ThemeBlock& block);
+
 struct ContrastFailure {
     const ThemeBlock* block = nullptr;
     ContrastPair pair;

@@ -16,6 +16,29 @@ TEST(Contrast, EveryInkOfEveryBlockIsLegibleWhereTheViewsDrawIt) {
     EXPECT_EQ(report, "") << "pairs below their least ratio";
 }
 
+// The heat board tints a key towards the error colour by its miss rate; at its hottest the
+// label must still read, and the tint must still show.
+TEST(Contrast, TheHeatBoardsHottestKeyKeepsItsLabelLegible) {
+    for (const ThemeBlock& block : themeBlocks()) {
+        SCOPED_TRACE(std::string(block.theme) + " " + std::string(block.mode));
+        const double share = heatTintShare(block);
+        EXPECT_LE(share, HEAT_TINT_MOST);
+        EXPECT_GE(share, 0.5) << "the hottest key still looks hot";
+        for (double s = 0; s <= share + 1e-9; s += 0.01) {
+            const ContrastPair hot{
+                Token::keyText, {Token::error, Token::keyBg, s}, TEXT_CONTRAST, "heat board"};
+            EXPECT_GE(pairContrast(block, hot), TEXT_CONTRAST) << "at " << s;
+        }
+    }
+    // Where the ink reads over the whole tint, nothing holds it back.
+    ThemeBlock mild = themeBlock("atlas", "dark");
+    mild.colors[static_cast<std::size_t>(Token::error)] = mild[Token::keyBg];
+    EXPECT_EQ(heatTintShare(mild), HEAT_TINT_MOST);
+    // Where it reads over none of it, there is no tint at all.
+    mild.colors[static_cast<std::size_t>(Token::keyText)] = mild[Token::keyBg];
+    EXPECT_EQ(heatTintShare(mild), 0);
+}
+
 TEST(Contrast, RatiosAndBlendsFollowTheWcagFormula) {
     struct Case {
         const char* what;

@@ -135,6 +135,15 @@ void KeyboardItem::setCapPx(int v) {
     rebuildFonts();
 }
 
+void KeyboardItem::setHeatTint(qreal v) {
+    if (v == heatTint_) return;
+    heatTint_ = std::clamp<qreal>(v, 0, HEAT_TINT_MOST);
+    Q_EMIT styleChanged();
+    for (std::size_t k = 0; k < motions_.size(); ++k)
+        motions_[k] = {{}, restingLook(static_cast<int>(k)), -1};
+    repaintAll();
+}
+
 void KeyboardItem::setLabelScale(qreal v) {
     if (v <= 0 || v == labelScale_) return;
     labelScale_ = v;
@@ -203,9 +212,12 @@ KeyboardItem::Look KeyboardItem::restingLook(int index) const {
     const bool special = key->kind == KeyKind::special;
     const bool next = key->has(KEY_NEXT);
     const bool flash = key->has(KEY_FLASH_ERR);
-    const QColor rest = key->heatShare ? mix(error_, keyBg_, *key->heatShare / 100.0)
-                        : special      ? specialBg_
-                                       : keyBg_;
+    // The heat share runs up to 85 (HEAT_TINT_MOST in per cent); the block's legible tint is the
+    // fill at the top of it.
+    const QColor rest =
+        key->heatShare ? mix(error_, keyBg_, *key->heatShare / 100.0 / HEAT_TINT_MOST * heatTint_)
+        : special      ? specialBg_
+                       : keyBg_;
     Look look;
     look.fill = flash ? errorBg_ : next ? keyNextBg_ : rest;
     look.ink = flash ? error_ : next ? keyNextText_ : special ? textDim_ : keyText_;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "host/bridge/keyboard_bridge.h"
+#include "look/contrast.h"
 
 namespace zv::host {
 
@@ -72,6 +73,9 @@ class KeyboardItem : public QQuickItem {
     Q_PROPERTY(int capPx MEMBER capPx_ WRITE setCapPx NOTIFY styleChanged)
     // The interface's size (1 at 100 %): the small labels' design sizes follow it.
     Q_PROPERTY(qreal labelScale MEMBER labelScale_ WRITE setLabelScale NOTIFY styleChanged)
+    // The fill of a key with every press missed: this share of `error` over `keyBg` (a key's
+    // heat share scales it down from there).
+    Q_PROPERTY(qreal heatTint MEMBER heatTint_ WRITE setHeatTint NOTIFY styleChanged)
     Q_PROPERTY(QString latinFace MEMBER latinFace_ WRITE setLatinFace NOTIFY styleChanged)
     Q_PROPERTY(QString arabicFace MEMBER arabicFace_ WRITE setArabicFace NOTIFY styleChanged)
     Q_PROPERTY(QString uiFace MEMBER uiFace_ WRITE setUiFace NOTIFY styleChanged)
@@ -116,6 +120,7 @@ public:
     void setMainPx(int v);
     void setCapPx(int v);
     void setLabelScale(qreal v);
+    void setHeatTint(qreal v);
     void setLatinFace(const QString& v);
     void setArabicFace(const QString& v);
     void setUiFace(const QString& v);
@@ -196,6 +201,7 @@ private:
     int mainPx_ = 15;
     int capPx_ = 10;
     qreal labelScale_ = 1;
+    qreal heatTint_ = HEAT_TINT_MOST;
     QString latinFace_, arabicFace_, uiFace_;
     QFont mainLatin_, mainArabic_, shiftLatin_, shiftArabic_, latinTag_, caption_, shiftMark_,
         heatTag_;

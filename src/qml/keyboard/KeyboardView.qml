@@ -60,6 +60,7 @@ Item {
         mainPx: keyboardRoot.mainPx
         capPx: keyboardRoot.capPx
         labelScale: keyboardRoot.sizeScale
+        heatTint: Appearance.heatTintShare
         latinFace: Theme.fontLatin
         arabicFace: Theme.fontArabic
         uiFace: Theme.fontUi

@@ -107,8 +107,8 @@ Column {
                     // Low (or fast) beside its label: the gradient runs in the reading direction.
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: Shell.rtl ? Theme.error : Theme.keyBg }
-                        GradientStop { position: 1; color: Shell.rtl ? Theme.keyBg : Theme.error }
+                        GradientStop { position: 0; color: Shell.rtl ? Theme.heatHottest : Theme.keyBg }
+                        GradientStop { position: 1; color: Shell.rtl ? Theme.keyBg : Theme.heatHottest }
                     }
                 }
                 Text {

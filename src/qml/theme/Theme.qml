@@ -45,6 +45,12 @@ QtObject {
     readonly property color chartLine2: c.chartLine2
     readonly property color chartGrid: c.chartGrid
     readonly property color focus: c.focus
+    // The heat board's hottest key: the error colour over the key face as far as its label
+    // stays legible.
+    readonly property color heatHottest: Qt.rgba(
+        error.r * Appearance.heatTintShare + keyBg.r * (1 - Appearance.heatTintShare),
+        error.g * Appearance.heatTintShare + keyBg.g * (1 - Appearance.heatTintShare),
+        error.b * Appearance.heatTintShare + keyBg.b * (1 - Appearance.heatTintShare), 1)
 
     // Composite tokens. `shadows` are the near and far drop shadow ({dy, blur, color, key}; draw
     // them with Shadow); `shadow` is the far one's colour, for views that only need a tint.

@@ -29,6 +29,7 @@ QtObject {
 
     property real textScale: 1
     property real interfaceScale: 1
+    property real heatTintShare: 0.6
     property bool showKeyboard: true
     property bool showLatinHints: false
     property bool showFingers: false

@@ -12,6 +12,7 @@ Item {
     property int mainPx: 15
     property int capPx: 10
     property real labelScale: 1
+    property real heatTint: 0.85
     property string latinFace
     property string arabicFace
     property string uiFace
