@@ -258,6 +258,7 @@ Json diagState(const App& app) {
             {"progress", std::move(progress)},
             {"heatmap", std::move(heatmap)},
             {"awards", std::move(awards)},
+            {"interfaceScale", app.shell.appearance().interfaceScale},
             {"settingsPanel",
              {{"open", app.shell.panelOpen()},
               {"resetArmed", app.settings.resetArmed()},

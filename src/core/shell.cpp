@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 
+#include "core/interface_scale.h"
+
 namespace zv {
 namespace {
 
@@ -149,6 +151,8 @@ void Shell::applyAppearance() {
     const std::string mode = settingText(s, "mode", "dark");
     a.mode = mode == "system" ? (systemDark_ ? "dark" : "light") : mode;
     a.fontsize = settingText(s, "fontSize", "normal");
+    const auto scale = s.find("interfaceScale");
+    a.interfaceScale = scale != s.end() ? interfaceScalePercent(*scale) : INTERFACE_SCALE_DEFAULT;
     a.latin = settingFlag(s, "showLatinHints");
     a.kb = settingFlag(s, "showKeyboard");
     a.fingers = settingFlag(s, "showFingers");

@@ -37,6 +37,7 @@ struct Appearance {
     bool fingers = true;
     std::string lang = "ug";
     bool rtl = true;
+    int interfaceScale = 100;  // per cent, see core/interface_scale.h
 };
 
 class Shell {

@@ -88,6 +88,7 @@ ShapePtr documentShape() {
                  {"sound",
                   record({{"on", boolean(true)}, {"type", text("mech")}, {"volume", number(70)}})},
                  {"fontSize", text("normal")},
+                 {"interfaceScale", number(100)},
                  {"showKeyboard", boolean(true)},
                  {"showLatinHints", boolean(true)},
                  {"showFingers", boolean(true)},

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
+#include "core/interface_scale.h"
 #include "look/themes.h"
 #include "settings/target_speed.h"
 #include "sound/sound.h"
@@ -105,6 +107,11 @@ std::string Settings::mode() const {
 }
 std::string Settings::fontSize() const {
     return text("fontSize", "normal");
+}
+int Settings::interfaceScale() const {
+    const Json& s = settings();
+    auto it = s.find("interfaceScale");
+    return it != s.end() ? interfaceScalePercent(*it) : INTERFACE_SCALE_DEFAULT;
 }
 bool Settings::showKeyboard() const {
     return flag("showKeyboard", true);
@@ -244,6 +251,24 @@ void Settings::chooseFontSize(std::string_view size) {
     shell_.applyAppearance();
     syncUI();
     bus_.settingsChanged.emit("fontSize");
+}
+
+void Settings::stepInterfaceScale(int steps) {
+    writeInterfaceScale(heldInterfaceScale(interfaceScale() + steps * INTERFACE_SCALE_STEP));
+}
+
+void Settings::resetInterfaceScale() {
+    writeInterfaceScale(INTERFACE_SCALE_DEFAULT);
+}
+
+void Settings::writeInterfaceScale(int percent) {
+    const Json& stored = std::as_const(*this).settings();
+    const auto it = stored.find("interfaceScale");
+    if (it != stored.end() && it->is_number() && it->get<double>() == percent) return;
+    write("interfaceScale", percent);
+    shell_.applyAppearance();
+    syncUI();
+    bus_.settingsChanged.emit("interfaceScale");
 }
 
 void Settings::setShowKeyboard(bool on) {

@@ -91,6 +91,10 @@ public:
     void chooseSoundType(std::string_view type);
     void setVolume(double volume);  // every slider step; held to 0..100
     void chooseFontSize(std::string_view size);
+    // The whole interface one step larger (+1) or smaller (-1) within its bounds, or back to
+    // 100 % (core/interface_scale.h); a step past a bound changes nothing.
+    void stepInterfaceScale(int steps);
+    void resetInterfaceScale();
     void setShowKeyboard(bool on);
     void setShowLatinHints(bool on);
     void setShowFingers(bool on);
@@ -120,6 +124,7 @@ public:
     std::string soundType() const;
     double volume() const;
     std::string fontSize() const;
+    int interfaceScale() const;  // per cent
     bool showKeyboard() const;
     bool showLatinHints() const;
     bool showFingers() const;
@@ -140,6 +145,7 @@ private:
     bool flag(const char* name, bool fallback) const;
     // Writes one member, saves, and tells the views.
     void write(const char* name, Json value);
+    void writeInterfaceScale(int percent);
     void writeSound(const char* name, Json value);
     void preview();
     void disarm();

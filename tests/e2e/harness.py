@@ -54,7 +54,7 @@ _ROWS = {
 }
 XKB_NAME = {code: f"{row}{n:02d}" for row, codes in _ROWS.items() for n, code in enumerate(codes, 1)}
 XKB_NAME.update({"Backquote": "TLDE", "Backslash": "BKSL", "Space": "SPCE", "Escape": "ESC",
-                 "ShiftLeft": "LFSH"})
+                 "ShiftLeft": "LFSH", "ControlLeft": "LCTL"})
 
 
 def _evdev_keycodes(path="/usr/share/X11/xkb/keycodes/evdev"):
@@ -112,6 +112,18 @@ def press_args(code, shift=False):
         return ["keydown", str(KEYCODE["ShiftLeft"]), "key", "--delay", "0", kc,
                 "keyup", str(KEYCODE["ShiftLeft"])]
     return ["key", "--delay", "0", kc]
+
+
+def press_ctrl(code, shift=False):
+    """Presses one physical key with Control_L held (and Shift_L too if asked), by keycodes."""
+    held = [str(KEYCODE["ControlLeft"])] + ([str(KEYCODE["ShiftLeft"])] if shift else [])
+    args = []
+    for kc in held:
+        args += ["keydown", kc]
+    args += ["key", "--delay", "0", str(KEYCODE[code])]
+    for kc in reversed(held):
+        args += ["keyup", kc]
+    run("xdotool", *args, timeout=10)
 
 
 def press(presses, gap_ms=6):
@@ -180,7 +192,7 @@ ACCENT = (232, 180, 76)
 
 
 def is_error_red(r, g, b):
-    """The error colour (#E15A5A) and the glyphs and underline drawn in it."""
+    """The error colour (#F66D6C) and the glyphs and underline drawn in it."""
     return r > 150 and r - g > 70 and r - b > 70
 
 

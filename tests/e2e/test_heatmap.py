@@ -15,6 +15,12 @@ import harness as h
 from test_progress import ProgressPointer
 
 
+def is_heat_red(r, g, b):
+    """A key tinted towards the error colour: the hottest fill stops where the key's label still
+    reads at 4.5:1 (about half the error colour in the dark themes)."""
+    return r > 110 and r > g + 45 and r > b + 30
+
+
 ERRORS = {
     "a": {"hit": 1, "miss": 4},  # 80 %
     "s": {"hit": 5, "miss": 5},  # 50 %
@@ -48,7 +54,7 @@ class HeatmapTab(ProgressPointer, h.SharedApp):
         board = self.app.rect("heatmap-board")
         region = (int(board["x"]), int(board["y"]), int(board["w"]), int(board["h"]))
         # The 80 % key is filled mostly with the error colour: plenty of reddish pixels.
-        reddish = h.count(image, lambda r, g, b: r > 150 and r > g + 60 and r > b + 40, region)
+        reddish = h.count(image, is_heat_red, region)
         self.assertGreater(reddish, 400, "no key is tinted with the error colour")
 
     def test_2_the_button_drills_the_weak_letters(self):
@@ -217,7 +223,7 @@ class SpeedEnglish(SpeedAndLists, ProgressPointer, h.SharedApp):
         _, image = self.app.shot("heatmap-speed-en")
         board = self.app.rect("heatmap-board")
         region = (int(board["x"]), int(board["y"]), int(board["w"]), int(board["h"]))
-        reddish = h.count(image, lambda r, g, b: r > 150 and r > g + 60 and r > b + 40, region)
+        reddish = h.count(image, is_heat_red, region)
         self.assertGreater(reddish, 400, "the slow key is not tinted")
 
     def test_2_one_language_and_back_to_errors(self):

@@ -13,7 +13,7 @@ import harness as h
 
 
 # chart-line of the default theme, dark and light.
-SPEED_INK = {"dark": (232, 180, 76), "light": (168, 119, 21)}
+SPEED_INK = {"dark": (232, 180, 76), "light": (155, 107, 0)}
 
 
 def day(ago):

@@ -56,7 +56,9 @@ Item {
             const card = make(data.unlocked, data.rtl)
             compare(card.objectName, "award-sniper")
             compare(card.state, data.unlocked ? "unlocked" : "locked")
-            compare(card.opacity, data.unlocked ? 1 : 0.45)
+            // Locked is told by inks of the theme, never by fading the card's text.
+            compare(card.opacity, 1)
+            compare(findChild(card, "award-sniper-name").color, data.unlocked ? Theme.text : Theme.textDim)
             const lock = findChild(card, "award-sniper-lock")
             compare(lock.visible, !data.unlocked)
             const icon = findChild(card, "award-sniper-icon")

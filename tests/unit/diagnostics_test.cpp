@@ -29,6 +29,9 @@ TEST(Diagnostics, StateAndCommands) {
     EXPECT_EQ(state["dialogOpen"], false);
     EXPECT_EQ(state["run"]["mode"], "free");
     EXPECT_EQ(state["run"]["lang"], "ug");
+    EXPECT_EQ(state["interfaceScale"], 100);
+    rig.app.settings.stepInterfaceScale(1);
+    EXPECT_EQ(rig.ask(R"({"cmd":"state"})")["interfaceScale"], 110);
 
     EXPECT_EQ(
         rig.ask(

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "core/interface_scale.h"
 #include "fakes.h"
 #include "i18n/strings.h"
 #include "look/themes.h"
@@ -157,6 +159,11 @@ TEST(Settings, EachControlWritesSavesAndAnnouncesInOrder) {
          "/fontSize",
          "large",
          {"save", "appearance", "sync", "settings-changed:fontSize"}},
+        {"interface larger",
+         [](Settings& s) { s.stepInterfaceScale(1); },
+         "/interfaceScale",
+         110,
+         {"save", "appearance", "sync", "settings-changed:interfaceScale"}},
         {"keyboard",
          [](Settings& s) { s.setShowKeyboard(false); },
          "/showKeyboard",
@@ -451,6 +458,65 @@ TEST(Settings, TheControlsShowWhatIsStoredAndDefaultsForAnythingUnreadable) {
     SettingsRig odd(R"({"settings":{"theme":"neon","lang":"xx"}})");
     EXPECT_EQ(odd.settings().theme(), "neon");
     EXPECT_EQ(odd.settings().lang(), "ug");
+}
+
+// The shortcuts step the interface's size between its bounds; a step past a bound, or a reset at
+// 100 %, writes nothing; what the look uses follows every step.
+TEST(Settings, TheInterfaceScaleStepsWithinItsBoundsAndResets) {
+    SettingsRig rig;
+    Settings& s = rig.settings();
+    EXPECT_EQ(s.interfaceScale(), 100);
+    for (int k = 0; k < 20; ++k) s.stepInterfaceScale(1);
+    EXPECT_EQ(s.interfaceScale(), 200);
+    EXPECT_EQ(rig.app->shell.appearance().interfaceScale, 200);
+    rig.trail.clear();
+    s.stepInterfaceScale(1);
+    EXPECT_EQ(rig.trail, Trail{}) << "already the largest";
+    s.resetInterfaceScale();
+    EXPECT_EQ(s.interfaceScale(), 100);
+    EXPECT_EQ(rig.onDisk()["interfaceScale"], 100);
+    rig.trail.clear();
+    s.resetInterfaceScale();
+    EXPECT_EQ(rig.trail, Trail{}) << "already 100 %";
+    for (int k = 0; k < 20; ++k) s.stepInterfaceScale(-1);
+    EXPECT_EQ(s.interfaceScale(), 80);
+    EXPECT_EQ(rig.app->shell.appearance().interfaceScale, 80);
+}
+
+// A document from before the setting loads at 100 % and keeps the rest; a stored value is kept
+// over a restart; a hand-edited one reads held to the bounds and on the steps.
+TEST(Settings, TheInterfaceScaleIsReadFromTheDocumentHeldAndOnItsSteps) {
+    struct Case {
+        const char* what;
+        const char* settings;
+        int shown;
+    };
+    const Case cases[] = {
+        {"older document", R"({"theme":"wadi"})", 100},
+        {"stored", R"({"interfaceScale":150})", 150},
+        {"between steps", R"({"interfaceScale":137})", 140},
+        {"half a step rounds up", R"({"interfaceScale":125})", 130},
+        {"above the largest", R"({"interfaceScale":900})", 200},
+        {"below the smallest", R"({"interfaceScale":10})", 80},
+        {"not a number", R"({"interfaceScale":"huge"})", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsRig rig(std::string(R"({"settings":)") + c.settings + "}");
+        EXPECT_EQ(rig.settings().interfaceScale(), c.shown);
+        EXPECT_EQ(rig.app->shell.appearance().interfaceScale, c.shown);
+    }
+    SettingsRig older(R"({"settings":{"theme":"wadi"}})");
+    EXPECT_EQ(older.settings().theme(), "wadi");
+
+    SettingsRig first;
+    first.settings().stepInterfaceScale(1);
+    first.settings().stepInterfaceScale(1);
+    SettingsRig restarted(first.storage.memory.values.at("zv-data"));
+    EXPECT_EQ(restarted.settings().interfaceScale(), 120);
+
+    EXPECT_EQ(heldInterfaceScale(std::numeric_limits<double>::quiet_NaN()), 100);
+    EXPECT_EQ(heldInterfaceScale(-std::numeric_limits<double>::infinity()), 100);
 }
 
 // The segmented controls' choices, as the panel lists them.

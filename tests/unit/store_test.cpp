@@ -54,17 +54,18 @@ TEST(Store, FreshDocumentIsSavedInDefaultMemberOrder) {
     StoreRig rig;
     rig.store.load();
     rig.store.save();
-    EXPECT_EQ(rig.storage.values["zv-data"],
-              R"({"settings":{"lang":"ug","theme":"atlas","mode":"dark","sound":{"on":true,)"
-              R"("type":"mech","volume":70},"fontSize":"normal","showKeyboard":true,)"
-              R"("showLatinHints":true,"showFingers":true,"dailyGoalMin":10,"targetWpm":35,)"
-              R"("voice":false,"voiceRate":160,"voiceWords":false},)"
-              R"("progress":{"ug":{"lessons":{},"bestWpm":0},"ar":{"lessons":{},"bestWpm":0},)"
-              R"("tr":{"lessons":{},"bestWpm":0},"en":{"lessons":{},"bestWpm":0}},)"
-              R"("history":[],"errorMap":{"ug":{},"ar":{},"tr":{},"en":{}},"dailyMinutes":{},)"
-              R"("streak":{"current":0,"best":0,"lastDay":""},"achievements":[],)"
-              R"("customTexts":[],"goalToastDay":"","totals":{},"keyTimes":{},"pairTimes":{},)"
-              R"("mixups":{},"adaptive":{}})");
+    EXPECT_EQ(
+        rig.storage.values["zv-data"],
+        R"({"settings":{"lang":"ug","theme":"atlas","mode":"dark","sound":{"on":true,)"
+        R"("type":"mech","volume":70},"fontSize":"normal","interfaceScale":100,"showKeyboard":true,)"
+        R"("showLatinHints":true,"showFingers":true,"dailyGoalMin":10,"targetWpm":35,)"
+        R"("voice":false,"voiceRate":160,"voiceWords":false},)"
+        R"("progress":{"ug":{"lessons":{},"bestWpm":0},"ar":{"lessons":{},"bestWpm":0},)"
+        R"("tr":{"lessons":{},"bestWpm":0},"en":{"lessons":{},"bestWpm":0}},)"
+        R"("history":[],"errorMap":{"ug":{},"ar":{},"tr":{},"en":{}},"dailyMinutes":{},)"
+        R"("streak":{"current":0,"best":0,"lastDay":""},"achievements":[],)"
+        R"("customTexts":[],"goalToastDay":"","totals":{},"keyTimes":{},"pairTimes":{},)"
+        R"("mixups":{},"adaptive":{}})");
 }
 
 // The deep merge of a saved document over the defaults.

@@ -6,6 +6,7 @@
 #include "host/core_host.h"
 #include "host/images/shadow_image_provider.h"
 #include "host/qt_text.h"
+#include "look/contrast.h"
 #include "look/themes.h"
 
 namespace zv::host {
@@ -106,6 +107,7 @@ void AppearanceBridge::setBlock(const ThemeBlock& block) {
         });
     }
     decoBase_ = qcolor(block.deco.base);
+    heatTint_ = zv::heatTintShare(block);
     Q_EMIT blockChanged();
 }
 
@@ -121,6 +123,9 @@ QString AppearanceBridge::decoImage(const QString& source, int width) const {
 
 double AppearanceBridge::textScale() const {
     return zv::textScale((host() ? app().shell.appearance() : defaults()).fontsize);
+}
+double AppearanceBridge::interfaceScale() const {
+    return (host() ? app().shell.appearance() : defaults()).interfaceScale / 100.0;
 }
 bool AppearanceBridge::showKeyboard() const {
     return (host() ? app().shell.appearance() : defaults()).kb;

@@ -31,8 +31,13 @@ class AppearanceBridge final : public Bridge, public SingletonInstance<Appearanc
     Q_PROPERTY(QVariantList shadows READ shadows NOTIFY blockChanged)
     Q_PROPERTY(QColor decoBase READ decoBase NOTIFY blockChanged)
     Q_PROPERTY(QString decoSource READ decoSource NOTIFY blockChanged)
+    // The heat board's hottest fill: this share of `error` over `keyBg`, as far as the key's
+    // label stays legible (look/contrast.h).
+    Q_PROPERTY(double heatTintShare READ heatTintShare NOTIFY blockChanged)
 
     Q_PROPERTY(double textScale READ textScale NOTIFY attributesChanged)
+    // The whole interface's size as a factor (1 at 100 %): the Theme singleton's sizes follow it.
+    Q_PROPERTY(double interfaceScale READ interfaceScale NOTIFY attributesChanged)
     Q_PROPERTY(bool showKeyboard READ showKeyboard NOTIFY attributesChanged)
     Q_PROPERTY(bool showLatinHints READ showLatinHints NOTIFY attributesChanged)
     Q_PROPERTY(bool showFingers READ showFingers NOTIFY attributesChanged)
@@ -62,11 +67,13 @@ public:
     QVariantList glows() const { return glows_; }
     QVariantList shadows() const { return shadows_; }
     QColor decoBase() const { return decoBase_; }
+    double heatTintShare() const { return heatTint_; }
     QString decoSource() const;
     // The band's pattern image for a band `width` wide (it may be wider).
     Q_INVOKABLE QString decoImage(const QString& source, int width) const;
 
     double textScale() const;
+    double interfaceScale() const;
     bool showKeyboard() const;
     bool showLatinHints() const;
     bool showFingers() const;
@@ -105,6 +112,7 @@ private:
     QVariantList glows_;
     QVariantList shadows_;
     QColor decoBase_;
+    double heatTint_ = 0.85;
     QStringList latin_, arabic_, ui_, practice_, figures_;
     QString latinFace_, arabicFace_, uiFace_, practiceFace_, figuresFace_;
 };

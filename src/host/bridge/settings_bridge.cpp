@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QVariantMap>
 
+#include "core/interface_scale.h"
 #include "host/core_host.h"
 #include "host/qt_text.h"
 #include "i18n/numbers.h"
@@ -55,6 +56,19 @@ double SettingsBridge::volume() const {
 }
 QString SettingsBridge::fontSize() const {
     return host() ? qs(app().settings.fontSize()) : QString();
+}
+int SettingsBridge::interfaceScale() const {
+    return host() ? app().settings.interfaceScale() : INTERFACE_SCALE_DEFAULT;
+}
+QString SettingsBridge::interfaceScaleText() const {
+    const Lang ui = host() ? app().shell.uiLang() : Lang::en;
+    return qs(percentText(ui, numberText(ui, interfaceScale(), 0)));
+}
+int SettingsBridge::interfaceScaleMin() {
+    return INTERFACE_SCALE_MIN;
+}
+int SettingsBridge::interfaceScaleMax() {
+    return INTERFACE_SCALE_MAX;
 }
 bool SettingsBridge::showKeyboard() const {
     return host() && app().settings.showKeyboard();
@@ -189,6 +203,12 @@ void SettingsBridge::setVolume(double volume) {
 }
 void SettingsBridge::chooseFontSize(const QString& size) {
     app().settings.chooseFontSize(size.toStdString());
+}
+void SettingsBridge::stepInterfaceScale(int steps) {
+    app().settings.stepInterfaceScale(steps);
+}
+void SettingsBridge::resetInterfaceScale() {
+    app().settings.resetInterfaceScale();
 }
 void SettingsBridge::setShowKeyboard(bool on) {
     app().settings.setShowKeyboard(on);

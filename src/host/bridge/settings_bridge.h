@@ -22,6 +22,12 @@ class SettingsBridge final : public Bridge, public SingletonInstance<SettingsBri
     Q_PROPERTY(QString soundType READ soundType NOTIFY valuesChanged)
     Q_PROPERTY(double volume READ volume NOTIFY valuesChanged)
     Q_PROPERTY(QString fontSize READ fontSize NOTIFY valuesChanged)
+    // The whole interface's size in per cent, and its bounds.
+    Q_PROPERTY(int interfaceScale READ interfaceScale NOTIFY valuesChanged)
+    // The same as the interface language writes a percentage ("120%", "%120", "120٪").
+    Q_PROPERTY(QString interfaceScaleText READ interfaceScaleText NOTIFY valuesChanged)
+    Q_PROPERTY(int interfaceScaleMin READ interfaceScaleMin CONSTANT)
+    Q_PROPERTY(int interfaceScaleMax READ interfaceScaleMax CONSTANT)
     Q_PROPERTY(bool showKeyboard READ showKeyboard NOTIFY valuesChanged)
     Q_PROPERTY(bool showLatinHints READ showLatinHints NOTIFY valuesChanged)
     Q_PROPERTY(bool showFingers READ showFingers NOTIFY valuesChanged)
@@ -60,6 +66,10 @@ public:
     QString soundType() const;
     double volume() const;
     QString fontSize() const;
+    int interfaceScale() const;
+    QString interfaceScaleText() const;
+    static int interfaceScaleMin();
+    static int interfaceScaleMax();
     bool showKeyboard() const;
     bool showLatinHints() const;
     bool showFingers() const;
@@ -91,6 +101,9 @@ public:
     Q_INVOKABLE void chooseSoundType(const QString& type);
     Q_INVOKABLE void setVolume(double volume);
     Q_INVOKABLE void chooseFontSize(const QString& size);
+    // One step larger (+1) or smaller (-1), or back to 100 % (the zoom shortcuts).
+    Q_INVOKABLE void stepInterfaceScale(int steps);
+    Q_INVOKABLE void resetInterfaceScale();
     Q_INVOKABLE void setShowKeyboard(bool on);
     Q_INVOKABLE void setShowLatinHints(bool on);
     Q_INVOKABLE void setShowFingers(bool on);

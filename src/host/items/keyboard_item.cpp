@@ -135,6 +135,21 @@ void KeyboardItem::setCapPx(int v) {
     rebuildFonts();
 }
 
+void KeyboardItem::setHeatTint(qreal v) {
+    if (v == heatTint_) return;
+    heatTint_ = std::clamp<qreal>(v, 0, HEAT_TINT_MOST);
+    Q_EMIT styleChanged();
+    for (std::size_t k = 0; k < motions_.size(); ++k)
+        motions_[k] = {{}, restingLook(static_cast<int>(k)), -1};
+    repaintAll();
+}
+
+void KeyboardItem::setLabelScale(qreal v) {
+    if (v <= 0 || v == labelScale_) return;
+    labelScale_ = v;
+    rebuildFonts();
+}
+
 void KeyboardItem::setLatinFace(const QString& v) {
     if (v == latinFace_) return;
     latinFace_ = v;
@@ -158,16 +173,17 @@ KeyboardItem::~KeyboardItem() = default;  // the caps are children and go with t
 void KeyboardItem::rebuildFonts() {
     mainLatin_ = face(latinFace_, mainPx_);
     mainArabic_ = face(arabicFace_, mainPx_);
-    shiftLatin_ = face(latinFace_, 10);
-    shiftArabic_ = face(arabicFace_, 10);
-    latinTag_ = face(latinFace_, 9);
-    latinTag_.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
+    const qreal k = labelScale_;
+    shiftLatin_ = face(latinFace_, 10 * k);
+    shiftArabic_ = face(arabicFace_, 10 * k);
+    latinTag_ = face(latinFace_, 9 * k);
+    latinTag_.setLetterSpacing(QFont::AbsoluteSpacing, 0.4 * k);
     latinTag_.setCapitalization(QFont::AllUppercase);
     caption_ = face(latinFace_, capPx_);
-    caption_.setLetterSpacing(QFont::AbsoluteSpacing, 0.2);
-    shiftMark_ = face(uiFace_, 10);
+    caption_.setLetterSpacing(QFont::AbsoluteSpacing, 0.2 * k);
+    shiftMark_ = face(uiFace_, 10 * k);
     // The interface stack: the Arabic percent sign of Uyghur and Arabic tags is in its Arabic face.
-    heatTag_ = face(uiFace_, 9);
+    heatTag_ = face(uiFace_, 9 * k);
     Q_EMIT styleChanged();
     repaintAll();
 }
@@ -196,12 +212,19 @@ KeyboardItem::Look KeyboardItem::restingLook(int index) const {
     const bool special = key->kind == KeyKind::special;
     const bool next = key->has(KEY_NEXT);
     const bool flash = key->has(KEY_FLASH_ERR);
-    const QColor rest = key->heatShare ? mix(error_, keyBg_, *key->heatShare / 100.0)
-                        : special      ? specialBg_
-                                       : keyBg_;
+    // The heat share runs up to 85 (HEAT_TINT_MOST in per cent); the block's legible tint is the
+    // fill at the top of it.
+    const QColor rest =
+        key->heatShare ? mix(error_, keyBg_, *key->heatShare / 100.0 / HEAT_TINT_MOST * heatTint_)
+        : special      ? specialBg_
+                       : keyBg_;
     Look look;
     look.fill = flash ? errorBg_ : next ? keyNextBg_ : rest;
     look.ink = flash ? error_ : next ? keyNextText_ : special ? textDim_ : keyText_;
+    // Over a heat tint only the key's own ink is read against the tint.
+    look.hint = flash || next || key->heatShare ? look.ink : textDim_;
+    // A key without figures fades on the heat board, but its labels stay legible.
+    if (key->has(KEY_HEAT_NA)) look.ink = look.hint = textDim_;
     look.edge = flash ? error_ : next ? accent_ : keyBorder_;
     look.dip = key->has(KEY_PRESSED) ? DROP_PX : 0;
     look.drop = key->has(KEY_PRESSED) ? 0 : 1;
@@ -219,6 +242,7 @@ KeyboardItem::Look KeyboardItem::currentLook(int index, qint64 now) const {
     Look look;
     look.fill = mix(m.to.fill, m.from.fill, c);
     look.ink = mix(m.to.ink, m.from.ink, c);
+    look.hint = mix(m.to.hint, m.from.hint, c);
     look.edge = mix(m.to.edge, m.from.edge, c);
     look.dip = m.from.dip + (m.to.dip - m.from.dip) * d;
     look.drop = m.from.drop + (m.to.drop - m.from.drop) * c;
@@ -373,6 +397,7 @@ void KeyboardItem::paintCap(QPainter* painter, int index) const {
     KeyCapItem::Picture wanted;
     wanted.fill = look.fill;
     wanted.ink = look.ink;
+    wanted.hint = look.hint;
     wanted.edge = look.edge;
     wanted.dip = look.dip;
     wanted.drop = look.drop;
@@ -439,10 +464,10 @@ void KeyboardItem::paintKey(QPainter* painter, int index, const Look& look) cons
 
     const qreal baseOpacity = painter->opacity();
     auto text = [&](const QFont& font, const QRectF& box, int flags, const QString& s,
-                    qreal opacity) {
-        painter->setOpacity(baseOpacity * opacity);
+                    const QColor& ink) {
+        painter->setOpacity(1);
         painter->setFont(font);
-        painter->setPen(look.ink);
+        painter->setPen(ink);
         painter->drawText(box, flags | Qt::TextSingleLine | Qt::TextDontClip, s);
     };
     const auto small = [](const QFont& font) { return QFontMetricsF(font).height() * SMALL_LINE; };
@@ -451,18 +476,20 @@ void KeyboardItem::paintKey(QPainter* painter, int index, const Look& look) cons
         const bool arabic = keys_->rowAt(index)->shiftArabic;
         const QFont& f = arabic ? shiftArabic_ : shiftLatin_;
         const QRectF box(faceRect.left(), faceRect.top() + 2, faceRect.width() - 5, small(f));
-        text(f, box, Qt::AlignRight | Qt::AlignBottom, qs(key->shiftLabel), 0.55);
+        text(f, box, Qt::AlignRight | Qt::AlignBottom, qs(key->shiftLabel), look.hint);
     }
     if (!key->mainLabel.empty()) {
         const bool arabic = keys_->rowAt(index)->mainArabic;
-        text(arabic ? mainArabic_ : mainLatin_, faceRect, Qt::AlignCenter, qs(key->mainLabel), 1);
+        text(arabic ? mainArabic_ : mainLatin_, faceRect, Qt::AlignCenter, qs(key->mainLabel),
+             look.ink);
     }
     if (!key->latinLabel.empty() && showLatin_ && !passive_) {
         const QRectF box(faceRect.left() + 5, faceRect.top(), faceRect.width(),
                          faceRect.height() - 2);
-        text(latinTag_, box, Qt::AlignLeft | Qt::AlignBottom, qs(key->latinLabel), 0.5);
+        text(latinTag_, box, Qt::AlignLeft | Qt::AlignBottom, qs(key->latinLabel), look.hint);
     }
-    if (!key->caption.empty()) text(caption_, faceRect, Qt::AlignCenter, qs(key->caption), 0.72);
+    if (!key->caption.empty())
+        text(caption_, faceRect, Qt::AlignCenter, qs(key->caption), look.hint);
     if (key->bump) {
         painter->setOpacity(baseOpacity * 0.35);
         painter->setPen(Qt::NoPen);
@@ -474,12 +501,12 @@ void KeyboardItem::paintKey(QPainter* painter, int index, const Look& look) cons
     if (key->has(KEY_NEXT_SHIFT)) {
         const QRectF box(faceRect.left() + 4, faceRect.top() + 1, faceRect.width(),
                          small(shiftMark_));
-        text(shiftMark_, box, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("\u21E7"), 0.85);
+        text(shiftMark_, box, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("\u21E7"), look.ink);
     }
     if (!key->heatTag.empty()) {
         const QRectF box(faceRect.left(), faceRect.top(), faceRect.width() - 4,
                          faceRect.height() - 2);
-        text(heatTag_, box, Qt::AlignRight | Qt::AlignBottom, qs(key->heatTag), 0.9);
+        text(heatTag_, box, Qt::AlignRight | Qt::AlignBottom, qs(key->heatTag), look.hint);
     }
     painter->restore();
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "host/bridge/keyboard_bridge.h"
+#include "look/contrast.h"
 
 namespace zv::host {
 
@@ -36,14 +37,14 @@ public:
     // What the picture of a key depends on besides the board's style (a style change drops
     // every picture).
     struct Picture {
-        QColor fill, ink, edge;
+        QColor fill, ink, hint, edge;
         qreal dip = 0, drop = 0;
         std::uint8_t state = 0;
         std::string labels;
         QImage image;
         bool sameAs(const Picture& o) const {
-            return fill == o.fill && ink == o.ink && edge == o.edge && dip == o.dip &&
-                   drop == o.drop && state == o.state && labels == o.labels;
+            return fill == o.fill && ink == o.ink && hint == o.hint && edge == o.edge &&
+                   dip == o.dip && drop == o.drop && state == o.state && labels == o.labels;
         }
     };
     // Typing flips a key between two looks (down and up, lit and not): the last two pictures
@@ -70,6 +71,11 @@ class KeyboardItem : public QQuickItem {
     Q_PROPERTY(qreal radius MEMBER radius_ WRITE setRadius NOTIFY styleChanged)
     Q_PROPERTY(int mainPx MEMBER mainPx_ WRITE setMainPx NOTIFY styleChanged)
     Q_PROPERTY(int capPx MEMBER capPx_ WRITE setCapPx NOTIFY styleChanged)
+    // The interface's size (1 at 100 %): the small labels' design sizes follow it.
+    Q_PROPERTY(qreal labelScale MEMBER labelScale_ WRITE setLabelScale NOTIFY styleChanged)
+    // The fill of a key with every press missed: this share of `error` over `keyBg` (a key's
+    // heat share scales it down from there).
+    Q_PROPERTY(qreal heatTint MEMBER heatTint_ WRITE setHeatTint NOTIFY styleChanged)
     Q_PROPERTY(QString latinFace MEMBER latinFace_ WRITE setLatinFace NOTIFY styleChanged)
     Q_PROPERTY(QString arabicFace MEMBER arabicFace_ WRITE setArabicFace NOTIFY styleChanged)
     Q_PROPERTY(QString uiFace MEMBER uiFace_ WRITE setUiFace NOTIFY styleChanged)
@@ -113,6 +119,8 @@ public:
     void setRadius(qreal v) { setGeometryValue(radius_, v); }
     void setMainPx(int v);
     void setCapPx(int v);
+    void setLabelScale(qreal v);
+    void setHeatTint(qreal v);
     void setLatinFace(const QString& v);
     void setArabicFace(const QString& v);
     void setUiFace(const QString& v);
@@ -148,8 +156,11 @@ protected:
 
 private:
     // What a key looks like in one state; transitions run between two of these.
+    // `hint` is the ink of the small labels (shift, Latin, captions, tags): a token of its own
+    // at full strength rather than the main ink faded, so that the theme's contrast check
+    // covers it.
     struct Look {
-        QColor fill, ink, edge;
+        QColor fill, ink, hint, edge;
         qreal dip = 0;   // the face's drop while pressed, 0 to 2
         qreal drop = 1;  // the opacity of the solid drop below the face
     };
@@ -189,6 +200,8 @@ private:
     qreal radius_ = 8;
     int mainPx_ = 15;
     int capPx_ = 10;
+    qreal labelScale_ = 1;
+    qreal heatTint_ = HEAT_TINT_MOST;
     QString latinFace_, arabicFace_, uiFace_;
     QFont mainLatin_, mainArabic_, shiftLatin_, shiftArabic_, latinTag_, caption_, shiftMark_,
         heatTag_;

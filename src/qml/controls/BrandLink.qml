@@ -11,7 +11,7 @@ Text {
     textFormat: Text.PlainText
     text: I18n.lookup(I18n.s, "brand.url")
     font.family: Theme.fontLatin
-    font.letterSpacing: 0.3
+    font.letterSpacing: Theme.scaled(0.3)
     font.underline: area.containsMouse
     color: Theme.accent
     MouseArea {

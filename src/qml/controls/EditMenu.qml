@@ -21,13 +21,13 @@ Menu {
         popup(editor, r.x, r.y + r.height)
     }
 
-    topPadding: 4
-    bottomPadding: 4
+    topPadding: Theme.px(4)
+    bottomPadding: Theme.px(4)
     // Keyboard focus goes back to the input, its selection intact (persistentSelection).
     onClosed: if (editor) editor.forceActiveFocus()
 
     background: Rectangle {
-        implicitWidth: 170
+        implicitWidth: Theme.px(170)
         color: Theme.surface
         border.width: 1
         border.color: Theme.borderStrong
@@ -38,14 +38,14 @@ Menu {
         id: item
         property string textKey
         text: I18n.lookup(I18n.s, textKey)
-        implicitHeight: 30
-        leftPadding: 12
-        rightPadding: 12
+        implicitHeight: Theme.px(30)
+        leftPadding: Theme.px(12)
+        rightPadding: Theme.px(12)
         contentItem: Text {
             text: item.text
             textFormat: Text.PlainText
             font.family: Theme.fontUi
-            font.pixelSize: 13
+            font.pixelSize: Theme.px(13)
             color: item.enabled ? Theme.text : Theme.textFaint
             // A popup lives in the window's overlay, outside the mirrored page.
             horizontalAlignment: Shell.rtl ? Text.AlignRight : Text.AlignLeft
@@ -53,8 +53,8 @@ Menu {
         }
         background: Rectangle {
             anchors.fill: parent
-            anchors.leftMargin: 4
-            anchors.rightMargin: 4
+            anchors.leftMargin: Theme.px(4)
+            anchors.rightMargin: Theme.px(4)
             radius: Theme.radiusS - 2
             color: item.highlighted ? Theme.chipBg : "transparent"
         }

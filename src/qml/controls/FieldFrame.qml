@@ -8,7 +8,7 @@ Rectangle {
     id: frame
     property Item control
     readonly property bool focused: control !== null && control.activeFocus
-    implicitHeight: 38
+    implicitHeight: Theme.px(38)
     radius: Theme.radiusS
     color: Theme.surface2
     border.width: 1

@@ -19,8 +19,8 @@ AbstractButton {
         tipHeld = true
         heldAt = Qt.point(-1, -1)
     }
-    implicitWidth: 38
-    implicitHeight: 38
+    implicitWidth: Theme.px(38)
+    implicitHeight: Theme.px(38)
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
     HoverHandler {
@@ -45,7 +45,7 @@ AbstractButton {
     Accessible.name: I18n.lookup(I18n.s, titleKey)
 
     background: Rectangle {
-        radius: 11
+        radius: Theme.px(11)
         color: button.hot ? Theme.surface : "transparent"
         border.width: 1
         border.color: button.hot ? Theme.border : "transparent"

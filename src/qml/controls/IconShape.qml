@@ -11,9 +11,9 @@ Item {
     property color color: Theme.textDim
     property bool mirrored: false
     readonly property var metric: metrics[name] || [20, 1.8]
-    property real strokeWidth: metric[1]
-    implicitWidth: metric[0]
-    implicitHeight: metric[0]
+    property real strokeWidth: metric[1] * Theme.sizeScale
+    implicitWidth: Theme.px(metric[0])
+    implicitHeight: Theme.px(metric[0])
 
     // [drawn size, stroke width]
     readonly property var metrics: ({

@@ -22,13 +22,13 @@ Item {
     signal moved(real value)
 
     implicitWidth: label.implicitWidth + 14 + slider.implicitWidth
-    implicitHeight: Math.max(label.implicitHeight, slider.implicitHeight) + 14
+    implicitHeight: Math.max(label.implicitHeight, slider.implicitHeight) + Theme.px(14)
 
     Row {
         id: label
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: Theme.px(4)
         Text {
             id: valueLabel
             objectName: "range-value"
@@ -38,7 +38,7 @@ Item {
             textFormat: Text.PlainText
             font.family: Theme.fontFigures
             font.bold: true
-            font.pixelSize: 14
+            font.pixelSize: Theme.px(14)
             color: Theme.accent
         }
         Text {
@@ -46,7 +46,7 @@ Item {
             text: row.text
             textFormat: Text.PlainText
             font.family: Theme.fontUi
-            font.pixelSize: 14
+            font.pixelSize: Theme.px(14)
             color: Theme.text
         }
     }
@@ -54,7 +54,7 @@ Item {
         id: slider
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(0, Math.min(172, row.width - label.implicitWidth - 14))
+        width: Math.max(0, Math.min(Theme.px(172), row.width - label.implicitWidth - Theme.px(14)))
         onMoved: row.moved(value)
         Accessible.name: row.accessibleName
     }

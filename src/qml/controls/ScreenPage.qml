@@ -14,20 +14,20 @@ ScrollPane {
     property alias headerEnd: headEnd.data
     // The width left beside the back button and the title, for views at the header's end that
     // wrap (the progress filter).
-    readonly property real headerEndRoom: Math.max(0, width - 2 * inlinePadding - headStart.implicitWidth - 16)
-    inlinePadding: Math.min(48, Math.max(16, windowWidth * 0.04))
+    readonly property real headerEndRoom: Math.max(0, width - 2 * inlinePadding - headStart.implicitWidth - Theme.px(16))
+    inlinePadding: Theme.scaled(Math.min(48, Math.max(16, windowWidth * 0.04)))
 
     Item {
         objectName: "screen-head"
         width: parent.width
-        implicitHeight: 14 + Math.max(back.implicitHeight, title.implicitHeight, headEnd.implicitHeight) + 10
+        implicitHeight: Theme.px(14) + Math.max(back.implicitHeight, title.implicitHeight, headEnd.implicitHeight) + Theme.px(10)
         height: implicitHeight
         Row {
             id: headStart
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.topMargin: 14
-            spacing: 12
+            anchors.topMargin: Theme.px(14)
+            spacing: Theme.px(12)
             IconButton {
                 id: back
                 objectName: "btn-back"
@@ -44,7 +44,7 @@ ScrollPane {
                 text: I18n.lookup(I18n.s, page.titleKey)
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
-                font.pixelSize: 22
+                font.pixelSize: Theme.px(22)
                 font.bold: true
                 color: Theme.text
             }
@@ -53,8 +53,8 @@ ScrollPane {
             id: headEnd
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.topMargin: 14
-            spacing: 8
+            anchors.topMargin: Theme.px(14)
+            spacing: Theme.px(8)
         }
     }
 

@@ -22,9 +22,9 @@ Rectangle {
     readonly property bool compact: windowWidth > 0 && windowWidth <= 760
     signal chosen(string value)
 
-    readonly property real padV: compact ? 6 : 7
-    readonly property real padH: even ? 4 : compact ? 9 : 12
-    readonly property int textSize: even ? Math.round(Math.min(11.5, Math.max(9.5, windowHeight * 0.015)))
+    readonly property real padV: Theme.px(compact ? 6 : 7)
+    readonly property real padH: Theme.px(even ? 4 : compact ? 9 : 12)
+    readonly property int textSize: even ? Math.round(Theme.scaled(Math.min(11.5, Math.max(9.5, windowHeight * 0.015))))
                                          : compact ? Theme.textMd : Theme.textLg
     readonly property real gap: 4
     readonly property real inset: 5  // the outline and 4 of padding
@@ -165,7 +165,7 @@ Rectangle {
                 Row {
                     id: content
                     anchors.centerIn: parent
-                    spacing: 5
+                    spacing: Theme.px(5)
                     Text {
                         visible: text !== ""
                         anchors.verticalCenter: parent.verticalCenter

@@ -12,9 +12,9 @@ Row {
     property var model: []
     property string current
     signal chosen(string value)
-    spacing: 12
-    topPadding: 2
-    bottomPadding: 2
+    spacing: Theme.px(12)
+    topPadding: Theme.px(2)
+    bottomPadding: Theme.px(2)
 
     // The arrow keys choose the neighbouring swatch and take the focus along; the ends wrap.
     function stepFrom(index, forward) {
@@ -42,8 +42,8 @@ Row {
             readonly property color leftColor: mirrored ? modelData.b : modelData.a
             readonly property color rightColor: mirrored ? modelData.a : modelData.b
             objectName: swatches.objectName + "-" + value
-            implicitWidth: 30
-            implicitHeight: 30
+            implicitWidth: Theme.px(30)
+            implicitHeight: Theme.px(30)
             focusPolicy: Qt.TabFocus
             hoverEnabled: true
             onClicked: swatches.chosen(value)
@@ -56,7 +56,7 @@ Row {
             Accessible.name: I18n.lookup(I18n.s, modelData.titleKey || "")
 
             property real lift: hovered ? -2 : 0
-            property real ring: active ? 2 : 0
+            property real ring: Theme.px(active ? 2 : 0)
             transform: Translate { y: swatch.lift }
             Behavior on lift {
                 enabled: !Motion.reduced
@@ -88,7 +88,7 @@ Row {
                 Rectangle {
                     objectName: "swatch-disc"
                     anchors.fill: parent
-                    radius: 15
+                    radius: Theme.px(15)
                     border.width: 1
                     border.color: Theme.borderStrong
                     gradient: Gradient {

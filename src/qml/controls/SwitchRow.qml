@@ -15,7 +15,7 @@ Item {
     signal toggled(bool on)
 
     implicitWidth: label.implicitWidth + 14 + sw.implicitWidth
-    implicitHeight: Math.max(label.implicitHeight, sw.implicitHeight) + 14
+    implicitHeight: Math.max(label.implicitHeight, sw.implicitHeight) + Theme.px(14)
 
     MouseArea {
         anchors.fill: parent
@@ -29,13 +29,13 @@ Item {
         id: label
         anchors.left: parent.left
         anchors.right: sw.left
-        anchors.rightMargin: 14
+        anchors.rightMargin: Theme.px(14)
         anchors.verticalCenter: parent.verticalCenter
         text: row.text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.family: Theme.fontUi
-        font.pixelSize: 14
+        font.pixelSize: Theme.px(14)
         color: Theme.text
     }
     ZvSwitch {

@@ -24,10 +24,10 @@ AbstractButton {
     text: textKey !== "" ? I18n.lookup(I18n.s, textKey) : ""
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
-    topPadding: 9
-    bottomPadding: 9
-    leftPadding: 18
-    rightPadding: 18
+    topPadding: Theme.px(9)
+    bottomPadding: Theme.px(9)
+    leftPadding: Theme.px(18)
+    rightPadding: Theme.px(18)
     implicitWidth: row.implicitWidth + leftPadding + rightPadding + 2
     implicitHeight: row.implicitHeight + topPadding + bottomPadding + 2
     width: fullWidth && parent ? parent.width : implicitWidth
@@ -104,7 +104,7 @@ AbstractButton {
             id: face
             objectName: "btn-face"
             anchors.fill: parent
-            radius: 12
+            radius: Theme.px(12)
             color: button.brighter(button.fill, button.brightness)
             border.width: 1
             border.color: button.outline
@@ -120,7 +120,7 @@ AbstractButton {
         Row {
             id: row
             anchors.centerIn: parent
-            spacing: 8
+            spacing: Theme.px(8)
             IconShape {
                 visible: button.iconName !== ""
                 anchors.verticalCenter: parent.verticalCenter

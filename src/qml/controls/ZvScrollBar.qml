@@ -11,11 +11,11 @@ ScrollBar {
     policy: ScrollBar.AsNeeded
     padding: 0
     minimumSize: 0.08
-    implicitWidth: 9
+    implicitWidth: Theme.px(9)
     contentItem: Rectangle {
         objectName: "scrollbar-thumb"
-        implicitWidth: 9
-        radius: 8
+        implicitWidth: Theme.px(9)
+        radius: Theme.px(8)
         color: Theme.borderStrong
         visible: bar.size < 1
     }

@@ -11,16 +11,16 @@ Slider {
     hoverEnabled: true
     snapMode: Slider.SnapAlways
     padding: 0
-    implicitWidth: 172
-    implicitHeight: 20
+    implicitWidth: Theme.px(172)
+    implicitHeight: Theme.px(20)
 
     background: Rectangle {
         objectName: "slider-track"
         x: control.leftPadding
         y: control.topPadding + (control.availableHeight - height) / 2
         width: control.availableWidth
-        height: 4
-        radius: 2
+        height: Theme.px(4)
+        radius: Theme.px(2)
         color: Theme.borderStrong
         FocusRing { control: control; anchors.topMargin: -10; anchors.bottomMargin: -10 }
     }
@@ -28,19 +28,19 @@ Slider {
     handle: Item {
         x: control.leftPadding + control.visualPosition * (control.availableWidth - width)
         y: control.topPadding + (control.availableHeight - height) / 2
-        width: 16
-        height: 16
+        width: Theme.px(16)
+        height: Theme.px(16)
         HoverHandler { id: thumbHover }
         Shadow {
             anchors.fill: thumb
-            radius: 8
+            radius: Theme.px(8)
             scale: thumb.scale
         }
         Rectangle {
             id: thumb
             objectName: "slider-thumb"
             anchors.fill: parent
-            radius: 8
+            radius: Theme.px(8)
             color: Theme.accent
             border.width: 2
             border.color: Theme.surface

@@ -11,12 +11,12 @@ AbstractButton {
     checkable: true
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
-    implicitWidth: 40
-    implicitHeight: 22
+    implicitWidth: Theme.px(40)
+    implicitHeight: Theme.px(22)
     padding: 0
     Accessible.role: Accessible.CheckBox
 
-    readonly property real knobOffset: checked ? 20 : 2
+    readonly property real knobOffset: Theme.px(checked ? 20 : 2)
 
     background: Rectangle {
         objectName: "switch-track"
@@ -33,9 +33,9 @@ AbstractButton {
         Rectangle {
             id: knob
             objectName: "switch-knob"
-            width: 16
-            height: 16
-            radius: 8
+            width: Theme.px(16)
+            height: Theme.px(16)
+            radius: Theme.px(8)
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
             // Measured inside the 1-pixel outline.

@@ -10,12 +10,12 @@ ToolTip {
     id: tip
     objectName: "tooltip"
     delay: 500
-    topPadding: 5
-    bottomPadding: 5
-    leftPadding: 10
-    rightPadding: 10
+    topPadding: Theme.px(5)
+    bottomPadding: Theme.px(5)
+    leftPadding: Theme.px(10)
+    rightPadding: Theme.px(10)
     font.family: Theme.fontUi
-    font.pixelSize: 12
+    font.pixelSize: Theme.px(12)
 
     contentItem: Text {
         objectName: "tooltip-text"

@@ -11,7 +11,7 @@ Column {
     property var model: Shell.toasts
     // A long notice (one naming a file's path) wraps rather than running past the window.
     property real maxMessageWidth: parent ? Math.max(200, parent.width - 140) : 600
-    spacing: 8
+    spacing: Theme.px(8)
     z: 70
 
     Repeater {
@@ -52,17 +52,17 @@ Column {
                 Row {
                     id: row
                     anchors.centerIn: parent
-                    spacing: 8
+                    spacing: Theme.px(8)
                     Text {
                         objectName: "t-ic"
                         visible: slot.icon !== ""
                         anchors.verticalCenter: parent.verticalCenter
-                        rightPadding: 2
+                        rightPadding: Theme.px(2)
                         text: slot.icon
                         textFormat: Text.PlainText
                         lineHeight: 1
                         font.family: Theme.fontEmoji
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.px(16)
                     }
                     Text {
                         objectName: "t-msg"
@@ -72,7 +72,7 @@ Column {
                         textFormat: Text.PlainText
                         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         font.family: Theme.fontUi
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.px(14)
                         color: Theme.text
                     }
                 }

@@ -9,24 +9,24 @@ import Zentavo.Host
 Item {
     id: bar
     property real windowHeight: Window.height
-    implicitHeight: 20 + Math.max(brand.implicitHeight, actions.implicitHeight)
+    implicitHeight: Theme.px(20) + Math.max(brand.implicitHeight, actions.implicitHeight)
 
     Row {
         id: brand
         objectName: "brand"
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
-        anchors.leftMargin: 22
-        spacing: 10
+        anchors.leftMargin: Theme.px(22)
+        spacing: Theme.px(10)
         Shape {
             objectName: "brand-mark"
-            width: 22
-            height: 22
+            width: Theme.px(22)
+            height: Theme.px(22)
             anchors.verticalCenter: parent.verticalCenter
             ShapePath {
-                scale: Qt.size(22 / 24, 22 / 24)
+                scale: Qt.size(Theme.px(22) / 24, Theme.px(22) / 24)
                 strokeColor: Theme.accent
-                strokeWidth: 1.5
+                strokeWidth: Theme.scaled(1.5)
                 fillColor: "transparent"
                 joinStyle: ShapePath.RoundJoin
                 PathSvg { path: "M 12 1.5 L 14.2 9.8 L 22.5 12 L 14.2 14.2 L 12 22.5 L 9.8 14.2 L 1.5 12 L 9.8 9.8 Z" }
@@ -42,9 +42,9 @@ Item {
                 text: I18n.lookup(I18n.s, "app.title")
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
-                font.pixelSize: bar.windowHeight <= 660 ? 17 : 19
+                font.pixelSize: Theme.px(bar.windowHeight <= 660 ? 17 : 19)
                 font.bold: true
-                font.letterSpacing: 0.2
+                font.letterSpacing: Theme.scaled(0.2)
                 // Line height 1.12: tighter than the face's own line box, which Qt's line height
                 // modes do not go below for a single line.
                 height: Math.round(font.pixelSize * 1.12)
@@ -60,8 +60,8 @@ Item {
                 font.family: Theme.fontLatin
                 font.pixelSize: Theme.textXs
                 font.weight: Font.Medium
-                font.letterSpacing: 0.3
-                height: Math.round(10.5 * 1.12)
+                font.letterSpacing: Theme.scaled(0.3)
+                height: Theme.px(10.5 * 1.12)
                 verticalAlignment: Text.AlignVCenter
                 color: Theme.textDim
             }
@@ -73,8 +73,8 @@ Item {
         objectName: "top-actions"
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
-        anchors.rightMargin: 22
-        spacing: 8
+        anchors.rightMargin: Theme.px(22)
+        spacing: Theme.px(8)
         // The chip keeps 6 of extra space at its inline end.
         Item {
             anchors.verticalCenter: parent.verticalCenter
@@ -92,11 +92,10 @@ Item {
                 color: Theme.chipBg
                 border.width: 1
                 border.color: Theme.border
-                opacity: zero ? 0.45 : 1
                 Row {
                     id: chipRow
                     anchors.centerIn: parent
-                    spacing: 4
+                    spacing: Theme.px(4)
                     Text {
                         // The emoji face's tall line box would stretch the pill; the number's sets it.
                         height: num.implicitHeight
@@ -104,8 +103,10 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "🔥"
                         font.family: Theme.fontEmoji
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.px(13)
                         color: Theme.textDim
+                        // At zero the flame fades; the number says it in the secondary ink.
+                        opacity: chip.zero ? 0.45 : 1
                     }
                     Text {
                         id: num
@@ -114,8 +115,8 @@ Item {
                         text: Shell.streak
                         font.family: Theme.fontFigures
                         font.bold: true
-                        font.pixelSize: 13
-                        color: Theme.text
+                        font.pixelSize: Theme.px(13)
+                        color: chip.zero ? Theme.textDim : Theme.text
                     }
                 }
                 HoverHandler { id: chipHover }

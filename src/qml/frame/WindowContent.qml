@@ -12,6 +12,8 @@ Item {
     LayoutMirroring.enabled: Shell.rtl
     LayoutMirroring.childrenInherit: true
 
+    ScaleShortcuts {}
+
     DecoStrip {
         id: deco
         objectName: "deco-strip"
@@ -90,7 +92,7 @@ Item {
 
     ToastZone {
         anchors.top: parent.top
-        anchors.topMargin: 16
+        anchors.topMargin: Theme.px(16)
         anchors.horizontalCenter: parent.horizontalCenter
     }
 }

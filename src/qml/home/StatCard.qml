@@ -14,7 +14,7 @@ Rectangle {
     color: Theme.surface
     border.width: 1
     border.color: Theme.border
-    implicitHeight: column.implicitHeight + 2 * Math.min(12, Math.max(6, windowHeight * 0.012))
+    implicitHeight: column.implicitHeight + 2 * Theme.scaled(Math.min(12, Math.max(6, windowHeight * 0.012)))
 
     // The theme's elevation, under the card.
     Shadow {
@@ -33,7 +33,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.family: Theme.fontFigures
             font.bold: true
-            font.pixelSize: Math.min(26, Math.max(20, card.windowHeight * 0.03)) * Theme.textScale
+            font.pixelSize: Theme.scaled(Math.min(26, Math.max(20, card.windowHeight * 0.03))) * Theme.textScale
             lineHeight: 1.25
             color: card.accented ? Theme.accent : Theme.text
         }
@@ -42,7 +42,7 @@ Rectangle {
             text: I18n.lookup(I18n.s, card.captionKey)
             textFormat: Text.PlainText
             font.family: Theme.fontUi
-            font.pixelSize: card.compactWidth ? 11 : 12
+            font.pixelSize: Theme.px(card.compactWidth ? 11 : 12)
             color: Theme.textDim
         }
     }

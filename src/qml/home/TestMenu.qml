@@ -50,10 +50,10 @@ Item {
             NumberAnimation { target: menu; property: "lift"; from: 5; to: 0; duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
         }
 
-        SoftShadow { anchors.fill: parent; radius: 12 }
+        SoftShadow { anchors.fill: parent; radius: Theme.px(12) }
         Rectangle {
             anchors.fill: parent
-            radius: 12
+            radius: Theme.px(12)
             color: Theme.surface
             border.width: 1
             border.color: Theme.border
@@ -62,7 +62,7 @@ Item {
             id: choices
             x: 5
             y: 5
-            spacing: 2
+            spacing: Theme.px(2)
             Repeater {
                 model: [{ minutes: 1, key: "test.m1" }, { minutes: 3, key: "test.m3" }, { minutes: 5, key: "test.m5" }]
                 AbstractButton {
@@ -72,10 +72,10 @@ Item {
                     width: menu.width - 10
                     focusPolicy: Qt.TabFocus
                     hoverEnabled: true
-                    topPadding: 8
-                    bottomPadding: 8
-                    leftPadding: 16
-                    rightPadding: 16
+                    topPadding: Theme.px(8)
+                    bottomPadding: Theme.px(8)
+                    leftPadding: Theme.px(16)
+                    rightPadding: Theme.px(16)
                     onClicked: TimedTest.choose(modelData.minutes)
                     Keys.onReturnPressed: choice.clicked()
                     Keys.onEnterPressed: choice.clicked()

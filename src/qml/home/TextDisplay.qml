@@ -11,17 +11,17 @@ Rectangle {
     property real windowWidth: 1100
     property real windowHeight: 760
     readonly property bool compact: windowHeight <= 660
-    readonly property real padV: Math.min(22, Math.max(12, windowHeight * 0.024))
-    readonly property real padH: Math.min(30, Math.max(18, windowWidth * 0.03))
-    readonly property real fontSize: Math.min(29, Math.max(21, windowHeight * 0.034)) * Theme.textScale
+    readonly property real padV: Theme.scaled(Math.min(22, Math.max(12, windowHeight * 0.024)))
+    readonly property real padH: Theme.scaled(Math.min(30, Math.max(18, windowWidth * 0.03)))
+    readonly property real fontSize: Theme.scaled(Math.min(29, Math.max(21, windowHeight * 0.034))) * Theme.textScale
     readonly property real lineHeight: compact ? 1.85 : 2.05
-    readonly property real maxHeight: windowHeight * (compact ? 0.26 : 0.30)
+    readonly property real maxHeight: windowHeight * (compact ? 0.26 : 0.30) * Math.max(1, Theme.sizeScale)
     // When the keyboard leaves the box less room than its text needs, it shows whole lines only,
     // centred, rather than a line cut through its letters.
     readonly property real lineBox: fontSize * lineHeight
     readonly property int wholeLines: Math.max(1, Math.floor((height - 2 * padV) / lineBox + 0.001))
 
-    radius: 14
+    radius: Theme.px(14)
     color: Theme.surface
     border.width: 1
     border.color: Theme.border

@@ -16,7 +16,7 @@ Item {
                        a.b * share + b.b * (1 - share), a.a * share + b.a * (1 - share))
     }
 
-    readonly property real drawWidth: Math.min(width, windowHeight <= 660 ? 350 : 460)
+    readonly property real drawWidth: Math.min(width, Theme.scaled(windowHeight <= 660 ? 350 : 460))
     readonly property real drawScale: drawWidth / FingerGuide.drawingWidth
     readonly property bool motion: !Shell.reducedMotion
     readonly property var ease: [0.25, 0.1, 0.25, 1, 1, 1]  // the "ease" curve

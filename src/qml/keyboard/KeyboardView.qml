@@ -25,13 +25,17 @@ Item {
                        a.b * share + b.b * (1 - share), a.a * share + b.a * (1 - share))
     }
 
+    // The interface's size, as far as the board's width lets the keys grow: above 100 % a key's
+    // labels need the width they have at 100 % in the narrowest window (660 across) times it.
+    readonly property real sizeScale: Theme.sizeScale <= 1 ? Theme.sizeScale
+                                      : Math.max(1, Math.min(Theme.sizeScale, width / 660))
     readonly property bool shortWindow: windowHeight <= 660
-    readonly property real gap: (windowHeight <= 660 || windowWidth <= 760) ? 4 : 5
-    readonly property real keyHeight: shortWindow ? clamp(windowHeight * 0.05, 26, 38)
-                                                  : clamp(windowHeight * 0.054, 30, 46)
-    readonly property int mainPx: Math.round(shortWindow ? clamp(windowHeight * 0.02, 12, 15)
-                                                         : clamp(windowHeight * 0.022, 13, 17))
-    readonly property int capPx: Math.round(clamp(windowHeight * 0.014, 8.5, 11))
+    readonly property real gap: keyboardRoot.sizeScale * ((windowHeight <= 660 || windowWidth <= 760) ? 4 : 5)
+    readonly property real keyHeight: keyboardRoot.sizeScale * (shortWindow ? clamp(windowHeight * 0.05, 26, 38)
+                                                                : clamp(windowHeight * 0.054, 30, 46))
+    readonly property int mainPx: Math.round(keyboardRoot.sizeScale * (shortWindow ? clamp(windowHeight * 0.02, 12, 15)
+                                                                      : clamp(windowHeight * 0.022, 13, 17)))
+    readonly property int capPx: Math.round(keyboardRoot.sizeScale * (clamp(windowHeight * 0.014, 8.5, 11)))
     readonly property bool motion: !Shell.reducedMotion
     // The "ease-in-out" cubic Bézier curve as Easing.BezierSpline takes it.
     readonly property var easeInOut: [0.42, 0, 0.58, 1, 1, 1]
@@ -55,6 +59,8 @@ Item {
         radius: Theme.radiusS
         mainPx: keyboardRoot.mainPx
         capPx: keyboardRoot.capPx
+        labelScale: keyboardRoot.sizeScale
+        heatTint: Appearance.heatTintShare
         latinFace: Theme.fontLatin
         arabicFace: Theme.fontArabic
         uiFace: Theme.fontUi

@@ -21,7 +21,8 @@ AbstractButton {
 
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
-    opacity: locked ? 0.45 : 1
+    // Locked, the card's texts take the faint ink (legible, never faded by opacity).
+    readonly property color ink: locked ? Theme.textFaint : Theme.text
     padding: 0
     implicitHeight: lines.implicitHeight
     Accessible.name: I18n.lookup(I18n.s, "lessons.lesson").replace("{n}", num)
@@ -66,11 +67,11 @@ AbstractButton {
     // for a line of stars, which has no direction of its own.
     contentItem: Column {
         id: lines
-        topPadding: 12
-        bottomPadding: 12
-        leftPadding: 14
-        rightPadding: 14
-        spacing: 4
+        topPadding: Theme.px(12)
+        bottomPadding: Theme.px(12)
+        leftPadding: Theme.px(14)
+        rightPadding: Theme.px(14)
+        spacing: Theme.px(4)
         readonly property real lineWidth: card.width - 28
 
         Text {
@@ -81,8 +82,8 @@ AbstractButton {
             text: I18n.lookup(I18n.s, "lessons.lesson").replace("{n}", card.num)
             textFormat: Text.PlainText
             font.family: Theme.fontUi
-            font.pixelSize: 14
-            color: Theme.text
+            font.pixelSize: Theme.px(14)
+            color: card.ink
         }
         Text {
             objectName: "l-keys"
@@ -95,23 +96,23 @@ AbstractButton {
             text: (card.rtlKeys ? "\u200F" : "\u200E") + card.keys
             textFormat: Text.PlainText
             font.family: card.rtlKeys ? Theme.fontArabic : Theme.fontLatin
-            font.pixelSize: 19
+            font.pixelSize: Theme.px(19)
             lineHeightMode: Text.FixedHeight
-            lineHeight: Math.round(19 * 1.6)
+            lineHeight: Theme.px(19 * 1.6)
             verticalAlignment: Text.AlignVCenter
-            color: Theme.text
+            color: card.ink
         }
         Text {
             objectName: "l-stars"
             width: lines.lineWidth
             horizontalAlignment: Text.AlignLeft
-            height: Math.max(implicitHeight, Math.round(13 * 1.2))
+            height: Math.max(implicitHeight, Theme.px(13 * 1.2))
             // Lit stars first from the inline start: the mark gives the line the page's direction.
             text: card.locked ? "🔒" : (Shell.rtl ? "\u200F" : "") + "★★★".slice(0, card.stars) + "☆☆☆".slice(card.stars)
             textFormat: Text.PlainText
             font.family: card.locked ? Theme.fontEmoji : Theme.fontLatin
-            font.pixelSize: 13
-            font.letterSpacing: 3
+            font.pixelSize: Theme.px(13)
+            font.letterSpacing: Theme.scaled(3)
             color: Theme.accent
         }
         Text {

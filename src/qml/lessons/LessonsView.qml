@@ -17,7 +17,7 @@ Item {
     Column {
         id: list
         y: 4
-        width: Math.min(980, view.width)
+        width: Math.min(Theme.px(980), view.width)
         anchors.horizontalCenter: parent.horizontalCenter
         AdaptiveCard {
             width: list.width

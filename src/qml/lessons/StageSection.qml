@@ -13,8 +13,8 @@ Column {
     required property var cards
     property bool narrow: false
     property bool rtlKeys: false
-    spacing: 10
-    bottomPadding: 22
+    spacing: Theme.px(10)
+    bottomPadding: Theme.px(22)
 
     Item {
         objectName: "stage-head"
@@ -28,7 +28,7 @@ Column {
             text: I18n.lookup(I18n.s, section.titleKey)
             textFormat: Text.PlainText
             font.family: Theme.fontUi
-            font.pixelSize: 15
+            font.pixelSize: Theme.px(15)
             color: Theme.text
         }
         Text {
@@ -48,8 +48,8 @@ Column {
     Grid {
         id: grid
         objectName: "lesson-grid"
-        readonly property real gap: section.narrow ? 8 : 10
-        readonly property real minColumn: section.narrow ? 132 : 150
+        readonly property real gap: Theme.px(section.narrow ? 8 : 10)
+        readonly property real minColumn: Theme.px(section.narrow ? 132 : 150)
         readonly property real cellWidth: (width - (columns - 1) * gap) / columns
         width: section.width
         columns: Math.max(1, Math.floor((width + gap) / (minColumn + gap)))

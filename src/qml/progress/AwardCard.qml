@@ -18,7 +18,7 @@ Rectangle {
     readonly property string title: I18n.lookup(I18n.s, titleKey)
     readonly property string description: I18n.lookup(I18n.s, descriptionKey)
     // The icon's line box: 26 with a line height of 1.25.
-    readonly property real iconBox: Math.round(26 * 1.25)
+    readonly property real iconBox: Theme.px(26 * 1.25)
 
     objectName: "award-" + awardId
     state: unlocked ? "unlocked" : "locked"
@@ -32,7 +32,8 @@ Rectangle {
                                      0.45 * Theme.accent.b + 0.55 * Theme.border.b,
                                      0.45 * Theme.accent.a + 0.55 * Theme.border.a)
                            : Theme.border
-    opacity: unlocked ? 1 : 0.45
+    // Locked, the texts step down to the secondary and faint inks rather than fading with
+    // opacity, so that they stay legible.
 
     Accessible.role: Accessible.StaticText
     Accessible.name: title + ": " + description + (unlocked ? "" : " (" + I18n.lookup(I18n.s, "awards.locked") + ")")
@@ -49,7 +50,7 @@ Rectangle {
         x: 12
         y: 16
         width: parent.width - 24
-        spacing: 5
+        spacing: Theme.px(5)
 
         Item {
             objectName: card.objectName + "-icon"
@@ -61,7 +62,7 @@ Rectangle {
                 text: card.icon
                 textFormat: Text.PlainText
                 font.family: Theme.fontEmoji
-                font.pixelSize: 26
+                font.pixelSize: Theme.px(26)
                 color: Theme.text
             }
             // Drawn by the host at twice the size, for a sharp picture on dense screens too.
@@ -69,11 +70,13 @@ Rectangle {
                 visible: !card.unlocked
                 anchors.centerIn: parent
                 source: card.unlocked ? "" : card.greyIcon
-                sourceSize.height: 2 * 26
+                sourceSize.height: 2 * Theme.px(26)
                 width: implicitWidth / 2
                 height: implicitHeight / 2
                 smooth: true
                 mipmap: true
+                // A locked award's picture stays faint; its texts do not (they take inks).
+                opacity: 0.45
             }
         }
         Text {
@@ -86,7 +89,7 @@ Rectangle {
             font.family: Theme.fontUi
             font.pixelSize: Theme.textLg
             font.bold: true
-            color: Theme.text
+            color: card.unlocked ? Theme.text : Theme.textDim
         }
         Text {
             width: parent.width
@@ -95,7 +98,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             lineHeightMode: Text.FixedHeight
-            lineHeight: Math.round(11.5 * 1.55)
+            lineHeight: Theme.px(11.5 * 1.55)
             font.family: Theme.fontUi
             font.pixelSize: Theme.textSm
             color: Theme.textFaint
@@ -108,14 +111,14 @@ Rectangle {
         objectName: card.objectName + "-lock"
         visible: !card.unlocked
         anchors.top: parent.top
-        anchors.topMargin: 8
+        anchors.topMargin: Theme.px(8)
         anchors.right: parent.right
-        anchors.rightMargin: 10
+        anchors.rightMargin: Theme.px(10)
         text: "🔒"
         textFormat: Text.PlainText
         font.family: Theme.fontEmoji
-        font.pixelSize: 12
-        opacity: 0.8
+        font.pixelSize: Theme.px(12)
+        opacity: 0.36
         color: Theme.text
         Accessible.role: Accessible.Indicator
         Accessible.name: I18n.lookup(I18n.s, "awards.locked")

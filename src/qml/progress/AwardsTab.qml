@@ -17,9 +17,9 @@ Column {
     Rectangle {
         id: goalBox
         objectName: "goal-box"
-        readonly property real padV: tab.compactHeight ? 10 : 14
-        readonly property real padH: tab.compactHeight ? 16 : 20
-        readonly property real gap: tab.compactHeight ? 14 : 18
+        readonly property real padV: Theme.px(tab.compactHeight ? 10 : 14)
+        readonly property real padH: Theme.px(tab.compactHeight ? 16 : 20)
+        readonly property real gap: Theme.px(tab.compactHeight ? 14 : 18)
         width: tab.width
         height: content.height + 2 * padV
         radius: Theme.radius
@@ -44,8 +44,8 @@ Column {
                 id: ring
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                size: tab.compactHeight ? Math.max(76, Math.min(104, tab.windowHeight * 0.13))
-                                        : Math.max(88, Math.min(120, tab.windowHeight * 0.15))
+                size: tab.compactHeight ? Theme.scaled(Math.max(76, Math.min(104, tab.windowHeight * 0.13)))
+                                        : Theme.scaled(Math.max(88, Math.min(120, tab.windowHeight * 0.15)))
                 ratio: Awards.ratio
                 figure: Awards.minutes
                 Accessible.role: Accessible.ProgressBar
@@ -60,7 +60,7 @@ Column {
                 anchors.right: streak.left
                 anchors.rightMargin: goalBox.gap
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 3
+                spacing: Theme.px(3)
 
                 Text {
                     objectName: "goal-title"
@@ -69,7 +69,7 @@ Column {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.fontUi
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.px(15)
                     font.bold: true
                     color: Theme.text
                 }
@@ -81,7 +81,7 @@ Column {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFigures
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.px(13)
                     color: Theme.textDim
                 }
                 Text {
@@ -92,7 +92,7 @@ Column {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.fontUi
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.px(13)
                     font.bold: true
                     color: Theme.accent
                 }
@@ -104,21 +104,21 @@ Column {
                 objectName: "goal-streak"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 6
+                spacing: Theme.px(6)
 
                 Row {
                     objectName: "streak-now"
                     anchors.right: parent.right
-                    spacing: 6
+                    spacing: Theme.px(6)
                     Text {
                         objectName: "streak-ic"
                         anchors.baseline: streakNow.baseline
                         text: "🔥"
                         textFormat: Text.PlainText
                         font.family: Theme.fontEmoji
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.px(18)
                         lineHeightMode: Text.FixedHeight
-                        lineHeight: 18
+                        lineHeight: Theme.px(18)
                         color: Theme.text
                     }
                     Text {
@@ -127,10 +127,10 @@ Column {
                         text: Awards.streakShown
                         textFormat: Text.PlainText
                         font.family: Theme.fontFigures
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.px(24)
                         font.bold: true
                         lineHeightMode: Text.FixedHeight
-                        lineHeight: Math.round(24 * 1.1)
+                        lineHeight: Theme.px(24 * 1.1)
                         color: Theme.text
                     }
                     Text {
@@ -139,14 +139,14 @@ Column {
                         text: I18n.lookup(I18n.s, "awards.streak")
                         textFormat: Text.PlainText
                         font.family: Theme.fontUi
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.px(12)
                         color: Theme.textDim
                     }
                 }
                 Row {
                     objectName: "streak-best"
                     anchors.right: parent.right
-                    spacing: 6
+                    spacing: Theme.px(6)
                     Text {
                         id: streakBest
                         objectName: "streak-best-num"
@@ -176,10 +176,10 @@ Column {
     Grid {
         id: grid
         objectName: "awards-grid"
-        readonly property real leastColumn: tab.narrow ? 132 : 150
+        readonly property real leastColumn: Theme.px(tab.narrow ? 132 : 150)
         property var rowHeights: []
         width: tab.width
-        spacing: tab.narrow ? 8 : 10
+        spacing: Theme.px(tab.narrow ? 8 : 10)
         columns: Math.max(1, Math.floor((width + spacing) / (leastColumn + spacing)))
         readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
 

@@ -19,7 +19,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         font.family: Theme.fontUi
-        font.pixelSize: 14
+        font.pixelSize: Theme.px(14)
         color: Theme.textDim
     }
 }

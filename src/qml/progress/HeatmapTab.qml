@@ -18,7 +18,7 @@ Column {
     // The board's head: the two views at the inline start.
     Item {
         objectName: "heatmap-head"
-        width: Math.min(760, tab.width)
+        width: Math.min(Theme.px(760), tab.width)
         anchors.horizontalCenter: parent.horizontalCenter
         height: viewSwitch.implicitHeight
         Segmented {
@@ -40,7 +40,7 @@ Column {
 
     Item {
         objectName: "heatmap-board"
-        width: Math.min(760, tab.width)
+        width: Math.min(Theme.px(760), tab.width)
         anchors.horizontalCenter: parent.horizontalCenter
         height: Heatmap.empty ? emptyMessage.implicitHeight : board.implicitHeight
 
@@ -68,14 +68,14 @@ Column {
     // The legend at the start and the button at the far end; centred as a group when narrow.
     Item {
         objectName: "heatmap-foot"
-        width: Math.min(760, tab.width)
+        width: Math.min(Theme.px(760), tab.width)
         anchors.horizontalCenter: parent.horizontalCenter
         height: foot.height
 
         Flow {
             id: foot
             width: parent.width
-            spacing: 14
+            spacing: Theme.px(14)
             // A hidden legend takes no room: without data the button still sits at the far end.
             readonly property real legendWidth: legend.visible ? legend.width + spacing : 0
             readonly property real rowWidth: legendWidth + weakButton.width
@@ -86,7 +86,7 @@ Column {
             Row {
                 id: legend
                 objectName: "heatmap-legend"
-                spacing: 8
+                spacing: Theme.px(8)
                 visible: !Heatmap.empty
                 height: weakButton.height
                 Text {
@@ -94,21 +94,21 @@ Column {
                     text: I18n.lookup(I18n.s, tab.speed ? "heatmap.fast" : "heatmap.low")
                     textFormat: Text.PlainText
                     font.family: Theme.fontUi
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.px(12)
                     color: Theme.textDim
                 }
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 120
-                    height: 8
-                    radius: 4
+                    width: Theme.px(120)
+                    height: Theme.px(8)
+                    radius: Theme.px(4)
                     border.width: 1
                     border.color: Theme.border
                     // Low (or fast) beside its label: the gradient runs in the reading direction.
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: Shell.rtl ? Theme.error : Theme.keyBg }
-                        GradientStop { position: 1; color: Shell.rtl ? Theme.keyBg : Theme.error }
+                        GradientStop { position: 0; color: Shell.rtl ? Theme.heatHottest : Theme.keyBg }
+                        GradientStop { position: 1; color: Shell.rtl ? Theme.keyBg : Theme.heatHottest }
                     }
                 }
                 Text {
@@ -116,7 +116,7 @@ Column {
                     text: I18n.lookup(I18n.s, tab.speed ? "heatmap.slow" : "heatmap.high")
                     textFormat: Text.PlainText
                     font.family: Theme.fontUi
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.px(12)
                     color: Theme.textDim
                 }
             }
@@ -142,9 +142,9 @@ Column {
     // The two lists side by side, in the interface's direction; one above the other when narrow.
     Item {
         objectName: "heatmap-lists"
-        width: Math.min(760, tab.width)
+        width: Math.min(Theme.px(760), tab.width)
         anchors.horizontalCenter: parent.horizontalCenter
-        readonly property real gap: tab.narrow ? 10 : 14
+        readonly property real gap: Theme.px(tab.narrow ? 10 : 14)
         readonly property real cardWidth: tab.narrow ? width : (width - gap) / 2
         height: tab.narrow ? mixupCard.height + gap + pairCard.height
                            : Math.max(mixupCard.height, pairCard.height)
@@ -202,7 +202,7 @@ Column {
     // The pair drill's button at the far end; centred when narrow.
     Item {
         objectName: "heatmap-pairs-foot"
-        width: Math.min(760, tab.width)
+        width: Math.min(Theme.px(760), tab.width)
         anchors.horizontalCenter: parent.horizontalCenter
         height: pairButton.height
         ZvButton {
@@ -252,7 +252,7 @@ Column {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: Theme.fontUi
-                font.pixelSize: 15
+                font.pixelSize: Theme.px(15)
                 font.bold: true
                 color: Theme.text
             }
@@ -261,8 +261,8 @@ Column {
                 objectName: card.objectName + "-empty"
                 visible: rows.count === 0
                 width: parent.width
-                topPadding: 8
-                bottomPadding: 4
+                topPadding: Theme.px(8)
+                bottomPadding: Theme.px(4)
                 text: I18n.lookup(I18n.s, card.emptyKey)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -285,7 +285,7 @@ Column {
         property string figure
         default property alias glyphs: glyphRow.data
         width: parent ? parent.width : 0
-        implicitHeight: 44
+        implicitHeight: Theme.px(44)
         Accessible.role: Accessible.ListItem
         Accessible.name: tip
 
@@ -299,12 +299,12 @@ Column {
             id: glyphRow
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: Theme.px(8)
         }
         Row {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 10
+            spacing: Theme.px(10)
             Rectangle {
                 objectName: "list-lang"
                 visible: Heatmap.listsAll
@@ -351,7 +351,7 @@ Column {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         textFormat: Text.PlainText
         font.family: lang === "ug" || lang === "ar" ? Theme.fontArabic : Theme.fontLatin
-        font.pixelSize: 24
+        font.pixelSize: Theme.px(24)
         color: Theme.text
     }
 }

@@ -9,7 +9,7 @@ Column {
     id: list
     objectName: "history-list"
     property bool narrow: false
-    bottomPadding: 24
+    bottomPadding: Theme.px(24)
 
     EmptyMessage {
         visible: Stats.historyEmpty
@@ -34,7 +34,7 @@ Column {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 y: 8
-                spacing: 12
+                spacing: Theme.px(12)
                 Text {
                     objectName: "h-date"
                     text: row.date

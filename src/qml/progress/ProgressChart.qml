@@ -133,7 +133,7 @@ Rectangle {
                 text: modelData.text
                 textFormat: Text.PlainText
                 font.family: Theme.fontFigures
-                font.pixelSize: 11
+                font.pixelSize: Theme.px(11)
                 color: modelData.ink === "speed" ? Theme.chartLine
                        : modelData.ink === "accuracy" ? Theme.chartLine2 : Theme.textFaint
             }

@@ -10,7 +10,7 @@ Flow {
     objectName: "progress-filter"
     property real room: 10000  // the width the head leaves
     property real lineHeight: 38  // the head's back button: one line of chips centres on it
-    spacing: 6
+    spacing: Theme.px(6)
     topPadding: chips.count > 0 && chips.itemAt(0) ? Math.max(0, (lineHeight - chips.itemAt(0).implicitHeight) / 2) : 0
     width: Math.min(room, naturalWidth)
     readonly property real naturalWidth: {
@@ -38,10 +38,10 @@ Flow {
             objectName: "flang-" + modelData.value
             focusPolicy: Qt.TabFocus
             hoverEnabled: true
-            topPadding: 3
-            bottomPadding: 3
-            leftPadding: 11
-            rightPadding: 11
+            topPadding: Theme.px(3)
+            bottomPadding: Theme.px(3)
+            leftPadding: Theme.px(11)
+            rightPadding: Theme.px(11)
             text: I18n.lookup(I18n.s, modelData.labelKey)
             onClicked: Stats.setFilter(modelData.value)
             Accessible.role: Accessible.RadioButton

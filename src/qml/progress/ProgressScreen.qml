@@ -54,7 +54,7 @@ ScreenPage {
             HistoryList {
                 // At the inline start, as wide as the page allows up to 760.
                 anchors.left: parent.left
-                width: Math.min(760, parent.width)
+                width: Math.min(Theme.px(760), parent.width)
                 narrow: screen.narrow
             }
         }

@@ -23,7 +23,7 @@ Item {
 
     Row {
         id: row
-        spacing: 2
+        spacing: Theme.px(2)
         Repeater {
             model: [
                 { value: "chart", labelKey: "progress.tab.chart" },
@@ -38,9 +38,9 @@ Item {
                 objectName: "tab-btn-" + modelData.value
                 focusPolicy: Qt.TabFocus
                 hoverEnabled: true
-                topPadding: tabs.narrow ? 8 : 9
+                topPadding: Theme.px(tabs.narrow ? 8 : 9)
                 bottomPadding: topPadding
-                leftPadding: tabs.narrow ? 11 : 15
+                leftPadding: Theme.px(tabs.narrow ? 11 : 15)
                 rightPadding: leftPadding
                 text: I18n.lookup(I18n.s, modelData.labelKey)
                 onClicked: Stats.setTab(modelData.value)
@@ -55,8 +55,8 @@ Item {
                         x: 8
                         width: parent.width - 16
                         y: parent.height - 1
-                        height: 2
-                        radius: 2
+                        height: Theme.px(2)
+                        radius: Theme.px(2)
                         color: tab.active ? Theme.accent : Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0)
                         ColorFade on color {}
                     }

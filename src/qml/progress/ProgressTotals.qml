@@ -9,7 +9,7 @@ Item {
     objectName: "progress-totals"
     property bool narrow: false
     property real windowHeight: 760
-    readonly property real gap: narrow ? 7 : 10
+    readonly property real gap: Theme.px(narrow ? 7 : 10)
     readonly property real cardWidth: (width - 3 * gap) / 4
     implicitHeight: 2 + cards.implicitHeight + 14
 
@@ -26,7 +26,7 @@ Item {
                 required property int index
                 objectName: "progress-total-" + index
                 width: totals.cardWidth
-                implicitHeight: column.implicitHeight + 2 * Math.min(12, Math.max(6, totals.windowHeight * 0.012))
+                implicitHeight: column.implicitHeight + 2 * Theme.scaled(Math.min(12, Math.max(6, totals.windowHeight * 0.012)))
                 height: implicitHeight
                 radius: Theme.radius
                 color: Theme.surface
@@ -54,10 +54,10 @@ Item {
                         elide: Text.ElideRight
                         font.family: Theme.fontFigures
                         font.bold: true
-                        font.pixelSize: 20
+                        font.pixelSize: Theme.px(20)
                         // A fixed line: words from the taller Arabic-script face (the total time)
                         // leave the four cards one height.
-                        lineHeight: 25
+                        lineHeight: Theme.px(25)
                         lineHeightMode: Text.FixedHeight
                         color: Theme.text
                     }

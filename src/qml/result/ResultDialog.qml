@@ -48,7 +48,7 @@ Item {
         id: card
         objectName: "result-card"
         anchors.centerIn: parent
-        width: Math.min(420, layer.width * 0.92, layer.width - 40)
+        width: Math.min(Theme.px(420), layer.width * 0.92, layer.width - 40)
         height: content.implicitHeight + 2 * content.y
         radius: Theme.radius
         color: Theme.surface
@@ -74,7 +74,7 @@ Item {
                 text: I18n.lookup(I18n.s, Result.titleKey)
                 textFormat: Text.PlainText
                 font.family: Theme.fontUi
-                font.pixelSize: 21
+                font.pixelSize: Theme.px(21)
                 font.bold: true
                 color: Theme.text
             }
@@ -82,7 +82,7 @@ Item {
             Item {
                 objectName: "result-stars"
                 width: parent.width
-                readonly property int glyph: layer.compact ? 28 : 34
+                readonly property int glyph: Theme.px(layer.compact ? 28 : 34)
                 height: Math.max(layer.compact ? 36 : 42, Result.starCount > 0 ? Math.round(glyph * 1.2) : 0)
                 Row {
                     anchors.centerIn: parent
@@ -93,8 +93,8 @@ Item {
                             required property int index
                             readonly property bool on: index < Result.starsLit
                             objectName: on ? "star-on" : "star"
-                            leftPadding: 3
-                            rightPadding: 3
+                            leftPadding: Theme.px(3)
+                            rightPadding: Theme.px(3)
                             text: "★"
                             textFormat: Text.PlainText
                             font.family: Theme.fontLatin
@@ -145,9 +145,9 @@ Item {
                 objectName: "result-grid"
                 width: parent.width
                 columns: 4
-                spacing: layer.compactWidth ? 7 : 10
+                spacing: Theme.px(layer.compactWidth ? 7 : 10)
                 // Read here, not in the delegate: there `layer` names the item's own layer.
-                readonly property int numberSize: layer.compactWidth ? 17 : 19
+                readonly property int numberSize: Theme.px(layer.compactWidth ? 17 : 19)
                 readonly property real cellWidth: (width - 3 * spacing) / 4
                 Repeater {
                     model: [
@@ -188,7 +188,7 @@ Item {
                                 text: I18n.lookup(I18n.s, modelData.key)
                                 textFormat: Text.PlainText
                                 font.family: Theme.fontUi
-                                font.pixelSize: 11
+                                font.pixelSize: Theme.px(11)
                                 color: Theme.textDim
                             }
                         }
@@ -227,7 +227,7 @@ Item {
             Row {
                 objectName: "modal-actions"
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 10
+                spacing: Theme.px(10)
                 ZvButton { objectName: "btn-result-again"; textKey: "result.again"; onClicked: Result.again() }
                 ZvButton {
                     objectName: "btn-result-next"

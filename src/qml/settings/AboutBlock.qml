@@ -18,7 +18,7 @@ Item {
     Column {
         id: column
         width: about.width
-        topPadding: 16
+        topPadding: Theme.px(16)
 
         Item {
             objectName: "about-mark"
@@ -27,7 +27,7 @@ Item {
             Row {
                 id: mark
                 width: parent.width
-                spacing: 12
+                spacing: Theme.px(12)
                 readonly property real ruleWidth: Math.max(0, (width - name.implicitWidth - 2 * spacing) / 2)
                 Rectangle {
                     objectName: "about-rule"
@@ -50,7 +50,7 @@ Item {
                     // The interface face: the name is in Arabic script in Uyghur.
                     font.family: Theme.fontUi
                     font.pixelSize: Theme.textLg
-                    font.letterSpacing: 0.2
+                    font.letterSpacing: Theme.scaled(0.2)
                     color: Theme.text
                 }
                 Rectangle {
@@ -71,7 +71,7 @@ Item {
         Text {
             objectName: "about-text"
             width: about.width
-            bottomPadding: 11
+            bottomPadding: Theme.px(11)
             text: I18n.lookup(I18n.s, "brand.about")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -89,19 +89,19 @@ Item {
                 id: linkRow
                 objectName: "about-link-row"
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 5
+                spacing: Theme.px(5)
                 Text {
                     anchors.baseline: link.baseline
                     text: I18n.lookup(I18n.s, "brand.urlLabel")
                     textFormat: Text.PlainText
                     font.family: Theme.fontUi
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.px(12)
                     color: Theme.textFaint
                 }
                 BrandLink {
                     id: link
                     objectName: "about-link"
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.px(12)
                 }
             }
         }

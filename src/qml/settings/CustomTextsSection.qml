@@ -20,7 +20,7 @@ SettingsSection {
     id: section
     objectName: "set-custom"
     titleKey: "settings.custom"
-    spacing: 8
+    spacing: Theme.px(8)
 
     // A deletion takes its row, and the focus with it: the keyboard goes on at the row that
     // moved up into its place, else the one above, else the save button. The row that moved up
@@ -69,10 +69,10 @@ SettingsSection {
         color: Theme.text
         selectionColor: Theme.accent
         selectedTextColor: Theme.textOnAccent
-        leftPadding: 12
-        rightPadding: 12
-        topPadding: 9
-        bottomPadding: 9
+        leftPadding: Theme.px(12)
+        rightPadding: Theme.px(12)
+        topPadding: Theme.px(9)
+        bottomPadding: Theme.px(9)
         background: FieldFrame { control: nameField }
         Accessible.name: I18n.lookup(I18n.s, "settings.customName")
         EditMenu { id: nameMenu; objectName: "custom-name-menu"; editor: nameField }
@@ -97,7 +97,7 @@ SettingsSection {
     // Four lines high (never under the look's minimum) and scrolled inside when the text is longer.
     Flickable {
         id: areaBox
-        readonly property real minimum: section.compactHeight ? 64 : 84
+        readonly property real minimum: Theme.px(section.compactHeight ? 64 : 84)
         width: parent.width
         height: Math.max(minimum, Math.ceil(areaMetrics.lineSpacing * 4) + textArea.topPadding + textArea.bottomPadding)
         contentWidth: width
@@ -123,14 +123,14 @@ SettingsSection {
             persistentSelection: true
             // The practice text's faces: the Arabic-script face, then the Latin one.
             font.family: Theme.fontPractice
-            font.pixelSize: 14
+            font.pixelSize: Theme.px(14)
             color: Theme.text
             selectionColor: Theme.accent
             selectedTextColor: Theme.textOnAccent
-            leftPadding: 12
-            rightPadding: 12
-            topPadding: 8
-            bottomPadding: 8
+            leftPadding: Theme.px(12)
+            rightPadding: Theme.px(12)
+            topPadding: Theme.px(8)
+            bottomPadding: Theme.px(8)
             background: FieldFrame { control: textArea }
             Accessible.name: I18n.lookup(I18n.s, "settings.customPh")
             // Each paragraph in the direction of its first strong character.
@@ -181,8 +181,8 @@ SettingsSection {
         property string titleKey
         property color hotColor: Theme.accent
         readonly property color ink: hovered ? hotColor : Theme.textDim
-        implicitWidth: 30
-        implicitHeight: 30
+        implicitWidth: Theme.px(30)
+        implicitHeight: Theme.px(30)
         focusPolicy: Qt.TabFocus
         hoverEnabled: true
         Layout.alignment: Qt.AlignVCenter
@@ -206,7 +206,7 @@ SettingsSection {
             verticalAlignment: Text.AlignVCenter
             // The Latin stack has no emoji face, so ▶ keeps its text form and takes `ink`.
             font.family: Theme.fontLatin
-            font.pixelSize: 13
+            font.pixelSize: Theme.px(13)
             color: rowButton.ink
             ColorFade on color {}
         }
@@ -216,20 +216,20 @@ SettingsSection {
         id: list
         objectName: "custom-list"
         width: parent.width
-        topPadding: 4
+        topPadding: Theme.px(4)
 
         Text {
             objectName: "custom-empty"
             visible: CustomTexts.empty
             width: list.width
-            topPadding: 10
-            bottomPadding: 10
+            topPadding: Theme.px(10)
+            bottomPadding: Theme.px(10)
             text: I18n.lookup(I18n.s, "settings.customEmpty")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             font.family: Theme.fontUi
-            font.pixelSize: 13
+            font.pixelSize: Theme.px(13)
             color: Theme.textFaint
         }
 
@@ -268,7 +268,7 @@ SettingsSection {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     y: 7
-                    spacing: 8
+                    spacing: Theme.px(8)
 
                     Text {
                         objectName: "c-name"
@@ -316,7 +316,7 @@ SettingsSection {
                         text: row.length
                         textFormat: Text.PlainText
                         font.family: Theme.fontFigures
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.px(12)
                         color: Theme.textFaint
                         Layout.alignment: Qt.AlignVCenter
                     }
@@ -337,7 +337,7 @@ SettingsSection {
                             text: row.noKeyText
                             textFormat: Text.PlainText
                             font.family: Theme.fontUi
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.px(11)
                             color: Theme.error
                         }
                         HoverHandler { id: noKeyHover }

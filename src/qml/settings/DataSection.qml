@@ -12,7 +12,7 @@ SettingsSection {
     id: section
     objectName: "set-data"
     titleKey: "settings.data"
-    spacing: 8
+    spacing: Theme.px(8)
 
     // Whether the action was started from the keyboard: the focus comes back with its ring.
     property bool byKeyboard: false
@@ -128,7 +128,7 @@ SettingsSection {
     Row {
         id: pair
         width: parent.width
-        spacing: 8
+        spacing: Theme.px(8)
         readonly property real half: (width - spacing) / 2
         // One height for both, whichever label is taller (or wraps).
         readonly property real tallest: Math.max(backupButton.implicitHeight, restoreButton.implicitHeight)
@@ -193,8 +193,8 @@ SettingsSection {
         Column {
             id: askColumn
             width: parent.width
-            padding: 14
-            spacing: 10
+            padding: Theme.px(14)
+            spacing: Theme.px(10)
 
             Text {
                 id: question
@@ -205,7 +205,7 @@ SettingsSection {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
                 font.family: Theme.fontUi
-                font.pixelSize: Math.round(13.5)
+                font.pixelSize: Theme.px(13.5)
                 font.weight: Font.Medium
                 color: Theme.text
             }
@@ -217,13 +217,13 @@ SettingsSection {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
                 font.family: Theme.fontUi
-                font.pixelSize: 12
+                font.pixelSize: Theme.px(12)
                 color: Theme.textDim
             }
             Row {
                 id: answers
                 width: question.width
-                spacing: 8
+                spacing: Theme.px(8)
                 readonly property real half: (width - spacing) / 2
                 readonly property real tallest: Math.max(confirmButton.implicitHeight, cancelButton.implicitHeight)
 

@@ -25,7 +25,7 @@ Item {
     readonly property bool compactHeight: windowHeight > 0 && windowHeight <= 660
     readonly property alias bodyPane: body
 
-    width: Math.min(370, windowWidth * 0.92)
+    width: Math.min(Theme.px(370), windowWidth * 0.92)
     // Anchored rather than placed, so that the root's mirroring moves it to the left edge.
     anchors.right: parent ? parent.right : undefined
     anchors.rightMargin: open ? 0 : -width - 30  // beyond the edge, shadow and all
@@ -145,23 +145,23 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: 1
         anchors.right: parent.right
-        readonly property real padTop: panel.compactHeight ? 10 : 14
-        readonly property real padBottom: panel.compactHeight ? 8 : 12
+        readonly property real padTop: Theme.px(panel.compactHeight ? 10 : 14)
+        readonly property real padBottom: Theme.px(panel.compactHeight ? 8 : 12)
         height: padTop + Math.max(title.implicitHeight, close.implicitHeight) + padBottom + 1
         color: Theme.surface
         Text {
             id: title
             objectName: "panel-title"
             anchors.left: parent.left
-            anchors.leftMargin: 20
+            anchors.leftMargin: Theme.px(20)
             anchors.right: close.left
-            anchors.rightMargin: 12
+            anchors.rightMargin: Theme.px(12)
             anchors.verticalCenter: close.verticalCenter
             text: I18n.lookup(I18n.s, "settings.title")
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: Theme.fontUi
-            font.pixelSize: 18
+            font.pixelSize: Theme.px(18)
             font.bold: true
             color: Theme.text
         }
@@ -169,7 +169,7 @@ Item {
             id: close
             objectName: "btn-close-settings"
             anchors.right: parent.right
-            anchors.rightMargin: 20
+            anchors.rightMargin: Theme.px(20)
             anchors.top: parent.top
             anchors.topMargin: head.padTop
             iconName: "close"
@@ -193,8 +193,8 @@ Item {
         anchors.leftMargin: 1
         anchors.right: parent.right
         inlinePadding: 20
-        topPadding: 2
-        bottomPadding: 28
+        topPadding: Theme.px(2)
+        bottomPadding: Theme.px(28)
 
         // Scrolls just enough to show `item` (with room for its focus ring).
         function reveal(item) {
@@ -242,7 +242,7 @@ Item {
 
         SettingsSection {
             titleKey: "settings.sound"
-            spacing: 6
+            spacing: Theme.px(6)
             SwitchRow {
                 width: parent.width
                 textKey: "settings.soundOn"
@@ -282,6 +282,36 @@ Item {
                 model: Settings.textSizes
                 current: Settings.fontSize
                 onChosen: function (value) { Settings.chooseFontSize(value) }
+            }
+            // The whole interface's size, which Ctrl+plus, Ctrl+minus and Ctrl+0 change.
+            Item {
+                objectName: "interface-scale-row"
+                width: parent.width
+                implicitHeight: Math.max(scaleLabel.implicitHeight, scaleValue.implicitHeight) + Theme.px(14)
+                Text {
+                    id: scaleLabel
+                    anchors.left: parent.left
+                    anchors.right: scaleValue.left
+                    anchors.rightMargin: Theme.px(14)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: I18n.lookup(I18n.s, "settings.interfaceScale")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.family: Theme.fontUi
+                    font.pixelSize: Theme.px(14)
+                    color: Theme.text
+                }
+                Text {
+                    id: scaleValue
+                    objectName: "interface-scale-value"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Settings.interfaceScaleText
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFigures
+                    font.pixelSize: Theme.px(14)
+                    color: Theme.textDim
+                }
             }
         }
 

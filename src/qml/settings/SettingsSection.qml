@@ -26,18 +26,18 @@ Item {
     Column {
         id: column
         width: section.width
-        topPadding: section.compactHeight ? 12 : 16
+        topPadding: Theme.px(section.compactHeight ? 12 : 16)
         bottomPadding: section.compactHeight ? 10 : 12
         Text {
             visible: section.titleKey !== ""
             width: parent.width
-            bottomPadding: 10
+            bottomPadding: Theme.px(10)
             text: I18n.lookup(I18n.s, section.titleKey)
             textFormat: Text.PlainText
             font.family: Theme.fontUi
             font.pixelSize: Theme.textSm
             font.weight: Font.Bold
-            font.letterSpacing: 1.4
+            font.letterSpacing: Theme.scaled(1.4)
             font.capitalization: Font.AllUppercase
             color: Theme.textDim
         }

@@ -45,6 +45,12 @@ QtObject {
     readonly property color chartLine2: c.chartLine2
     readonly property color chartGrid: c.chartGrid
     readonly property color focus: c.focus
+    // The heat board's hottest key: the error colour over the key face as far as its label
+    // stays legible.
+    readonly property color heatHottest: Qt.rgba(
+        error.r * Appearance.heatTintShare + keyBg.r * (1 - Appearance.heatTintShare),
+        error.g * Appearance.heatTintShare + keyBg.g * (1 - Appearance.heatTintShare),
+        error.b * Appearance.heatTintShare + keyBg.b * (1 - Appearance.heatTintShare), 1)
 
     // Composite tokens. `shadows` are the near and far drop shadow ({dy, blur, color, key}; draw
     // them with Shadow); `shadow` is the far one's colour, for views that only need a tint.
@@ -58,17 +64,28 @@ QtObject {
     readonly property var themes: Appearance.themes
     function swatch(name) { return Appearance.swatch(name) }
 
+    // The whole interface's size as a factor (settings.interfaceScale; 1 at 100 %). Every size
+    // token below follows it, and so does every size a view writes through px(): text is laid
+    // out again at its new size and shapes are drawn at it, so nothing is magnified as a picture
+    // and all of it stays crisp on the software renderer.
+    readonly property real sizeScale: Appearance.interfaceScale
+    // A design size in pixels at the interface's size, whole pixels.
+    function px(n) { return Math.round(n * sizeScale) }
+    // A size worked out from the window (a share of its height, held between two design sizes)
+    // at the interface's size, unrounded as the design's own.
+    function scaled(n) { return n * sizeScale }
+
     // Shapes.
-    readonly property real radius: 14
-    readonly property real radiusS: 8
+    readonly property real radius: px(14)
+    readonly property real radiusS: px(8)
 
     // Interface text sizes (px) that the design gives in half pixels, drawn rounded half up;
     // the font-size setting leaves them alone.
-    readonly property int textXs: Math.round(10.5)  // 11: the maker's line under the brand
-    readonly property int textSm: Math.round(11.5)  // 12: section titles, captions, card texts
-    readonly property int textMd: Math.round(12.5)  // 13: secondary lines, chips
-    readonly property int textLg: Math.round(13.5)  // 14: body lines, menus, tabs
-    readonly property int textXl: Math.round(14.5)  // 15: button labels
+    readonly property int textXs: px(10.5)  // 11: the maker's line under the brand
+    readonly property int textSm: px(11.5)  // 12: section titles, captions, card texts
+    readonly property int textMd: px(12.5)  // 13: secondary lines, chips
+    readonly property int textLg: px(13.5)  // 14: body lines, menus, tabs
+    readonly property int textXl: px(14.5)  // 15: button labels
 
     // Text scale of the font-size setting: practice text and live statistic values only.
     readonly property real textScale: Appearance.textScale

@@ -28,6 +28,8 @@ QtObject {
     property string decoSource: ""
 
     property real textScale: 1
+    property real interfaceScale: 1
+    property real heatTintShare: 0.6
     property bool showKeyboard: true
     property bool showLatinHints: false
     property bool showFingers: false

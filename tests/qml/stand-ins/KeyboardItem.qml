@@ -11,6 +11,8 @@ Item {
     property real radius: 8
     property int mainPx: 15
     property int capPx: 10
+    property real labelScale: 1
+    property real heatTint: 0.85
     property string latinFace
     property string arabicFace
     property string uiFace
