@@ -405,14 +405,15 @@ def window_geometry(wid):
 # The measurements
 
 
-def warm_starts(exe, backend, waitmap, home, starts):
+def warm_starts(exe, backend, waitmap, home, starts, quiet="3000"):
     """waitmap on `starts` warm starts after one that is thrown away. They share one home, as a
     learner's starts do: the data folder and the caches that Qt (shader programs) and Mesa keep
-    under XDG_CACHE_HOME are warm after the first."""
+    under XDG_CACHE_HOME are warm after the first. drawwait, which takes the same arguments and
+    prints the same figures, times the frames from the X server's damage reports instead."""
     rows = []
     app = App(exe, backend, home, diag=False)
     for k in range(starts + 1):
-        proc = subprocess.Popen([waitmap, "Zentavo", "3000", "20000", "--", exe],
+        proc = subprocess.Popen([waitmap, "Zentavo", quiet, "20000", "--", exe],
                                 env=app.env(), cwd=app.home, stdout=subprocess.PIPE,
                                 stderr=subprocess.DEVNULL, text=True, start_new_session=True)
         try:
@@ -573,6 +574,11 @@ def measure(a, work, rnd):
         home = work / f"home-{name}-{rnd}"
         log(f"{name}: {a.starts} warm starts")
         starts = warm_starts(a.app, backend, a.waitmap, home, a.starts)
+        if a.drawwait:
+            log(f"{name}: {a.starts} warm starts timed by the damage reports")
+            frames = warm_starts(a.app, backend, a.drawwait, home, a.starts, quiet="1500")
+            starts["drawn_frame"] = frames["drawn"]
+            starts["frame_starts"] = frames["starts"]
         log(f"{name}: CPU, memory and {a.presses} keystrokes")
         r = session(a.app, backend, a, home, a.presses, a.gap, a.idle)
         r["starts"] = starts
@@ -599,6 +605,7 @@ FIGURES = [
     ("cpu_audio", "CPU of the sound output, nothing sounding (% core)", 2.0, "{:.1f}"),
     ("map", "warm start → window mapped (ms)", 90.0, "{:.0f}"),
     ("drawn", "warm start → content drawn (ms)", 190.0, "{:.0f}"),
+    ("drawn_frame", "  the same, its frame (damage reports) (ms)", 190.0, "{:.0f}"),
     ("hwm_start", "peak RSS after start (MiB)", 40.0, "{:.1f}"),
     ("private", "private memory, idle 3 s after the map (MiB)", None, "{:.1f}"),
     ("private_dirty", "  of which written (Private_Dirty) (MiB)", None, "{:.1f}"),
@@ -616,6 +623,7 @@ def figures(r):
         "cpu_idle": r["cpu_idle"], "cpu_pause": r["cpu_pause"],
         "cpu_motion": r["cpu_motion"], "cpu_audio": r["cpu_audio"],
         "map": r["starts"]["map"], "drawn": r["starts"]["drawn"],
+        "drawn_frame": r["starts"].get("drawn_frame", float("nan")),
         "hwm_start": r["hwm_start"], "hwm_end": r["hwm_end"],
         "private": r["private"], "private_dirty": r["private_dirty"], "rss": r["rss"], "shared_clean": r["shared_clean"],
     }
@@ -666,6 +674,9 @@ def details(results, presses):
               f"keys taken {r['taken']}/{presses}, nothing drawn within 1 s: {r['timeouts']}; "
               f"fastest/slowest {min(lat, default=0):.2f}/{max(lat, default=0):.2f} ms; "
               f"starts mapped/drawn (ms): {starts}")
+        if "frame_starts" in r["starts"]:
+            frames = ", ".join(f"{a}/{c}" for a, _, c in r["starts"]["frame_starts"])
+            print(f"  {name}: starts mapped/drawn by the damage reports (ms): {frames}")
 
 
 def main():
@@ -674,6 +685,8 @@ def main():
     ap.add_argument("--keylat", required=True)
     ap.add_argument("--damlat", required=True)
     ap.add_argument("--waitmap", required=True)
+    ap.add_argument("--drawwait", help="bench/ui/drawwait.c: the starts timed by the X "
+                    "server's damage reports (each frame's own time) as well")
     ap.add_argument("--floor", help="the bare-window program that shows keylat's own floor")
     ap.add_argument("--quick-floor", help="the bare Qt Quick window that shows the toolkit's "
                                           "own memory floor")
@@ -697,7 +710,7 @@ def main():
     for name in a.backends:
         if name not in BACKENDS:
             sys.exit(f"uibench: unknown backend {name!r}")
-    for k in ("app", "keylat", "damlat", "waitmap", "floor", "quick_floor"):
+    for k in ("app", "keylat", "damlat", "waitmap", "drawwait", "floor", "quick_floor"):
         if getattr(a, k):
             setattr(a, k, os.path.abspath(getattr(a, k)))
     for tool in ("Xvfb", "xdotool", "setxkbmap", "xwininfo"):
