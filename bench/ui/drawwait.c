@@ -65,6 +65,12 @@ int main(int argc, char **argv) {
     const pid_t pid = fork();
     if (pid == 0) {
         close(ConnectionNumber(d));
+        /* Not our stdout: whoever reads it waits for its end, which the program would hold. */
+        {
+            FILE *f = freopen("drawwait-child.log", "a", stdout);
+            (void)f;
+            dup2(1, 2);
+        }
         execvp(argv[5], &argv[5]);
         _exit(127);
     }

@@ -16,6 +16,7 @@ import json
 import math
 import os
 import re
+import shlex
 import shutil
 import signal
 import socket
@@ -405,7 +406,7 @@ def window_geometry(wid):
 # The measurements
 
 
-def warm_starts(exe, backend, waitmap, home, starts, quiet="3000"):
+def warm_starts(exe, backend, waitmap, home, starts, quiet="3000", pattern="Zentavo", argv=None):
     """waitmap on `starts` warm starts after one that is thrown away. They share one home, as a
     learner's starts do: the data folder and the caches that Qt (shader programs) and Mesa keep
     under XDG_CACHE_HOME are warm after the first. drawwait, which takes the same arguments and
@@ -413,7 +414,7 @@ def warm_starts(exe, backend, waitmap, home, starts, quiet="3000"):
     rows = []
     app = App(exe, backend, home, diag=False)
     for k in range(starts + 1):
-        proc = subprocess.Popen([waitmap, "Zentavo", quiet, "20000", "--", exe],
+        proc = subprocess.Popen([waitmap, pattern, quiet, "20000", "--", *(argv or [exe])],
                                 env=app.env(), cwd=app.home, stdout=subprocess.PIPE,
                                 stderr=subprocess.DEVNULL, text=True, start_new_session=True)
         try:
@@ -567,6 +568,38 @@ def quick_floor_memory(program, variant):
             end_group(proc)
 
 
+def peer_figures(a, work, rnd):
+    """Another program given with --peer (a command line) and --peer-window (a pattern of its
+    window's name or class), measured as the program is: warm starts with waitmap (and drawwait),
+    and the smaps_rollup figures SMAPS_AFTER_S after its window shows, beside the companion."""
+    argv = shlex.split(a.peer)
+    if not shutil.which(argv[0]):
+        log(f"peer: {argv[0]} is not installed, skipped")
+        return None
+    home = work / f"home-peer-{rnd}"
+    log(f"peer: {a.starts} warm starts")
+    starts = warm_starts(argv[0], {}, a.waitmap, home, a.starts, pattern=a.peer_window,
+                         argv=argv)
+    got = {"map": starts["map"], "drawn": starts["drawn"]}
+    if a.drawwait:
+        got["drawn_frame"] = warm_starts(argv[0], {}, a.drawwait, home, a.starts, quiet="1500",
+                                         pattern=a.peer_window, argv=argv)["drawn"]
+    with Companion(a.quick_floor):
+        proc = subprocess.Popen(argv, env=App(argv[0], {}, home, diag=False).env(),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                start_new_session=True)
+        try:
+            wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name", a.peer_window,
+                                   check=False).stdout.split(), 20, "the peer's window")
+            time.sleep(1.0)
+            got["hwm"] = hwm_mib(proc.pid)
+            time.sleep(SMAPS_AFTER_S - 1.0)
+            got.update(smaps_mib(proc.pid))
+        finally:
+            end_group(proc)
+    return got
+
+
 def measure(a, work, rnd):
     results = {}
     for name in a.backends:
@@ -648,12 +681,15 @@ def table(columns):
         print(line(r))
 
 
-def memory_table(program, floors):
-    """The program's memory beside the toolkit's two floors, measured in the same round."""
+def memory_table(program, floors, peer=None):
+    """The program's memory beside the toolkit's two floors (and the peer, when one was given),
+    measured in the same round."""
     print("\n  memory (MiB; smaps_rollup 3 s after the window maps, idle, a Controls floor running "
           "beside it; peak RSS a second after the map)")
     cols = {"the program": {**program, "hwm": program["hwm_start"]},
             "bare Qt Quick window": floors[""], "with one Controls button": floors["controls"]}
+    if peer:
+        cols["the peer"] = peer
     rows = [("private (Private_Clean + Private_Dirty)", "private"),
             ("  of which written (Private_Dirty)", "private_dirty"), ("resident", "rss"),
             ("shared file pages (Shared_Clean)", "shared_clean"), ("peak RSS", "hwm")]
@@ -687,6 +723,10 @@ def main():
     ap.add_argument("--waitmap", required=True)
     ap.add_argument("--drawwait", help="bench/ui/drawwait.c: the starts timed by the X "
                     "server's damage reports (each frame's own time) as well")
+    ap.add_argument("--peer", help="another program's command line, measured beside this one "
+                    "(starts and memory) when it is installed")
+    ap.add_argument("--peer-window", default="", help="a pattern of the peer's window name or "
+                    "class (waitmap's PATTERN)")
     ap.add_argument("--floor", help="the bare-window program that shows keylat's own floor")
     ap.add_argument("--quick-floor", help="the bare Qt Quick window that shows the toolkit's "
                                           "own memory floor")
@@ -743,10 +783,16 @@ def main():
                         print(f"  instrument floor (a bare X window repainting the same "
                               f"rectangle): median {statistics.median(lat):.2f}, p90 "
                               f"{pct(lat, 90):.2f} ms")
+                peer = peer_figures(a, work, rnd) if a.peer else None
+                if peer:
+                    frame = peer.get("drawn_frame", float("nan"))
+                    print(f"  the peer ({a.peer}): warm start → window mapped {peer['map']:.0f} "
+                          f"ms, content drawn {peer['drawn']:.0f} ms (its frame by the damage "
+                          f"reports {frame:.0f} ms)")
                 if a.quick_floor:
                     floors = {v: quick_floor_memory(a.quick_floor, v) for v in ("", "controls")}
                     floor_rounds.append(floors)
-                    memory_table(figures(next(iter(results.values()))), floors)
+                    memory_table(figures(next(iter(results.values()))), floors, peer)
                 sys.stdout.flush()
         if a.rounds > 1:
             print(f"\nmedian of the {a.rounds} rounds' figures")
