@@ -36,8 +36,9 @@ cc -O2 -o "$tools/keylat" "$tools_src/keylat.c" -lX11 -lXext -lXtst
 cc -O2 -o "$tools/damlat" "$tools_src/damlat.c" -lX11 -lXdamage -lXtst
 cc -O2 -o "$tools/waitmap" "$tools_src/waitmap.c" -lX11 -lXdamage -lXfixes
 cc -O2 -o "$tools/floor" bench/ui/floor.c -lX11
+cc -O2 -o "$tools/drawwait" bench/ui/drawwait.c -lX11 -lXdamage
 # shellcheck disable=SC2046  # pkg-config prints several words on purpose
 c++ -O2 -std=c++17 -fPIC -o "$tools/quick_floor" bench/ui/quick_floor.cpp $(pkg-config --cflags --libs Qt6Quick)
 
 exec python3 bench/ui/uibench.py --app "$build/src/host/zentavo" \
-  --keylat "$tools/keylat" --damlat "$tools/damlat" --waitmap "$tools/waitmap" --floor "$tools/floor" --quick-floor "$tools/quick_floor" "$@"
+  --keylat "$tools/keylat" --damlat "$tools/damlat" --waitmap "$tools/waitmap" --drawwait "$tools/drawwait" --floor "$tools/floor" --quick-floor "$tools/quick_floor" "$@"

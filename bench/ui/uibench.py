@@ -16,6 +16,7 @@ import json
 import math
 import os
 import re
+import shlex
 import shutil
 import signal
 import socket
@@ -405,14 +406,15 @@ def window_geometry(wid):
 # The measurements
 
 
-def warm_starts(exe, backend, waitmap, home, starts):
+def warm_starts(exe, backend, waitmap, home, starts, quiet="3000", pattern="Zentavo", argv=None):
     """waitmap on `starts` warm starts after one that is thrown away. They share one home, as a
     learner's starts do: the data folder and the caches that Qt (shader programs) and Mesa keep
-    under XDG_CACHE_HOME are warm after the first."""
+    under XDG_CACHE_HOME are warm after the first. drawwait, which takes the same arguments and
+    prints the same figures, times the frames from the X server's damage reports instead."""
     rows = []
     app = App(exe, backend, home, diag=False)
     for k in range(starts + 1):
-        proc = subprocess.Popen([waitmap, "Zentavo", "3000", "20000", "--", exe],
+        proc = subprocess.Popen([waitmap, pattern, quiet, "20000", "--", *(argv or [exe])],
                                 env=app.env(), cwd=app.home, stdout=subprocess.PIPE,
                                 stderr=subprocess.DEVNULL, text=True, start_new_session=True)
         try:
@@ -566,6 +568,38 @@ def quick_floor_memory(program, variant):
             end_group(proc)
 
 
+def peer_figures(a, work, rnd):
+    """Another program given with --peer (a command line) and --peer-window (a pattern of its
+    window's name or class), measured as the program is: warm starts with waitmap (and drawwait),
+    and the smaps_rollup figures SMAPS_AFTER_S after its window shows, beside the companion."""
+    argv = shlex.split(a.peer)
+    if not shutil.which(argv[0]):
+        log(f"peer: {argv[0]} is not installed, skipped")
+        return None
+    home = work / f"home-peer-{rnd}"
+    log(f"peer: {a.starts} warm starts")
+    starts = warm_starts(argv[0], {}, a.waitmap, home, a.starts, pattern=a.peer_window,
+                         argv=argv)
+    got = {"map": starts["map"], "drawn": starts["drawn"]}
+    if a.drawwait:
+        got["drawn_frame"] = warm_starts(argv[0], {}, a.drawwait, home, a.starts, quiet="1500",
+                                         pattern=a.peer_window, argv=argv)["drawn"]
+    with Companion(a.quick_floor):
+        proc = subprocess.Popen(argv, env=App(argv[0], {}, home, diag=False).env(),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                start_new_session=True)
+        try:
+            wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name", a.peer_window,
+                                   check=False).stdout.split(), 20, "the peer's window")
+            time.sleep(1.0)
+            got["hwm"] = hwm_mib(proc.pid)
+            time.sleep(SMAPS_AFTER_S - 1.0)
+            got.update(smaps_mib(proc.pid))
+        finally:
+            end_group(proc)
+    return got
+
+
 def measure(a, work, rnd):
     results = {}
     for name in a.backends:
@@ -573,6 +607,11 @@ def measure(a, work, rnd):
         home = work / f"home-{name}-{rnd}"
         log(f"{name}: {a.starts} warm starts")
         starts = warm_starts(a.app, backend, a.waitmap, home, a.starts)
+        if a.drawwait:
+            log(f"{name}: {a.starts} warm starts timed by the damage reports")
+            frames = warm_starts(a.app, backend, a.drawwait, home, a.starts, quiet="1500")
+            starts["drawn_frame"] = frames["drawn"]
+            starts["frame_starts"] = frames["starts"]
         log(f"{name}: CPU, memory and {a.presses} keystrokes")
         r = session(a.app, backend, a, home, a.presses, a.gap, a.idle)
         r["starts"] = starts
@@ -599,6 +638,7 @@ FIGURES = [
     ("cpu_audio", "CPU of the sound output, nothing sounding (% core)", 2.0, "{:.1f}"),
     ("map", "warm start → window mapped (ms)", 90.0, "{:.0f}"),
     ("drawn", "warm start → content drawn (ms)", 190.0, "{:.0f}"),
+    ("drawn_frame", "  the same, its frame (damage reports) (ms)", 190.0, "{:.0f}"),
     ("hwm_start", "peak RSS after start (MiB)", 40.0, "{:.1f}"),
     ("private", "private memory, idle 3 s after the map (MiB)", None, "{:.1f}"),
     ("private_dirty", "  of which written (Private_Dirty) (MiB)", None, "{:.1f}"),
@@ -616,6 +656,7 @@ def figures(r):
         "cpu_idle": r["cpu_idle"], "cpu_pause": r["cpu_pause"],
         "cpu_motion": r["cpu_motion"], "cpu_audio": r["cpu_audio"],
         "map": r["starts"]["map"], "drawn": r["starts"]["drawn"],
+        "drawn_frame": r["starts"].get("drawn_frame", float("nan")),
         "hwm_start": r["hwm_start"], "hwm_end": r["hwm_end"],
         "private": r["private"], "private_dirty": r["private_dirty"], "rss": r["rss"], "shared_clean": r["shared_clean"],
     }
@@ -640,12 +681,15 @@ def table(columns):
         print(line(r))
 
 
-def memory_table(program, floors):
-    """The program's memory beside the toolkit's two floors, measured in the same round."""
+def memory_table(program, floors, peer=None):
+    """The program's memory beside the toolkit's two floors (and the peer, when one was given),
+    measured in the same round."""
     print("\n  memory (MiB; smaps_rollup 3 s after the window maps, idle, a Controls floor running "
           "beside it; peak RSS a second after the map)")
     cols = {"the program": {**program, "hwm": program["hwm_start"]},
             "bare Qt Quick window": floors[""], "with one Controls button": floors["controls"]}
+    if peer:
+        cols["the peer"] = peer
     rows = [("private (Private_Clean + Private_Dirty)", "private"),
             ("  of which written (Private_Dirty)", "private_dirty"), ("resident", "rss"),
             ("shared file pages (Shared_Clean)", "shared_clean"), ("peak RSS", "hwm")]
@@ -666,6 +710,9 @@ def details(results, presses):
               f"keys taken {r['taken']}/{presses}, nothing drawn within 1 s: {r['timeouts']}; "
               f"fastest/slowest {min(lat, default=0):.2f}/{max(lat, default=0):.2f} ms; "
               f"starts mapped/drawn (ms): {starts}")
+        if "frame_starts" in r["starts"]:
+            frames = ", ".join(f"{a}/{c}" for a, _, c in r["starts"]["frame_starts"])
+            print(f"  {name}: starts mapped/drawn by the damage reports (ms): {frames}")
 
 
 def main():
@@ -674,6 +721,12 @@ def main():
     ap.add_argument("--keylat", required=True)
     ap.add_argument("--damlat", required=True)
     ap.add_argument("--waitmap", required=True)
+    ap.add_argument("--drawwait", help="bench/ui/drawwait.c: the starts timed by the X "
+                    "server's damage reports (each frame's own time) as well")
+    ap.add_argument("--peer", help="another program's command line, measured beside this one "
+                    "(starts and memory) when it is installed")
+    ap.add_argument("--peer-window", default="", help="a pattern of the peer's window name or "
+                    "class (waitmap's PATTERN)")
     ap.add_argument("--floor", help="the bare-window program that shows keylat's own floor")
     ap.add_argument("--quick-floor", help="the bare Qt Quick window that shows the toolkit's "
                                           "own memory floor")
@@ -697,7 +750,7 @@ def main():
     for name in a.backends:
         if name not in BACKENDS:
             sys.exit(f"uibench: unknown backend {name!r}")
-    for k in ("app", "keylat", "damlat", "waitmap", "floor", "quick_floor"):
+    for k in ("app", "keylat", "damlat", "waitmap", "drawwait", "floor", "quick_floor"):
         if getattr(a, k):
             setattr(a, k, os.path.abspath(getattr(a, k)))
     for tool in ("Xvfb", "xdotool", "setxkbmap", "xwininfo"):
@@ -730,10 +783,16 @@ def main():
                         print(f"  instrument floor (a bare X window repainting the same "
                               f"rectangle): median {statistics.median(lat):.2f}, p90 "
                               f"{pct(lat, 90):.2f} ms")
+                peer = peer_figures(a, work, rnd) if a.peer else None
+                if peer:
+                    frame = peer.get("drawn_frame", float("nan"))
+                    print(f"  the peer ({a.peer}): warm start → window mapped {peer['map']:.0f} "
+                          f"ms, content drawn {peer['drawn']:.0f} ms (its frame by the damage "
+                          f"reports {frame:.0f} ms)")
                 if a.quick_floor:
                     floors = {v: quick_floor_memory(a.quick_floor, v) for v in ("", "controls")}
                     floor_rounds.append(floors)
-                    memory_table(figures(next(iter(results.values()))), floors)
+                    memory_table(figures(next(iter(results.values()))), floors, peer)
                 sys.stdout.flush()
         if a.rounds > 1:
             print(f"\nmedian of the {a.rounds} rounds' figures")

@@ -131,6 +131,11 @@ int main(int argc, char* argv[]) {
     const QByteArray diagPath = qgetenv("ZENTAVO_DIAG_SOCKET");
     if (!diagPath.isEmpty() && !diag.listen(QString::fromLocal8Bit(diagPath))) return 1;
 
+    // Before the window exists: every face added tells each window that the font database
+    // changed, and a window told so after its content is built drops the font cache and lays out
+    // and matches every text again in its next frame (about 15 ms of the home screen's build).
+    // Reading the nine faces in place takes about 2 ms.
+    loadFonts();
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QLatin1String(ShadowImageProvider::ID), new ShadowImageProvider);
@@ -152,9 +157,6 @@ int main(int argc, char* argv[]) {
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &host,
         [&sound, &host, window] {
-            // The page alone shows no text: the faces are read once it is on screen, just
-            // before the views that use them.
-            loadFonts();
             window->setProperty("firstFrameShown", true);
             // Drawn at several sizes: not worth holding the window back for.
             QGuiApplication::setWindowIcon(zv::host::brandIcon());

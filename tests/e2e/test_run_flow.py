@@ -203,5 +203,40 @@ class RunFlow(h.SharedApp):
             h.wait_until(lambda: (self.app.rect("topbar") or {}).get("w") == 1100, 3, "1100 wide")
 
 
+class FirstResult(h.SharedApp):
+    """The result dialog is built the first time a result is shown: that first showing, and the
+    next, draw the card over the dimmed page."""
+
+    APP_NAME = "first-result"
+
+    def shown_card(self, name):
+        app = self.app
+        app.start_practice(TEXT, "en")
+        app.focus()
+        app.type_text("en", TEXT)
+        app.wait_state(lambda s: s["dialogOpen"], "the result dialog")
+        card = h.wait_until(lambda: app.rect("result-card"), 3, "the result card")
+        time.sleep(0.5)  # faded in and grown to its full size
+        _, image = app.shot(name)
+        return card, image
+
+    def test_the_first_result_and_the_next_draw_the_card_over_the_dimmed_page(self):
+        app = self.app
+        # Nothing of the dialog exists yet, so the first showing builds it.
+        self.assertIsNone(app.rect("result-card"))
+        _, page = app.shot("first-result-page")
+        bare = page.pixel(4, page.height - 4)
+        for showing in ("first", "second"):
+            with self.subTest(showing=showing):
+                card, image = self.shown_card(f"first-result-{showing}")
+                inside = image.pixel(int(card["x"]) + 6, int(card["y"] + card["h"] / 2))
+                self.assertTrue(all(abs(a - b) <= 3 for a, b in zip(inside, h.SURFACE)),
+                                f"the card's surface, not {inside}")
+                self.assertLess(sum(image.pixel(4, image.height - 4)), sum(bare) - 6,
+                                "the page under the backdrop is dimmed")
+                h.press([("Escape", False)])
+                app.wait_state(lambda s: not s["dialogOpen"], "Escape")
+
+
 if __name__ == "__main__":
     unittest.main()

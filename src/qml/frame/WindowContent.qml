@@ -85,9 +85,17 @@ Item {
         source: "SettingsLayer.qml"
     }
 
-    ResultDialog {
-        objectName: "result-modal"
+    // Built the first time a run's result is shown, then kept, as the settings layer above.
+    Loader {
+        active: false
+        Binding on active {
+            when: Shell.resultOpen
+            value: true
+            restoreMode: Binding.RestoreNone
+        }
         anchors.fill: parent
+        z: 60
+        source: "ResultLayer.qml"
     }
 
     ToastZone {

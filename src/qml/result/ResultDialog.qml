@@ -9,7 +9,11 @@ import Zentavo.Host
 // after another. Under reduced motion everything lands at once.
 Item {
     id: layer
-    readonly property bool open: Shell.resultOpen
+    // Built on its first opening, the dialog starts closed and opens on the next turn of the
+    // event loop, so that it fades in (and its stars pop) as on every later opening.
+    property bool ready: false
+    Component.onCompleted: Qt.callLater(function () { layer.ready = true })
+    readonly property bool open: ready && Shell.resultOpen
     readonly property bool compact: height <= 660
     readonly property bool compactWidth: width <= 760
     z: 60
