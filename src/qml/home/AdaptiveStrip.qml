@@ -50,9 +50,9 @@ Item {
         objectName: "ad-letters"
         anchors.left: parent.left
         anchors.right: controls.left
-        anchors.rightMargin: 12
+        anchors.rightMargin: Theme.px(12)
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
+        spacing: Theme.px(6)
 
         Repeater {
             id: chips
@@ -69,8 +69,8 @@ Item {
                 readonly property bool isFocus: focusLetter
                 readonly property color tint: strip.mix(fraction)
                 objectName: "ad-letter-" + index
-                width: 34
-                height: 34
+                width: Theme.px(34)
+                height: Theme.px(34)
                 hoverEnabled: true
                 focusPolicy: index === strip.entryIndex ? Qt.TabFocus : Qt.NoFocus
                 onClicked: Adaptive.pin(index)
@@ -113,7 +113,7 @@ Item {
                     text: chip.letter
                     textFormat: Text.PlainText
                     font.family: Theme.fontPractice
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.px(18)
                     color: Theme.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -126,8 +126,8 @@ Item {
             id: locked
             objectName: "ad-next"
             visible: Adaptive.nextLetter !== ""
-            width: 34
-            height: 34
+            width: Theme.px(34)
+            height: Theme.px(34)
             opacity: 0.45
             Accessible.role: Accessible.StaticText
             Accessible.name: Adaptive.nextName
@@ -143,7 +143,7 @@ Item {
                 text: Adaptive.nextLetter
                 textFormat: Text.PlainText
                 font.family: Theme.fontPractice
-                font.pixelSize: 18
+                font.pixelSize: Theme.px(18)
                 color: Theme.textDim
             }
             Text {
@@ -153,7 +153,7 @@ Item {
                 anchors.margins: -3
                 text: "🔒"
                 font.family: Theme.fontEmoji
-                font.pixelSize: 10
+                font.pixelSize: Theme.px(10)
             }
         }
     }
@@ -207,7 +207,7 @@ Item {
         objectName: "ad-controls"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
+        spacing: Theme.px(6)
         StripToggle {
             objectName: "ad-auto"
             text: I18n.lookup(I18n.s, "adaptive.auto")

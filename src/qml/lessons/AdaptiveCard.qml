@@ -59,7 +59,7 @@ AbstractButton {
         bottomPadding: 14
         leftPadding: 16
         rightPadding: 16
-        spacing: 4
+        spacing: Theme.px(4)
         readonly property real lineWidth: card.width - 32
 
         Text {
@@ -70,7 +70,7 @@ AbstractButton {
             text: I18n.lookup(I18n.s, "modes.adaptive")
             textFormat: Text.PlainText
             font.family: Theme.fontUi
-            font.pixelSize: 15
+            font.pixelSize: Theme.px(15)
             font.bold: true
             color: Theme.text
         }

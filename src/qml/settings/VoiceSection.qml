@@ -8,7 +8,7 @@ SettingsSection {
     id: section
     objectName: "set-voice"
     titleKey: "settings.voice"
-    spacing: 6
+    spacing: Theme.px(6)
 
     SwitchRow {
         width: parent.width
