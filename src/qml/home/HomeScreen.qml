@@ -102,16 +102,30 @@ Item {
                 }
             }
 
-            Row {
+            // The actions in one centred row; in a narrow window at a large size they wrap onto a
+            // second row rather than push the screen wider than the window.
+            Item {
                 objectName: "home-actions"
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
                 Layout.topMargin: Theme.scaled(Math.min(10, Math.max(4, home.windowHeight * 0.01)))
                 Layout.bottomMargin: Theme.scaled(Math.min(12, Math.max(6, home.windowHeight * 0.012)))
-                spacing: Theme.px(10)
-                ZvButton { objectName: "btn-new-text"; primary: true; iconName: "newText"; textKey: "home.newText"; onClicked: Practice.newText() }
-                ZvButton { objectName: "btn-restart"; iconName: "restart"; titleKey: "home.restart"; implicitWidth: Theme.px(44); onClicked: Practice.restart() }
-                TestMenu {}
-                ZvButton { objectName: "btn-adaptive"; textKey: "home.adaptive"; titleKey: "home.adaptiveTip"; onClicked: Adaptive.start() }
+                implicitHeight: actions.implicitHeight
+                Flow {
+                    id: actions
+                    readonly property real rowWidth: {
+                        let sum = 0
+                        for (let k = 0; k < children.length; ++k)
+                            if (children[k].visible) sum += children[k].implicitWidth
+                        return sum + spacing * Math.max(0, children.length - 1)
+                    }
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(parent.width, rowWidth)
+                    spacing: Theme.px(10)
+                    ZvButton { objectName: "btn-new-text"; primary: true; iconName: "newText"; textKey: "home.newText"; onClicked: Practice.newText() }
+                    ZvButton { objectName: "btn-restart"; iconName: "restart"; titleKey: "home.restart"; implicitWidth: Theme.px(44); onClicked: Practice.restart() }
+                    TestMenu {}
+                    ZvButton { objectName: "btn-adaptive"; textKey: "home.adaptive"; titleKey: "home.adaptiveTip"; onClicked: Adaptive.start() }
+                }
             }
 
             Column {
