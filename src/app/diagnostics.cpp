@@ -134,7 +134,7 @@ Json ok(Json answer = Json::object()) {
 
 }  // namespace
 
-Json diagState(const App& app) {
+Json diagState(const App& app, const DiagViews& views) {
     Json toasts = Json::array();
     for (const Toast& t : app.shell.toasts()) toasts.push_back({{"icon", t.icon}, {"msg", t.msg}});
     Json run = nullptr;
@@ -223,6 +223,8 @@ Json diagState(const App& app) {
                                                         {"next", app.resultDialog.nextShown()}}
                                                  : Json(nullptr)},
             {"testMenu", app.testMode.menuShown()},
+            {"shortcuts", app.shell.shortcutsShown()},
+            {"focus", views.focus},
             {"keyboard", std::move(keyboard)},
             {"progress", std::move(progress)},
             {"heatmap", std::move(heatmap)},
@@ -234,14 +236,14 @@ Json diagState(const App& app) {
             {"custom", std::move(custom)}};
 }
 
-std::string handleDiagRequest(App& app, std::string_view line) {
+std::string handleDiagRequest(App& app, std::string_view line, const DiagViews& views) {
     Json answer;
     try {
         const Json request = Json::parse(line);
         if (!request.is_object()) throw BadRequest("a request is a JSON object");
         const std::string cmd = member(request, "cmd", Json::value_t::string).get<std::string>();
         if (cmd == "state") {
-            answer = ok(diagState(app));
+            answer = ok(diagState(app, views));
         } else if (cmd == "store") {
             answer = ok({{"store", app.store.data}});
         } else if (cmd == "showScreen") {
