@@ -1,6 +1,9 @@
 #include "host/key_input.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include "host/core_host.h"
 #include "host/items/keystroke_frame.h"
@@ -17,6 +20,32 @@ std::string_view codeOf(const QKeyEvent& key) {
 #else
     return codeFromNative(NativeKeys::x11, key.nativeScanCode());
 #endif
+}
+
+// A menu or another popup that holds the focus lives in the window's popup layer; it closes on
+// Escape itself and takes the keys while open.
+bool inPopup(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickOverlay")) return true;
+    }
+    return false;
+}
+
+bool isButton(const QQuickItem* item) {
+    return item && item->inherits("QQuickAbstractButton");
+}
+
+bool isActivateKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// Enter presses a focused button as Space does (the toolkit's buttons take Space only): the
+// button gets a Space press and release of its own, so a switch toggles and a choice is made.
+void pressWithSpace(QQuickItem* button) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(button, &down);
+    QCoreApplication::sendEvent(button, &up);
 }
 
 }  // namespace
@@ -36,6 +65,18 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
     gesture_();
     KeystrokeFrame::instance().keystroke();
     auto* key = static_cast<QKeyEvent*>(event);
+    // Keys that belong to the focused view rather than to the run or the window: whatever a
+    // popup holding the focus takes, and Space and Enter on a focused button.
+    auto* window = qobject_cast<QQuickWindow*>(watched);
+    QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+    if (inPopup(focused)) return false;
+    if (isButton(focused) && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (key->key() == Qt::Key_Space) return false;
+        if (isActivateKey(*key)) {
+            if (!key->isAutoRepeat()) pressWithSpace(focused);
+            return true;
+        }
+    }
     const std::string_view code = codeOf(*key);
     const QByteArray text = key->text().toUtf8();
     const Qt::KeyboardModifiers mods = key->modifiers();

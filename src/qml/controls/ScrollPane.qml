@@ -5,9 +5,11 @@ import Zentavo.Host
 
 // A vertically scrolling area with the 9-wide scroll bar at its inline end. Children go into a
 // column as wide as the area. The mouse wheel glides; under reduced motion it jumps. Dragging the
-// content does nothing, as on a desktop page; the scroll bar can be dragged.
+// content does nothing, as on a desktop page; the scroll bar can be dragged. A view inside that
+// takes the keyboard focus is scrolled into sight (`followFocus`).
 Flickable {
     id: pane
+    property bool followFocus: true
     default property alias content: column.data
     property alias spacing: column.spacing
     property alias topPadding: column.topPadding
@@ -32,6 +34,29 @@ Flickable {
             glide.from = contentY
             glide.to = target
             glide.start()
+        }
+    }
+
+    // Scrolls just enough to show `item` whole, with room for its focus ring.
+    function reveal(item) {
+        glide.stop()
+        const top = item.mapToItem(pane.contentItem, 0, 0).y - 12
+        const bottom = top + item.height + 24
+        if (top < pane.contentY) pane.contentY = Math.max(0, top)
+        else if (bottom > pane.contentY + pane.height) pane.contentY = Math.min(pane.maxY, Math.max(0, bottom - pane.height))
+    }
+    function holds(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === pane.contentItem) return true
+        }
+        return false
+    }
+    Connections {
+        target: pane.Window.window
+        enabled: pane.followFocus && pane.visible
+        function onActiveFocusItemChanged() {
+            const item = pane.Window.activeFocusItem
+            if (item && pane.holds(item)) pane.reveal(item)
         }
     }
 

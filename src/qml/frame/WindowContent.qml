@@ -7,10 +7,77 @@ import Zentavo.Host
 // the overlay, the settings panel, the result dialog and the toasts layered above (z 40, 50, 60,
 // 70; the test menu is 30). Mirrored right to left from this one place: everything below is
 // placed by inline start and end. The window loads it once its first frame is on screen.
+//
+// The keyboard focus starts in the practice text and is never left nowhere: a screen that opens
+// takes it on its back button (without a ring; Tab goes on from there), going home gives it back to what held it
+// before, and whenever the view holding it goes away it goes to what is in front (the list of
+// shortcuts, the result dialog, the panel, else the shown screen). Escape with nothing left to
+// close brings it back to the practice text.
 Item {
     id: root
     LayoutMirroring.enabled: Shell.rtl
     LayoutMirroring.childrenInherit: true
+
+    // What held the focus on the home screen when another screen was shown.
+    property Item homeFocus: null
+    function page(screen) {
+        if (screen === "lessons") return lessonsLoader.item
+        if (screen === "progress") return progressLoader.item
+        return null
+    }
+    function usable(item) {
+        if (!item || !item.enabled) return false
+        for (let p = item; p; p = p.parent) {
+            if (!p.visible) return false
+        }
+        return true
+    }
+    // Whether the focus is on no view: nowhere, on something hidden, or on what holds the views.
+    function lost(item) {
+        if (!item || !usable(item)) return true
+        for (let p = root; p; p = p.parent) {
+            if (p === item) return true
+        }
+        return false
+    }
+    // Puts the focus on what is in front, when nothing there holds it.
+    function settleFocus() {
+        if (Shell.shortcutsShown || Shell.resultOpen || Shell.panelOpen) return  // they take it
+        if (!lost(Window.activeFocusItem)) return
+        const shown = page(Shell.screen)
+        if (Shell.screen === "home") home.typingTarget.forceActiveFocus()
+        else if (shown) shown.takeFocus()
+    }
+    property string shownScreen: "home"
+    Connections {
+        target: Shell
+        function onScreenChanged() {
+            const from = root.shownScreen
+            root.shownScreen = Shell.screen
+            if (from === Shell.screen) return
+            if (from === "home") root.homeFocus = root.Window.activeFocusItem
+            Qt.callLater(function () {
+                if (Shell.screen === "home") {
+                    if (root.usable(root.homeFocus)) root.homeFocus.forceActiveFocus()
+                    else home.typingTarget.forceActiveFocus()
+                    root.homeFocus = null
+                } else if (!Shell.panelOpen && !Shell.resultOpen && !Shell.shortcutsShown) {
+                    const shown = root.page(Shell.screen)
+                    if (shown) shown.takeFocus()
+                }
+            })
+        }
+    }
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() { Qt.callLater(root.settleFocus) }
+    }
+    Component.onCompleted: home.typingTarget.forceActiveFocus()
+    // Escape that closed nothing (the home screen, nothing open): back to the practice text.
+    Keys.onEscapePressed: function (event) {
+        if (Shell.screen === "home") home.typingTarget.forceActiveFocus()
+        event.accepted = true
+    }
 
     DecoStrip {
         id: deco
@@ -29,6 +96,7 @@ Item {
     }
 
     HomeScreen {
+        id: home
         objectName: "screen-home"
         visible: Shell.screen === "home"
         anchors { top: topbar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
@@ -41,6 +109,7 @@ Item {
     // inline components: a component names its types, and the engine reads every file and
     // import under them when this file is built, though nothing of them is shown yet.
     Loader {
+        id: lessonsLoader
         active: false
         Binding on active {
             when: Shell.screen === "lessons"
@@ -52,6 +121,7 @@ Item {
     }
 
     Loader {
+        id: progressLoader
         active: false
         Binding on active {
             when: Shell.screen === "progress"
@@ -85,6 +155,11 @@ Item {
 
     ResultDialog {
         objectName: "result-modal"
+        anchors.fill: parent
+    }
+
+    ShortcutsDialog {
+        objectName: "shortcuts-dialog"
         anchors.fill: parent
     }
 

@@ -10,6 +10,24 @@ Item {
     property real windowWidth: 1100
     property real windowHeight: 760
     readonly property real gap: Math.min(16, Math.max(8, windowHeight * 0.016))
+    // Where typing goes, and the keyboard focus with it whenever nothing else holds it.
+    readonly property Item typingTarget: display.typingTarget
+
+    // A new run, or a key typed into the run, while an action button holds the focus brings the
+    // focus back to the text: Space would press the button rather than type.
+    function reclaim() {
+        for (let p = Window.activeFocusItem; p; p = p.parent) {
+            if (p === actions) {
+                typingTarget.forceActiveFocus()
+                return
+            }
+        }
+    }
+    Connections {
+        target: Practice
+        function onLayoutChanged() { home.reclaim() }
+        function onCellsUpdated() { home.reclaim() }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -48,6 +66,7 @@ Item {
         }
 
         TextDisplay {
+            id: display
             objectName: "text-display"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Math.min(880, parent.width)
@@ -78,6 +97,7 @@ Item {
         }
 
         Row {
+            id: actions
             objectName: "home-actions"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Math.min(10, Math.max(4, home.windowHeight * 0.01))

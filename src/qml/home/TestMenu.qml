@@ -5,12 +5,46 @@ import Zentavo.Host
 
 // The timed-test button and its duration menu. The menu opens upward, 8 above the button, with
 // its inline end on the button's inline end, and fades in from 5 lower. A press anywhere outside
-// the button and the menu hides it and then goes on to whatever lies there.
+// the button and the menu hides it and then goes on to whatever lies there. Shown, it takes the
+// keyboard focus on its first duration (Up and Down move between them, Enter or Space starts
+// one, Escape hides it); hidden, it gives the focus back to where it was.
 Item {
     id: anchor
     objectName: "test-anchor"
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
+
+    property Item returnFocus: null
+    readonly property bool shown: TimedTest.menuShown
+    onShownChanged: {
+        if (shown) {
+            const was = Window.activeFocusItem
+            returnFocus = was && !holds(was) ? was : button
+            // With a ring when the keyboard opened it (a shortcut, or the focused button).
+            const byKeyboard = !button.hovered || button.visualFocus
+            Qt.callLater(function () {
+                const first = durations.itemAt(0)
+                if (anchor.shown && first)
+                    first.forceActiveFocus(byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+            })
+        } else {
+            const now = Window.activeFocusItem
+            if ((!now || holds(now) || now === Window.contentItem || now.objectName === "window-content") && returnFocus && returnFocus.visible)
+                returnFocus.forceActiveFocus()
+            returnFocus = null
+        }
+    }
+    function holds(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === menu) return true
+        }
+        return false
+    }
+    function step(index, forward) {
+        const n = 3
+        const item = durations.itemAt((index + (forward ? 1 : n - 1)) % n)
+        if (item) item.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     ZvButton {
         id: button
@@ -64,11 +98,17 @@ Item {
             y: 5
             spacing: 2
             Repeater {
+                id: durations
                 model: [{ minutes: 1, key: "test.m1" }, { minutes: 3, key: "test.m3" }, { minutes: 5, key: "test.m5" }]
                 AbstractButton {
                     id: choice
                     required property var modelData
+                    required property int index
                     objectName: "test-m" + modelData.minutes
+                    text: I18n.lookup(I18n.s, modelData.key)
+                    Accessible.name: text
+                    Keys.onUpPressed: anchor.step(index, false)
+                    Keys.onDownPressed: anchor.step(index, true)
                     width: menu.width - 10
                     focusPolicy: Qt.TabFocus
                     hoverEnabled: true
@@ -77,8 +117,6 @@ Item {
                     leftPadding: 16
                     rightPadding: 16
                     onClicked: TimedTest.choose(modelData.minutes)
-                    Keys.onReturnPressed: choice.clicked()
-                    Keys.onEnterPressed: choice.clicked()
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                     background: Rectangle {
                         radius: Theme.radiusS
@@ -87,7 +125,7 @@ Item {
                         FocusRing { control: choice }
                     }
                     contentItem: Text {
-                        text: I18n.lookup(I18n.s, choice.modelData.key)
+                        text: choice.text
                         textFormat: Text.PlainText
                         wrapMode: Text.NoWrap
                         horizontalAlignment: Text.AlignLeft

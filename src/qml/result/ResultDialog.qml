@@ -6,7 +6,9 @@ import Zentavo.Host
 // The result dialog: a full-window layer above the overlay, with its own dimming backdrop,
 // holding the card. A press outside the card does nothing; the buttons or Escape close it.
 // It fades in and out over .25 s while the card grows from .96; a lesson's lit stars pop in one
-// after another. Under reduced motion everything lands at once.
+// after another. Under reduced motion everything lands at once. Open, it holds the keyboard focus
+// (on its first button, Tab and Shift+Tab wrapping between its buttons) and gives it back to
+// where it was when it closes.
 Item {
     id: layer
     readonly property bool open: Shell.resultOpen
@@ -25,7 +27,60 @@ Item {
 
     // Each opening replays the pop of the lit stars.
     property int popRun: 0
-    onOpenChanged: if (open) popRun++
+    property Item returnFocus: null
+    onOpenChanged: {
+        if (open) {
+            popRun++
+            const was = Window.activeFocusItem
+            returnFocus = was && !holds(was) ? was : returnFocus
+            Qt.callLater(takeFocus)
+        } else {
+            Qt.callLater(giveBack)
+        }
+    }
+    function holds(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === layer) return true
+        }
+        return false
+    }
+    // Whether `item` is a view of the window other than this layer (not what holds the views).
+    function elsewhere(item) {
+        if (!item || holds(item) || item === layer.parent) return false
+        for (let p = item; p; p = p.parent) {
+            if (p === layer.parent) return true
+        }
+        return false
+    }
+    // Closing (the buttons start the next run) hands the focus back, unless something opened
+    // since has taken it.
+    function giveBack() {
+        if (open || !returnFocus) return
+        const now = Window.activeFocusItem
+        const taken = elsewhere(now) && now !== returnFocus
+        if (!taken && returnFocus.visible && returnFocus.enabled) returnFocus.forceActiveFocus()
+        returnFocus = null
+    }
+    // The primary button when there is one (the next lesson), else the first.
+    function takeFocus() {
+        if (!open) return
+        const button = next.visible ? next : again
+        button.forceActiveFocus(Qt.TabFocusReason)
+    }
+    FocusTrap { id: trap; active: layer.open }
+    Keys.onTabPressed: function (event) { trap.tab(event, true) }
+    Keys.onBacktabPressed: function (event) { trap.tab(event, false) }
+    // Whatever else takes the focus while the dialog is open (a pointer press behind it, a view
+    // that closed), the dialog takes it back; the list of shortcuts above it keeps its own.
+    Connections {
+        target: layer.Window.window
+        enabled: layer.open
+        function onActiveFocusItemChanged() {
+            const item = layer.Window.activeFocusItem
+            if (Shell.shortcutsShown || (item && layer.holds(item))) return
+            Qt.callLater(layer.takeFocus)
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -228,8 +283,9 @@ Item {
                 objectName: "modal-actions"
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 10
-                ZvButton { objectName: "btn-result-again"; textKey: "result.again"; onClicked: Result.again() }
+                ZvButton { id: again; objectName: "btn-result-again"; textKey: "result.again"; onClicked: Result.again() }
                 ZvButton {
+                    id: next
                     objectName: "btn-result-next"
                     visible: Result.nextShown
                     primary: true
