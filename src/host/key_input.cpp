@@ -48,6 +48,40 @@ void pressWithSpace(QQuickItem* button) {
     QCoreApplication::sendEvent(button, &up);
 }
 
+bool holds(const QQuickItem* scope, const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (item == scope) return true;
+    }
+    return false;
+}
+
+// The innermost view around `item` that keeps the keyboard focus while open (its `keepsFocus`
+// property is true: the settings panel, the result dialog, the list of shortcuts).
+QQuickItem* keeperOf(QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (item->property("keepsFocus").toBool()) return item;
+    }
+    return nullptr;
+}
+
+// Tab past the last view of a keeper comes back to its first, Shift+Tab before the first to the
+// last: the first (last) is where stepping the other way from the focused view leaves it. True
+// when the focus wrapped; otherwise Tab goes its ordinary way.
+bool wrapTab(QQuickItem* focused, bool forward) {
+    QQuickItem* keeper = keeperOf(focused);
+    if (!keeper) return false;
+    QQuickItem* next = focused->nextItemInFocusChain(forward);
+    if (!next || holds(keeper, next)) return false;
+    QQuickItem* end = focused;
+    for (int n = 0; n < 2000; ++n) {
+        QQuickItem* step = end->nextItemInFocusChain(!forward);
+        if (!step || step == focused || !holds(keeper, step)) break;
+        end = step;
+    }
+    end->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 }  // namespace
 
 bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
@@ -66,10 +100,16 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
     KeystrokeFrame::instance().keystroke();
     auto* key = static_cast<QKeyEvent*>(event);
     // Keys that belong to the focused view rather than to the run or the window: whatever a
-    // popup holding the focus takes, and Space and Enter on a focused button.
+    // popup holding the focus takes, Tab at the end of a view that keeps the focus, and Space and
+    // Enter on a focused button.
     auto* window = qobject_cast<QQuickWindow*>(watched);
     QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
     if (inPopup(focused)) return false;
+    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (focused && plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+        const bool back = key->key() == Qt::Key_Backtab || key->modifiers() & Qt::ShiftModifier;
+        if (wrapTab(focused, !back)) return true;
+    }
     if (isButton(focused) && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (key->key() == Qt::Key_Space) return false;
         if (isActivateKey(*key)) {

@@ -13,6 +13,10 @@ Slider {
     padding: 0
     implicitWidth: 172
     implicitHeight: 20
+    // The range under the names screen readers read it by (the toolkit's accessibility reads
+    // these, not `from` and `to`).
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
 
     background: Rectangle {
         objectName: "slider-track"

@@ -52,9 +52,9 @@ Item {
             returnFocus.forceActiveFocus()
         returnFocus = null
     }
-    FocusTrap { id: trap; active: layer.open }
-    Keys.onTabPressed: function (event) { trap.tab(event, true) }
-    Keys.onBacktabPressed: function (event) { trap.tab(event, false) }
+    // Tab past the last button comes back to the first, Shift+Tab before the first to the last
+    // (the window's key input reads this).
+    readonly property bool keepsFocus: open
     Connections {
         target: layer.Window.window
         enabled: layer.open

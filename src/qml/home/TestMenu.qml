@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Zentavo
 import Zentavo.Host
 
@@ -36,7 +37,7 @@ Item {
     }
     function holds(item) {
         for (let p = item; p; p = p.parent) {
-            if (p === menu) return true
+            if (p === menuBox) return true
         }
         return false
     }
@@ -55,7 +56,7 @@ Item {
     }
 
     Item {
-        id: menu
+        id: menuBox
         objectName: "test-menu"
         z: 30
         visible: TimedTest.menuShown
@@ -80,8 +81,8 @@ Item {
         }
         ParallelAnimation {
             id: appear
-            NumberAnimation { target: menu; property: "opacity"; from: 0; to: 1; duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
-            NumberAnimation { target: menu; property: "lift"; from: 5; to: 0; duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            NumberAnimation { target: menuBox; property: "opacity"; from: 0; to: 1; duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            NumberAnimation { target: menuBox; property: "lift"; from: 5; to: 0; duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
         }
 
         SoftShadow { anchors.fill: parent; radius: 12 }
@@ -100,7 +101,8 @@ Item {
             Repeater {
                 id: durations
                 model: [{ minutes: 1, key: "test.m1" }, { minutes: 3, key: "test.m3" }, { minutes: 5, key: "test.m5" }]
-                AbstractButton {
+                // Menu items to a screen reader, named by their durations.
+                T.MenuItem {
                     id: choice
                     required property var modelData
                     required property int index
@@ -109,7 +111,8 @@ Item {
                     Accessible.name: text
                     Keys.onUpPressed: anchor.step(index, false)
                     Keys.onDownPressed: anchor.step(index, true)
-                    width: menu.width - 10
+                    width: menuBox.width - 10
+                    implicitHeight: implicitContentHeight + topPadding + bottomPadding
                     focusPolicy: Qt.TabFocus
                     hoverEnabled: true
                     topPadding: 8
@@ -149,7 +152,7 @@ Item {
         acceptedButtons: Qt.AllButtons
         onPressed: function (mouse) {
             const inButton = anchor.contains(mapToItem(anchor, mouse.x, mouse.y))
-            const inMenu = menu.contains(mapToItem(menu, mouse.x, mouse.y))
+            const inMenu = menuBox.contains(mapToItem(menuBox, mouse.x, mouse.y))
             if (!inButton && !inMenu) TimedTest.pressOutside()
             mouse.accepted = false
         }

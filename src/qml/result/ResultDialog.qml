@@ -67,9 +67,9 @@ Item {
         const button = next.visible ? next : again
         button.forceActiveFocus(Qt.TabFocusReason)
     }
-    FocusTrap { id: trap; active: layer.open }
-    Keys.onTabPressed: function (event) { trap.tab(event, true) }
-    Keys.onBacktabPressed: function (event) { trap.tab(event, false) }
+    // Tab past the last button comes back to the first, Shift+Tab before the first to the last
+    // (the window's key input reads this).
+    readonly property bool keepsFocus: open
     // Whatever else takes the focus while the dialog is open (a pointer press behind it, a view
     // that closed), the dialog takes it back; the list of shortcuts above it keeps its own.
     Connections {

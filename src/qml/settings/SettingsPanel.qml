@@ -58,10 +58,9 @@ Item {
         onWheel: function (wheel) { wheel.accepted = true }
     }
 
-    // Tab past the last control comes back to the first, Shift+Tab before the first to the last.
-    FocusTrap { id: trap; active: panel.open }
-    Keys.onTabPressed: function (event) { trap.tab(event, true) }
-    Keys.onBacktabPressed: function (event) { trap.tab(event, false) }
+    // Tab past the last control comes back to the first, Shift+Tab before the first to the last
+    // (the window's key input reads this).
+    readonly property bool keepsFocus: panel.open
 
     function inPopup(item) {
         const layer = panel.T.Overlay.overlay
