@@ -60,6 +60,8 @@ Item {
         objectName: "test-menu"
         z: 30
         visible: TimedTest.menuShown
+        // Tab goes round the durations while shown (the window's key input reads this).
+        readonly property bool keepsFocus: visible
         // Never narrower than the button, 132, or its longest label with the buttons' padding.
         width: Math.max(anchor.width, 132, Math.ceil(Math.max(m1.advanceWidth, m3.advanceWidth, m5.advanceWidth)) + 32 + 10)
         height: choices.implicitHeight + 10
