@@ -30,7 +30,7 @@ Item {
             })
         } else {
             const now = Window.activeFocusItem
-            if ((!now || holds(now) || now === Window.contentItem || now.objectName === "window-content") && returnFocus && returnFocus.visible)
+            if ((!now || holds(now) || around(now)) && returnFocus && returnFocus.visible)
                 returnFocus.forceActiveFocus()
             returnFocus = null
         }
@@ -38,6 +38,13 @@ Item {
     function holds(item) {
         for (let p = item; p; p = p.parent) {
             if (p === menuBox) return true
+        }
+        return false
+    }
+    // Whether `item` holds the views rather than being one (the focus left on nothing).
+    function around(item) {
+        for (let p = anchor; p; p = p.parent) {
+            if (p === item) return true
         }
         return false
     }
