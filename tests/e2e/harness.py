@@ -56,7 +56,7 @@ XKB_NAME = {code: f"{row}{n:02d}" for row, codes in _ROWS.items() for n, code in
 XKB_NAME.update({"Backquote": "TLDE", "Backslash": "BKSL", "Space": "SPCE", "Escape": "ESC",
                  "ShiftLeft": "LFSH", "ControlLeft": "LCTL", "Tab": "TAB", "Enter": "RTRN",
                  "F1": "FK01", "ArrowLeft": "LEFT", "ArrowRight": "RGHT", "ArrowUp": "UP",
-                 "ArrowDown": "DOWN"})
+                 "ArrowDown": "DOWN", "PageUp": "PGUP", "PageDown": "PGDN"})
 
 
 def _evdev_keycodes(path="/usr/share/X11/xkb/keycodes/evdev"):

@@ -254,6 +254,18 @@ class ResultAndLessons(Keys):
             checked += 1
         self.assertEqual(checked, 27, "every card was focused once")
 
+    def test_page_down_and_up_scroll_the_screen(self):
+        h.keys("ctrl+KeyL")
+        self.wait_focus("btn-back")
+        top = self.app.rect("lesson-card-1-1")["y"]
+        h.keys("PageDown")
+        h.wait_until(lambda: (self.app.rect("lesson-card-1-1") or {"y": -1e9})["y"] < top - 100,
+                     3, "the page to scroll down")
+        h.keys("PageUp")
+        h.wait_until(lambda: (self.app.rect("lesson-card-1-1") or {"y": 0})["y"] == top, 3,
+                     "the page back at its top")
+        self.assertEqual(self.focused(), "btn-back", "the focus stays where it was")
+
     def test_a_learner_without_a_pointer_chooses_a_language_and_finishes_a_lesson(self):
         h.keys("ctrl+Comma")
         self.app.wait_state(lambda s: s["panelOpen"], "the panel")

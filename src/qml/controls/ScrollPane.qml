@@ -6,7 +6,9 @@ import Zentavo.Host
 // A vertically scrolling area with the 9-wide scroll bar at its inline end. Children go into a
 // column as wide as the area. The mouse wheel glides; under reduced motion it jumps. Dragging the
 // content does nothing, as on a desktop page; the scroll bar can be dragged. A view inside that
-// takes the keyboard focus is scrolled into sight (`followFocus`).
+// takes the keyboard focus is scrolled into sight (`followFocus`), and Page Up and Page Down that
+// the focused view leaves unused scroll by most of a page, so that text with nothing to focus
+// in it can be read from the keyboard too.
 Flickable {
     id: pane
     property bool followFocus: true
@@ -58,6 +60,12 @@ Flickable {
             const item = pane.Window.activeFocusItem
             if (item && pane.holds(item)) pane.reveal(item)
         }
+    }
+
+    Keys.onPressed: function (event) {
+        if (event.key !== Qt.Key_PageDown && event.key !== Qt.Key_PageUp) return
+        pane.scrollBy((event.key === Qt.Key_PageDown ? 1 : -1) * pane.height * 0.85)
+        event.accepted = true
     }
 
     NumberAnimation {
