@@ -35,8 +35,19 @@ class Keys(h.SharedApp):
         h.keys("Escape")  # with nothing to close: the focus back in the text
         self.wait_focus("text-display")
 
-    def tab_round(self, limit=80, key="Tab"):
-        """The views the focus visits, Tab after Tab, until it comes back to the first one."""
+    # Text inputs show the focus in their own frame's line, not with the ring.
+    FRAMED_INPUTS = ("custom-name", "custom-text")
+
+    def ring_around(self, name):
+        """Whether the keyboard-focus ring is shown around the view with this object name."""
+        ring, view = self.app.rect("focus-ring"), self.app.rect(name)
+        return bool(ring and view and ring["x"] <= view["x"] and ring["y"] <= view["y"]
+                    and ring["x"] + ring["w"] >= view["x"] + view["w"]
+                    and ring["y"] + ring["h"] >= view["y"] + view["h"])
+
+    def tab_round(self, limit=80, key="Tab", rings=False):
+        """The views the focus visits, Tab after Tab, until it comes back to the first one;
+        with `rings`, each one checked to wear the focus ring."""
         seen = []
         for _ in range(limit):
             h.keys(key, gap_ms=25)
@@ -45,6 +56,8 @@ class Keys(h.SharedApp):
             if seen and name == seen[0]:
                 return seen, True
             seen.append(name)
+            if rings and name not in self.FRAMED_INPUTS:
+                h.wait_until(lambda: self.ring_around(name), 2, f"the focus ring around {name}")
         return seen, False
 
     def typed(self):
@@ -77,7 +90,7 @@ class TabOrder(Keys):
                 if opener:
                     h.keys(opener)
                     time.sleep(0.5)
-                seen, closed = self.tab_round()
+                seen, closed = self.tab_round(rings=True)
                 self.assertTrue(closed, f"Tab never came back: {seen}")
                 for view in expected:
                     self.assertIn(view, seen)
@@ -184,6 +197,16 @@ class Escape(Keys):
             h.keys("Escape")
             self.app.wait_state(check, f"Escape {n + 1} to close one thing")
         self.wait_focus("text-display")
+
+    def test_a_screen_takes_the_focus_and_going_home_gives_it_back_to_the_opener(self):
+        h.keys("shift+Tab", "shift+Tab")
+        self.wait_focus("btn-lessons")
+        h.keys("Enter")
+        self.app.wait_state(lambda s: s["screen"] == "lessons", "the lessons")
+        self.wait_focus("btn-back", "the screen took the focus at its start")
+        h.keys("Space")
+        self.app.wait_state(lambda s: s["screen"] == "home", "the back button pressed")
+        self.wait_focus("btn-lessons", "the focus back on the opener")
 
     def test_the_test_menu_takes_the_focus_and_escape_gives_it_back(self):
         h.keys("Tab", "Tab", "Tab")
