@@ -156,6 +156,26 @@ class Shortcuts(Keys):
         self.app.wait_state(lambda s: s["run"]["mode"] == "free" and s["run"]["text"] != text,
                             "a new free text")
 
+    def test_typing_or_a_new_run_brings_the_focus_back_to_the_text(self):
+        h.keys("shift+Tab")
+        self.wait_focus("btn-settings")
+        before = self.typed()
+        h.press([("KeyA", False)])
+        self.wait_focus("text-display", "a letter typed: the focus back in the text")
+        h.keys("Space")
+        self.app.wait_state(lambda s: s["run"]["i"] + s["run"]["misses"] == before + 2,
+                            "the next Space typed too")
+        self.assertFalse(self.app.state()["panelOpen"])
+        # Leaving home from a button and coming back with a new text: the text has the focus.
+        h.keys("shift+Tab", "shift+Tab")
+        self.wait_focus("btn-lessons")
+        h.keys("Enter")
+        self.wait_focus("btn-back")
+        h.keys("ctrl+KeyN")
+        self.app.wait_state(lambda s: s["screen"] == "home", "home with a new text")
+        time.sleep(0.2)
+        self.wait_focus("text-display")
+
     def test_space_and_enter_press_a_focused_button_and_type_otherwise(self):
         h.keys("shift+Tab")  # from the text back to the settings button of the top bar
         self.wait_focus("btn-settings")

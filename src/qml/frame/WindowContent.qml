@@ -32,9 +32,10 @@ Item {
         }
         return true
     }
-    // Whether the focus is on no view: nowhere, on something hidden, or on what holds the views.
+    // Whether the focus is on no view: nowhere, on something hidden, or on what holds the views
+    // (the window, a loader: nothing that Tab stops at).
     function lost(item) {
-        if (!item || !usable(item)) return true
+        if (!item || !usable(item) || !item.activeFocusOnTab) return true
         for (let p = root; p; p = p.parent) {
             if (p === item) return true
         }
@@ -43,12 +44,14 @@ Item {
     // Puts the focus on what is in front, when nothing there holds it.
     function settleFocus() {
         if (Shell.shortcutsShown || Shell.resultOpen || Shell.panelOpen) return  // they take it
-        if (!lost(Window.activeFocusItem)) return
+        if (screenPending || !lost(Window.activeFocusItem)) return
         const shown = page(Shell.screen)
         if (Shell.screen === "home") home.typingTarget.forceActiveFocus()
         else if (shown) shown.takeFocus()
     }
     property string shownScreen: "home"
+    // Between a change of screen and the turn of the event loop that places the focus for it.
+    property bool screenPending: false
     Connections {
         target: Shell
         function onScreenChanged() {
@@ -56,10 +59,15 @@ Item {
             root.shownScreen = Shell.screen
             if (from === Shell.screen) return
             if (from === "home") root.homeFocus = root.Window.activeFocusItem
+            root.screenPending = true
             Qt.callLater(function () {
+                root.screenPending = false
                 if (Shell.screen === "home") {
-                    if (root.usable(root.homeFocus)) root.homeFocus.forceActiveFocus()
-                    else home.typingTarget.forceActiveFocus()
+                    // A new run that came with the way home (Ctrl+N) has put it in the text.
+                    if (root.lost(root.Window.activeFocusItem)) {
+                        if (root.usable(root.homeFocus)) root.homeFocus.forceActiveFocus()
+                        else home.typingTarget.forceActiveFocus()
+                    }
                     root.homeFocus = null
                 } else if (!Shell.panelOpen && !Shell.resultOpen && !Shell.shortcutsShown) {
                     const shown = root.page(Shell.screen)

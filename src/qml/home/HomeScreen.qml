@@ -13,15 +13,12 @@ Item {
     // Where typing goes, and the keyboard focus with it whenever nothing else holds it.
     readonly property Item typingTarget: display.typingTarget
 
-    // A new run, or a key typed into the run, while an action button holds the focus brings the
-    // focus back to the text: Space would press the button rather than type.
+    // A new run, or a key typed into the run, while a button of the home screen or the top bar
+    // holds the focus brings the focus back to the text: Space would press the button rather than
+    // type. Not while a panel or dialog is open: they keep the focus.
     function reclaim() {
-        for (let p = Window.activeFocusItem; p; p = p.parent) {
-            if (p === actions) {
-                typingTarget.forceActiveFocus()
-                return
-            }
-        }
+        if (!visible || Shell.uiLocked) return
+        if (Window.activeFocusItem !== typingTarget) typingTarget.forceActiveFocus()
     }
     Connections {
         target: Practice
@@ -97,7 +94,6 @@ Item {
         }
 
         Row {
-            id: actions
             objectName: "home-actions"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Math.min(10, Math.max(4, home.windowHeight * 0.01))
