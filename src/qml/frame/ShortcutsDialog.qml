@@ -5,11 +5,11 @@ import Zentavo.Host
 // The list of keyboard shortcuts (F1): a card above everything but the toasts, over its own
 // dimming backdrop. Each line is a key, drawn as a key cap, and what it does. Open, it holds the
 // keyboard focus on its close button; Escape, F1 or the button closes it and the focus goes back
-// to where it was.
+// to where it was. Loaded by address the first time it opens.
 Item {
     id: layer
+    objectName: "shortcuts-dialog"
     readonly property bool open: Shell.shortcutsShown
-    z: 65
     opacity: open ? 1 : 0
     visible: opacity > 0
     enabled: open
@@ -19,14 +19,13 @@ Item {
     }
 
     property Item returnFocus: null
-    onOpenChanged: {
-        if (open) {
-            const was = Window.activeFocusItem
-            returnFocus = was && !holds(was) ? was : null
-            Qt.callLater(takeFocus)
-        } else {
-            Qt.callLater(giveBack)
-        }
+    onOpenChanged: open ? opened() : Qt.callLater(giveBack)
+    // Built open, on its first F1.
+    Component.onCompleted: if (open) opened()
+    function opened() {
+        const was = Window.activeFocusItem
+        returnFocus = was && !holds(was) ? was : null
+        Qt.callLater(takeFocus)
     }
     function holds(item) {
         for (let p = item; p; p = p.parent) {
@@ -34,13 +33,10 @@ Item {
         }
         return false
     }
-    // Whether `item` is a view of the window other than this layer (not what holds the views).
+    // Whether `item` is a view of the window other than this layer: something Tab stops at, not
+    // what holds the views.
     function elsewhere(item) {
-        if (!item || holds(item) || item === layer.parent) return false
-        for (let p = item; p; p = p.parent) {
-            if (p === layer.parent) return true
-        }
-        return false
+        return item !== null && !holds(item) && item.activeFocusOnTab
     }
     function takeFocus() {
         if (open) close.forceActiveFocus(Qt.TabFocusReason)

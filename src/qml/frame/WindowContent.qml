@@ -166,9 +166,17 @@ Item {
         anchors.fill: parent
     }
 
-    ShortcutsDialog {
-        objectName: "shortcuts-dialog"
+    // The list of shortcuts (F1): built the first time it opens, then kept, as the panel.
+    Loader {
+        active: false
+        Binding on active {
+            when: Shell.shortcutsShown
+            value: true
+            restoreMode: Binding.RestoreNone
+        }
         anchors.fill: parent
+        z: 65
+        source: "ShortcutsDialog.qml"
     }
 
     ToastZone {

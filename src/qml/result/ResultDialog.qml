@@ -44,13 +44,10 @@ Item {
         }
         return false
     }
-    // Whether `item` is a view of the window other than this layer (not what holds the views).
+    // Whether `item` is a view of the window other than this layer: something Tab stops at, not
+    // what holds the views.
     function elsewhere(item) {
-        if (!item || holds(item) || item === layer.parent) return false
-        for (let p = item; p; p = p.parent) {
-            if (p === layer.parent) return true
-        }
-        return false
+        return item !== null && !holds(item) && item.activeFocusOnTab
     }
     // Closing (the buttons start the next run) hands the focus back, unless something opened
     // since has taken it.
