@@ -278,24 +278,38 @@ class ResultAndLessons(Keys):
         self.app.wait_state(lambda s: not s["dialogOpen"], "Space pressed the button")
         self.wait_focus("text-display", "the focus back in the text")
 
-    def test_the_lessons_page_scrolls_a_focused_card_into_view(self):
-        h.keys("ctrl+KeyL")
-        self.wait_focus("btn-back")
-        page = self.app.rect("screen-lessons")
-        checked = 0
-        for _ in range(40):
-            h.keys("Tab", gap_ms=30)
-            name = self.focused()
-            if not name.startswith("lesson-card-"):
-                if checked:
-                    break
-                continue
-            time.sleep(0.05)
-            card = self.app.rect(name)
-            self.assertGreaterEqual(card["y"], page["y"] - 1, name)
-            self.assertLessEqual(card["y"] + card["h"], page["y"] + page["h"] + 1, name)
-            checked += 1
-        self.assertEqual(checked, 27, "every card was focused once")
+    # Where the focus goes round a scrolling view, the view that scrolls, and how to get there;
+    # the top bar and the panel's head do not scroll.
+    OUTSIDE = {"btn-progress", "btn-lessons", "btn-settings", "btn-close-settings"}
+    SCROLLERS = [
+        ("lessons", ["ctrl+KeyL"], "screen-lessons", 27),
+        # The heat map's tab (the next one, to the left right to left) has controls far down.
+        ("progress", ["ctrl+KeyP", "Tab", "Tab", "ArrowLeft"], "screen-progress", 4),
+        ("settings panel", ["ctrl+Comma"], "panel-body", 15),
+    ]
+
+    def test_a_focused_view_is_scrolled_into_sight(self):
+        for name, opener, pane_name, at_least in self.SCROLLERS:
+            with self.subTest(name):
+                self.home_with_nothing_open()
+                h.keys(*opener, gap_ms=150)
+                time.sleep(0.4)
+                pane = self.app.rect(pane_name)
+                checked, seen = 0, set()
+                for _ in range(60):
+                    h.keys("Tab", gap_ms=30)
+                    focused = self.focused()
+                    if focused in seen:
+                        break
+                    seen.add(focused)
+                    if focused in self.OUTSIDE:
+                        continue
+                    time.sleep(0.05)
+                    view = self.app.rect(focused)
+                    self.assertGreaterEqual(view["y"], pane["y"] - 1, focused)
+                    self.assertLessEqual(view["y"] + view["h"], pane["y"] + pane["h"] + 1, focused)
+                    checked += 1
+                self.assertGreaterEqual(checked, at_least, sorted(seen))
 
     def test_page_down_and_up_scroll_the_screen(self):
         h.keys("ctrl+KeyL")
