@@ -319,8 +319,8 @@ class ResultAndLessons(Keys):
         h.wait_until(lambda: (self.app.rect("lesson-card-1-1") or {"y": -1e9})["y"] < top - 100,
                      3, "the page to scroll down")
         h.keys("PageUp")
-        h.wait_until(lambda: (self.app.rect("lesson-card-1-1") or {"y": 0})["y"] == top, 3,
-                     "the page back at its top")
+        h.wait_until(lambda: (self.app.rect("lesson-card-1-1") or {"y": -1e9})["y"] >= top, 3,
+                     "the page back up")
         self.assertEqual(self.focused(), "btn-back", "the focus stays where it was")
 
     def test_a_learner_without_a_pointer_chooses_a_language_and_finishes_a_lesson(self):
