@@ -99,12 +99,11 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
     gesture_();
     KeystrokeFrame::instance().keystroke();
     auto* key = static_cast<QKeyEvent*>(event);
-    // Keys that belong to the focused view rather than to the run or the window: whatever a
-    // popup holding the focus takes, Tab at the end of a view that keeps the focus, and Space and
-    // Enter on a focused button.
+    // Keys that belong to the focused view rather than to the run or the window: Tab at the end
+    // of a view that keeps the focus, Space and Enter on a focused button (a menu's entries too),
+    // and whatever else a popup holding the focus takes.
     auto* window = qobject_cast<QQuickWindow*>(watched);
     QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
-    if (inPopup(focused)) return false;
     const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (focused && plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
         const bool back = key->key() == Qt::Key_Backtab || key->modifiers() & Qt::ShiftModifier;
@@ -117,6 +116,7 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (inPopup(focused)) return false;
     const std::string_view code = codeOf(*key);
     const QByteArray text = key->text().toUtf8();
     const Qt::KeyboardModifiers mods = key->modifiers();

@@ -81,6 +81,7 @@ class TabOrder(Keys):
                                           "set-mode-dark", "set-sound-on", "set-sound-vol",
                                           "set-daily-goal", "btn-reset-data"]),
         ("list of shortcuts", "F1", ["btn-close-shortcuts"]),
+        ("test menu", "ctrl+KeyT", ["test-m1", "test-m3", "test-m5"]),
     ]
 
     def test_tab_reaches_every_control_and_comes_back(self):
