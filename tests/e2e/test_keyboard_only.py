@@ -73,13 +73,13 @@ class TabOrder(Keys):
     # round; every visited view is a named one, and the round comes back to where it started.
     ROUNDS = [
         ("home", None, ["text-display", "btn-new-text", "btn-restart", "btn-test",
-                        "btn-progress", "btn-lessons", "btn-settings"]),
+                        "footer-link", "btn-progress", "btn-lessons", "btn-settings"]),
         ("lessons", "ctrl+KeyL", ["btn-back", *CARDS_OF_STAGE_ONE, "btn-progress",
                                   "btn-settings"]),
         ("progress", "ctrl+KeyP", ["btn-back", "flang-all", "tab-btn-chart", "btn-lessons"]),
         ("settings panel", "ctrl+Comma", ["btn-close-settings", "set-lang-ug", "set-theme-atlas",
                                           "set-mode-dark", "set-sound-on", "set-sound-vol",
-                                          "set-daily-goal", "btn-reset-data"]),
+                                          "set-daily-goal", "btn-reset-data", "about-link"]),
         ("list of shortcuts", "F1", ["btn-close-shortcuts"]),
         ("test menu", "ctrl+KeyT", ["test-m1", "test-m3", "test-m5"]),
     ]
