@@ -63,7 +63,7 @@ Row {
                 swatches.chosen(value)
             }
             ZvToolTip {
-                visible: swatch.hovered && (swatch.modelData.titleKey || "") !== ""
+                visible: (swatch.hovered || swatch.visualFocus) && (swatch.modelData.titleKey || "") !== ""
                 text: I18n.lookup(I18n.s, swatch.modelData.titleKey || "")
             }
             Accessible.name: I18n.lookup(I18n.s, modelData.titleKey || "")
