@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/shortcuts.h"
 #include "content/generators.h"
 
 namespace zv {
@@ -80,12 +81,13 @@ void App::boot() {
     engine.ports().keyboard.renderKeyboard(shell.uiLang());
     recorder.updateStreakChip();
 
-    // Window key handlers: the typing engine, then the Escape chain.
+    // Window key handlers: the shortcuts (a shortcut never reaches the run), the typing engine,
+    // then the Escape chain. Escape with nothing to close goes on to the focused view.
+    keyHandlers_.push_back([this](const KeyPress& key) { return runShortcut(*this, key); });
     keyHandlers_.push_back([this](const KeyPress& key) { return engine.onKeyPress(key); });
     keyHandlers_.push_back([this](const KeyPress& key) {
         if (key.code != "Escape") return false;
-        shell.escape();
-        return true;
+        return shell.escape();
     });
 
     shell.showScreen(Screen::home);

@@ -148,7 +148,7 @@ Json voiceState(const App& app) {
 
 }  // namespace
 
-Json diagState(const App& app) {
+Json diagState(const App& app, const DiagViews& views) {
     Json toasts = Json::array();
     for (const Toast& t : app.shell.toasts()) toasts.push_back({{"icon", t.icon}, {"msg", t.msg}});
     Json run = nullptr;
@@ -254,6 +254,8 @@ Json diagState(const App& app) {
                                                         {"next", app.resultDialog.nextShown()}}
                                                  : Json(nullptr)},
             {"testMenu", app.testMode.menuShown()},
+            {"shortcuts", app.shell.shortcutsShown()},
+            {"focus", views.focus},
             {"keyboard", std::move(keyboard)},
             {"progress", std::move(progress)},
             {"heatmap", std::move(heatmap)},
@@ -268,14 +270,14 @@ Json diagState(const App& app) {
             {"voice", voiceState(app)}};
 }
 
-std::string handleDiagRequest(App& app, std::string_view line) {
+std::string handleDiagRequest(App& app, std::string_view line, const DiagViews& views) {
     Json answer;
     try {
         const Json request = Json::parse(line);
         if (!request.is_object()) throw BadRequest("a request is a JSON object");
         const std::string cmd = member(request, "cmd", Json::value_t::string).get<std::string>();
         if (cmd == "state") {
-            answer = ok(diagState(app));
+            answer = ok(diagState(app, views));
         } else if (cmd == "store") {
             answer = ok({{"store", app.store.data}});
         } else if (cmd == "showScreen") {

@@ -12,10 +12,17 @@ namespace zv {
 
 class App;
 
+// What only the window knows, handed in by the host with each request.
+struct DiagViews {
+    // The object name of the view with the keyboard focus (or of its nearest named ancestor),
+    // empty when none has it.
+    std::string focus;
+};
+
 // Handles one request line and returns the answer as one line of JSON.
-std::string handleDiagRequest(App& app, std::string_view line);
+std::string handleDiagRequest(App& app, std::string_view line, const DiagViews& views = {});
 
 // The parts of the answer to {"cmd":"state"}.
-Json diagState(const App& app);
+Json diagState(const App& app, const DiagViews& views = {});
 
 }  // namespace zv

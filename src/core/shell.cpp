@@ -77,7 +77,7 @@ void Shell::showScreen(Screen screen) {
 }
 
 void Shell::refreshUiLock() {
-    const bool locked = panelOpen_ || resultOpen_;
+    const bool locked = panelOpen_ || resultOpen_ || shortcutsShown_;
     if (locked == locked_) return;
     locked_ = locked;
     changed.notify(Change::lock);
@@ -106,13 +106,21 @@ void Shell::setTestMenuShown(bool shown) {
     changed.notify(Change::lock);
 }
 
+void Shell::setShortcutsShown(bool shown) {
+    shortcutsShown_ = shown;
+    changed.notify(Change::lock);
+    refreshUiLock();
+}
+
 void Shell::pressOverlay() {
     if (panelOpen_) setPanelOpen(false);
     if (resultOpen_) closeModal();
 }
 
-void Shell::escape() {
-    if (resultOpen_) {
+bool Shell::escape() {
+    if (shortcutsShown_) {
+        setShortcutsShown(false);
+    } else if (resultOpen_) {
         closeModal();
     } else if (panelOpen_) {
         setPanelOpen(false);
@@ -120,7 +128,10 @@ void Shell::escape() {
         setTestMenuShown(false);
     } else if (screen_ != Screen::home) {
         showScreen(Screen::home);
+    } else {
+        return false;
     }
+    return true;
 }
 
 void Shell::toast(std::string msg, std::string icon, double holdMs) {

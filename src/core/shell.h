@@ -72,11 +72,17 @@ public:
     void setPanelOpen(bool open);
     bool testMenuShown() const { return testMenuShown_; }
     void setTestMenuShown(bool shown);
+    // The list of keyboard shortcuts (F1): drawn above everything but the toasts, and locks the
+    // interface like the dialogs, so no key types into the run behind it.
+    bool shortcutsShown() const { return shortcutsShown_; }
+    void setShortcutsShown(bool shown);
     // A press on the dimmed overlay: closes the settings panel, then the result dialog.
     void pressOverlay();
 
-    // Escape: closes the dialog, else the panel, else the test menu, else returns home.
-    void escape();
+    // Escape closes the innermost thing open: the shortcut list, else the dialog, else the panel,
+    // else the test menu, else returns home. False when there was nothing to close (home with
+    // nothing open), so the key goes on to the focused view.
+    bool escape();
 
     // A notice for TOAST_OUT_MS, or for `holdMs` when the learner needs longer to read it (a
     // file's path); it is gone TOAST_GONE_MS - TOAST_OUT_MS after it starts to leave.
@@ -110,6 +116,7 @@ private:
     bool resultOpen_ = false;
     bool panelOpen_ = false;
     bool testMenuShown_ = false;
+    bool shortcutsShown_ = false;
     bool locked_ = false;
     bool systemDark_ = true;
     Appearance appearance_;

@@ -40,6 +40,19 @@ QJsonValue viewRect(const QString& name) {
     return QJsonValue::Null;
 }
 
+// The object name of the view with the keyboard focus, or of its nearest named ancestor; empty
+// when nothing in the window has the focus.
+std::string focusedView() {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        if (!quick) continue;
+        for (QQuickItem* item = quick->activeFocusItem(); item; item = item->parentItem()) {
+            if (!item->objectName().isEmpty()) return item->objectName().toStdString();
+        }
+    }
+    return {};
+}
+
 // {"cmd":"rect","id":<object name>} is answered here; everything else goes to the core.
 bool isRectRequest(const QByteArray& line, QString* name) {
     const QJsonObject req = QJsonDocument::fromJson(line).object();
@@ -80,7 +93,8 @@ void DiagServer::serve(QLocalSocket* socket) {
             }
             const std::string answer = handleDiagRequest(
                 host_.app(),
-                std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+                std::string_view(line.constData(), static_cast<std::size_t>(line.size())),
+                DiagViews{focusedView()});
             socket->write(answer.data(), static_cast<qint64>(answer.size()));
             socket->write("\n", 1);
         }

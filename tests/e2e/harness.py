@@ -54,7 +54,9 @@ _ROWS = {
 }
 XKB_NAME = {code: f"{row}{n:02d}" for row, codes in _ROWS.items() for n, code in enumerate(codes, 1)}
 XKB_NAME.update({"Backquote": "TLDE", "Backslash": "BKSL", "Space": "SPCE", "Escape": "ESC",
-                 "ShiftLeft": "LFSH", "ControlLeft": "LCTL"})
+                 "ShiftLeft": "LFSH", "ControlLeft": "LCTL", "Tab": "TAB", "Enter": "RTRN",
+                 "F1": "FK01", "ArrowLeft": "LEFT", "ArrowRight": "RGHT", "ArrowUp": "UP",
+                 "ArrowDown": "DOWN", "PageUp": "PGUP", "PageDown": "PGDN"})
 
 
 def _evdev_keycodes(path="/usr/share/X11/xkb/keycodes/evdev"):
@@ -114,16 +116,32 @@ def press_args(code, shift=False):
     return ["key", "--delay", "0", kc]
 
 
-def press_ctrl(code, shift=False):
-    """Presses one physical key with Control_L held (and Shift_L too if asked), by keycodes."""
-    held = [str(KEYCODE["ControlLeft"])] + ([str(KEYCODE["ShiftLeft"])] if shift else [])
+def chord_args(chord):
+    """xdotool arguments for one key written as "Tab", "shift+Tab" or "ctrl+KeyL": the named
+    modifiers held (by keycode) around the key."""
+    *mods, code = chord.split("+") if chord != "+" else [chord]
+    held = [str(KEYCODE[{"ctrl": "ControlLeft", "shift": "ShiftLeft"}[m]]) for m in mods]
     args = []
     for kc in held:
         args += ["keydown", kc]
-    args += ["key", "--delay", "0", str(KEYCODE[code])]
+    args += press_args(code)
     for kc in reversed(held):
         args += ["keyup", kc]
-    run("xdotool", *args, timeout=10)
+    return args
+
+
+def keys(*chords, gap_ms=40):
+    """Presses keys written as chord_args() reads them, one after another."""
+    args = []
+    for chord in chords:
+        args += chord_args(chord) + ["sleep", f"{gap_ms / 1000:.3f}"]
+    if args:
+        run("xdotool", *args, timeout=60)
+
+
+def press_ctrl(code, shift=False):
+    """Presses one physical key with Control_L held (and Shift_L too if asked), by keycodes."""
+    run("xdotool", *chord_args(("ctrl+shift+" if shift else "ctrl+") + code), timeout=10)
 
 
 def press(presses, gap_ms=6):

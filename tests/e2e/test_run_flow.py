@@ -30,12 +30,12 @@ class RunFlow(h.SharedApp):
         r = self.app.run_state()
         return r["i"], r["hits"], r["misses"]
 
-    def assert_ignored(self, why):
+    def assert_ignored(self, why, space=True):
         """Presses a right key, a wrong key and Space, and watches that nothing moves."""
         before = self.counts()
         nxt = self.app.run_state()["i"]
         right = self.keys[nxt] if nxt < len(self.keys) else self.keys[0]
-        h.press([right, ("KeyZ", False), ("Space", False)])
+        h.press([right, ("KeyZ", False)] + ([("Space", False)] if space else []))
         deadline = time.monotonic() + WATCH
         while time.monotonic() < deadline:
             self.assertEqual(self.counts(), before, f"a keystroke counted {why}")
@@ -60,7 +60,8 @@ class RunFlow(h.SharedApp):
         self.assertTrue(state["run"]["finished"])
         self.assertNotEqual(self.corner("flow-dialog-open"), bare, "no backdrop behind the dialog")
 
-        self.assert_ignored("while the result dialog is open")
+        # Letters; Space would press the dialog's focused button, as it should.
+        self.assert_ignored("while the result dialog is open", space=False)
         self.assertTrue(app.state()["dialogOpen"], "a typing key closed the dialog")
 
         h.press([("Escape", False)])

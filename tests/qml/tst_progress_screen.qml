@@ -72,6 +72,34 @@ Item {
             verify(filter.width <= screen.headerEndRoom)
         }
 
+        // Chips are radio buttons and tabs page tabs: checked by the stats' filter and tab; each
+        // row is one Tab stop, the arrow keys choose along it, Space presses.
+        function test_chips_and_tabs_are_checked_by_the_stats_and_keys_choose() {
+            const all = findChild(screen, "flang-all"), ug = findChild(screen, "flang-ug")
+            verify(all.checked)
+            verify(!ug.checked)
+            verify(all.activeFocusOnTab && !ug.activeFocusOnTab)
+            all.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Right)
+            compare(Stats.filter, "ug")
+            verify(ug.checked && !all.checked)
+            verify(ug.activeFocus)
+            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Left)
+            compare(Stats.filter, "en", "past the first back to the last")
+
+            const chart = findChild(screen, "tab-btn-chart"), heat = findChild(screen, "tab-btn-heatmap")
+            verify(chart.checked && !heat.checked)
+            chart.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Right)
+            compare(Stats.tab, "heatmap")
+            verify(heat.checked && !chart.checked)
+            verify(heat.activeFocus && heat.activeFocusOnTab && !chart.activeFocusOnTab)
+            findChild(screen, "tab-btn-history").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(Stats.tab, "history")
+        }
+
         function test_a_narrow_window_hides_the_mode() {
             Stats.setTab("history")
             tryCompare(findChild(screen, "h-mode"), "visible", true)

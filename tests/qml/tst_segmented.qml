@@ -210,6 +210,32 @@ Item {
             keyClick(Qt.Key_Left)
             compare(spy.signalArguments[0][0], "system", "right to left: the next segment lies to the left")
         }
+        // Radio buttons: the active one checked, also after a press on another and a change of
+        // `current` from outside; the group is one Tab stop, at the active segment.
+        function test_segments_are_radio_buttons_checked_by_current() {
+            verify(segment(mode, "dark").checked)
+            verify(!segment(mode, "light").checked)
+            mouseClick(segment(mode, "light"))
+            compare(chosen.signalArguments[0][0], "light")
+            verify(!segment(mode, "light").checked, "a press asks; `current` decides")
+            mode.current = "light"
+            verify(segment(mode, "light").checked)
+            verify(!segment(mode, "dark").checked)
+            mode.current = "system"
+            verify(!segment(mode, "light").checked, "checked still follows after a press")
+            verify(segment(mode, "system").activeFocusOnTab)
+            verify(!segment(mode, "dark").activeFocusOnTab)
+            rtlMode.current = ""
+            verify(segment(rtlMode, "dark").activeFocusOnTab, "none active: the first is the stop")
+            verify(!segment(rtlMode, "light").activeFocusOnTab)
+        }
+
+        function test_space_chooses_the_focused_segment() {
+            segment(mode, "light").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(chosen.count, 1)
+            compare(chosen.signalArguments[0][0], "light")
+        }
         Component { id: signalSpy; SignalSpy {} }
     }
 }

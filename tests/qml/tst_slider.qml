@@ -69,6 +69,15 @@ Item {
             compare(moved.count, 2)
         }
 
+        // The range as screen readers read it follows from and to.
+        function test_the_range_is_told_under_its_accessible_names() {
+            compare(goal.control.minimumValue, 5)
+            compare(goal.control.maximumValue, 60)
+            goal.to = 90
+            compare(goal.control.maximumValue, 90)
+            goal.to = 60
+        }
+
         function test_right_to_left_runs_from_the_right() {
             const s = rtl.control
             compare(s.x, 0, "the slider at the inline end: the left")

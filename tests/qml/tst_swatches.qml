@@ -72,6 +72,23 @@ Item {
             tryCompare(s.transform[0], "y", -2)
         }
 
+        function test_swatches_are_radio_buttons_and_the_keys_choose() {
+            verify(swatch(ltr, "atlas").checked)
+            verify(!swatch(ltr, "anar").checked)
+            verify(swatch(ltr, "atlas").activeFocusOnTab)
+            verify(!swatch(ltr, "anar").activeFocusOnTab, "one Tab stop for the row")
+            swatch(ltr, "atlas").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Right)
+            compare(chosen.signalArguments[0][0], "anar")
+            verify(swatch(ltr, "anar").activeFocus)
+            keyClick(Qt.Key_Space)
+            compare(chosen.count, 2)
+            compare(chosen.signalArguments[1][0], "anar")
+            ltr.current = "anar"
+            verify(swatch(ltr, "anar").checked)
+            verify(!swatch(ltr, "atlas").checked)
+        }
+
         function test_row_spacing() {
             compare(swatch(ltr, "anar").x - swatch(ltr, "atlas").x, 30 + 12)
         }

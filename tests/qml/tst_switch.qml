@@ -93,6 +93,19 @@ Item {
             compare(rowToggled.signalArguments[1][0], false)
         }
 
+        // The toolkit's switch: Space on the focused switch flips it and tells the row.
+        function test_space_toggles_the_focused_switch() {
+            verify(row.control.position !== undefined, "the toolkit's switch, with its position")
+            row.control.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            verify(row.checked)
+            compare(rowToggled.count, 1)
+            compare(rowToggled.signalArguments[0][0], true)
+            keyClick(Qt.Key_Space)
+            verify(!row.checked)
+            compare(rowToggled.count, 2)
+        }
+
         function test_setting_the_state_from_outside_is_not_a_toggle() {
             row.checked = true
             compare(rowToggled.count, 0)

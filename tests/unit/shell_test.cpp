@@ -36,6 +36,10 @@ TEST(Shell, OverlayLockFollowsTheDialogAndThePanel) {
     EXPECT_FALSE(rig.shell.uiLocked());
     rig.shell.setTestMenuShown(true);
     EXPECT_FALSE(rig.shell.uiLocked()) << "the test menu does not lock";
+    rig.shell.setShortcutsShown(true);
+    EXPECT_TRUE(rig.shell.uiLocked()) << "no key types behind the list of shortcuts";
+    rig.shell.setShortcutsShown(false);
+    rig.shell.setTestMenuShown(false);
 
     // A press on the overlay closes the panel and then the dialog.
     rig.shell.openModal();
@@ -53,8 +57,12 @@ TEST(Shell, EscapeChain) {
     rig.shell.setTestMenuShown(true);
     rig.shell.setPanelOpen(true);
     rig.shell.openModal();
+    rig.shell.setShortcutsShown(true);
     rig.screens.clear();
 
+    EXPECT_TRUE(rig.shell.escape());
+    EXPECT_FALSE(rig.shell.shortcutsShown()) << "the list of shortcuts lies above the dialog";
+    EXPECT_TRUE(rig.shell.resultOpen());
     rig.shell.escape();
     EXPECT_FALSE(rig.shell.resultOpen());
     EXPECT_TRUE(rig.shell.panelOpen());
@@ -67,7 +75,7 @@ TEST(Shell, EscapeChain) {
     rig.shell.escape();
     EXPECT_EQ(rig.shell.screen(), Screen::home);
     EXPECT_EQ(rig.screens, std::vector<std::string>{"home"});
-    rig.shell.escape();  // home with nothing open: nothing happens
+    EXPECT_FALSE(rig.shell.escape()) << "home with nothing open: the key goes on to the view";
     EXPECT_EQ(rig.screens, std::vector<std::string>{"home"});
 }
 

@@ -100,6 +100,9 @@ bool ShellBridge::panelOpen() const {
 bool ShellBridge::uiLocked() const {
     return host() && app().shell.uiLocked();
 }
+bool ShellBridge::shortcutsShown() const {
+    return host() && app().shell.shortcutsShown();
+}
 bool ShellBridge::rtl() const {
     return !host() || app().shell.appearance().rtl;
 }
@@ -125,6 +128,9 @@ void ShellBridge::openPanel() {
 }
 void ShellBridge::closePanel() {
     app().settings.closePanel();
+}
+void ShellBridge::closeShortcuts() {
+    app().shell.setShortcutsShown(false);
 }
 bool ShellBridge::openExternal(const QString& url) {
     return app().shell.openExternal(url.toStdString());

@@ -40,6 +40,7 @@ class ShellBridge final : public Bridge, public SingletonInstance<ShellBridge> {
     Q_PROPERTY(bool resultOpen READ resultOpen NOTIFY lockChanged)
     Q_PROPERTY(bool panelOpen READ panelOpen NOTIFY lockChanged)
     Q_PROPERTY(bool uiLocked READ uiLocked NOTIFY lockChanged)
+    Q_PROPERTY(bool shortcutsShown READ shortcutsShown NOTIFY lockChanged)
     Q_PROPERTY(bool rtl READ rtl NOTIFY appearanceChanged)
     Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY reducedMotionChanged)
     Q_PROPERTY(ToastModel* toasts READ toasts CONSTANT)
@@ -53,6 +54,7 @@ public:
     bool resultOpen() const;
     bool panelOpen() const;
     bool uiLocked() const;
+    bool shortcutsShown() const;
     bool rtl() const;
     bool reducedMotion() const { return reducedMotion_; }
     void setReducedMotion(bool on);
@@ -65,6 +67,8 @@ public:
     Q_INVOKABLE void openPanel();
     Q_INVOKABLE void closePanel();
     Q_INVOKABLE bool openExternal(const QString& url);
+    // The list of keyboard shortcuts (F1 opens it too).
+    Q_INVOKABLE void closeShortcuts();
 
 Q_SIGNALS:
     void screenChanged();

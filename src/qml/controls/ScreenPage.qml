@@ -16,6 +16,9 @@ ScrollPane {
     // wrap (the progress filter).
     readonly property real headerEndRoom: Math.max(0, width - 2 * inlinePadding - headStart.implicitWidth - Theme.px(16))
     inlinePadding: Theme.scaled(Math.min(48, Math.max(16, windowWidth * 0.04)))
+    // Shown, the screen takes the keyboard focus at its start, on the back button (without a
+    // ring until the keyboard moves it), so that Tab goes on into the screen.
+    function takeFocus() { back.forceActiveFocus() }
 
     Item {
         objectName: "screen-head"

@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Zentavo
 import Zentavo.Host
 
 // A row of mutually exclusive choices in a sunken pill. `model` lists the segments as
 // { value, label } or { value, labelKey }, with an optional emoji `icon`; the one whose value is
 // `current` is active (none when nothing matches). Segments grow to share the row equally.
-// `wrap` lets them flow onto further lines, each line shared out on its own. The arrow keys move
-// the choice along the row. `even` is the
+// `wrap` lets them flow onto further lines, each line shared out on its own. The segments are
+// radio buttons, the active one checked; Tab stops at the active one (the first when none is),
+// and the arrow keys move the choice along the row. `even` is the
 // sound-type group's form: equal widths while the longest label fits them, else each label's own
 // width with the rest shared out, else further lines; tight padding and small text that compact
 // widths leave alone.
@@ -29,6 +31,12 @@ Rectangle {
     readonly property real gap: 4
     readonly property real inset: 5  // the outline and 4 of padding
     property int lines: 1
+    readonly property bool anyActive: {
+        for (const entry of model) {
+            if (entry.value === current) return true
+        }
+        return false
+    }
 
     color: Theme.surface2
     border.width: 1
@@ -124,18 +132,22 @@ Rectangle {
         id: repeater
         model: group.model
         onItemAdded: group.schedule()
-        delegate: AbstractButton {
+        delegate: T.RadioButton {
             id: segment
             required property var modelData
             required property int index
             readonly property string value: modelData.value
             readonly property bool active: value === group.current
+            // The group's `current` says which is checked; a press only asks for it.
+            checked: active
+            autoExclusive: false
             objectName: group.objectName + "-" + value
             Keys.onLeftPressed: group.stepFrom(index, group.LayoutMirroring.enabled)
             Keys.onRightPressed: group.stepFrom(index, !group.LayoutMirroring.enabled)
             Keys.onUpPressed: group.stepFrom(index, false)
             Keys.onDownPressed: group.stepFrom(index, true)
-            focusPolicy: Qt.TabFocus
+            // One Tab stop for the group.
+            focusPolicy: active || (index === 0 && !group.anyActive) ? Qt.TabFocus : Qt.NoFocus
             hoverEnabled: true
             clip: group.even
             topPadding: group.padV
@@ -145,9 +157,10 @@ Rectangle {
             implicitWidth: content.implicitWidth + leftPadding + rightPadding
             implicitHeight: content.implicitHeight + topPadding + bottomPadding
             onImplicitWidthChanged: group.schedule()
-            onClicked: group.chosen(value)
-            Accessible.role: Accessible.RadioButton
-            Accessible.checked: active
+            onClicked: {
+                checked = Qt.binding(function () { return segment.active })
+                group.chosen(value)
+            }
             Accessible.name: label.text
 
             readonly property color ink: active ? Theme.textOnAccent : hovered ? Theme.text : Theme.textDim

@@ -1,17 +1,25 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Zentavo
 import Zentavo.Host
 
 // The theme choice: a row of 30 discs, each split into its two colours side by side (`a` first in
 // reading order, then `b`). The one whose value is `current` wears two rings outside its outline:
 // 2 in the surface colour, then 2 in the accent. A swatch lifts by 2 under the pointer.
-// `model` lists { value, a, b, titleKey }.
+// `model` lists { value, a, b, titleKey }. The swatches are radio buttons, the current one
+// checked; Tab stops at the current one (the first when none is), the arrow keys move the choice.
 Row {
     id: swatches
     property var model: []
     property string current
     signal chosen(string value)
+    readonly property bool anyActive: {
+        for (const entry of model) {
+            if (entry.value === current) return true
+        }
+        return false
+    }
     spacing: Theme.px(12)
     topPadding: Theme.px(2)
     bottomPadding: Theme.px(2)
@@ -28,12 +36,15 @@ Row {
     Repeater {
         id: repeater
         model: swatches.model
-        delegate: AbstractButton {
+        delegate: T.RadioButton {
             id: swatch
             required property var modelData
             required property int index
             readonly property string value: modelData.value
             readonly property bool active: value === swatches.current
+            // `current` says which is checked; a press only asks for it.
+            checked: active
+            autoExclusive: false
             Keys.onLeftPressed: swatches.stepFrom(index, mirrored)
             Keys.onRightPressed: swatches.stepFrom(index, !mirrored)
             Keys.onUpPressed: swatches.stepFrom(index, false)
@@ -44,15 +55,17 @@ Row {
             objectName: swatches.objectName + "-" + value
             implicitWidth: Theme.px(30)
             implicitHeight: Theme.px(30)
-            focusPolicy: Qt.TabFocus
+            focusPolicy: active || (index === 0 && !swatches.anyActive) ? Qt.TabFocus : Qt.NoFocus
             hoverEnabled: true
-            onClicked: swatches.chosen(value)
+            padding: 0
+            onClicked: {
+                checked = Qt.binding(function () { return swatch.active })
+                swatches.chosen(value)
+            }
             ZvToolTip {
-                visible: swatch.hovered && (swatch.modelData.titleKey || "") !== ""
+                visible: (swatch.hovered || swatch.visualFocus) && (swatch.modelData.titleKey || "") !== ""
                 text: I18n.lookup(I18n.s, swatch.modelData.titleKey || "")
             }
-            Accessible.role: Accessible.RadioButton
-            Accessible.checked: active
             Accessible.name: I18n.lookup(I18n.s, modelData.titleKey || "")
 
             property real lift: hovered ? -2 : 0

@@ -13,6 +13,10 @@ Slider {
     padding: 0
     implicitWidth: Theme.px(172)
     implicitHeight: Theme.px(20)
+    // The range under the names screen readers read it by (the toolkit's accessibility reads
+    // these, not `from` and `to`).
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
 
     background: Rectangle {
         objectName: "slider-track"

@@ -1,20 +1,19 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Zentavo
 import Zentavo.Host
 
 // A toggle: a 40 × 22 pill track with a 16 disc knob. Off, the knob rests 2 inside the track's
 // start edge; on, 20 from it. The start edge follows the writing direction (the knob is anchored,
-// so the root's mirroring puts it on the right when off in right-to-left layouts).
-AbstractButton {
+// so the root's mirroring puts it on the right when off in right-to-left layouts). The toolkit's
+// switch, so that it reads as a toggle with its state; Space and Enter flip it.
+T.Switch {
     id: control
-    checkable: true
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
     implicitWidth: Theme.px(40)
     implicitHeight: Theme.px(22)
     padding: 0
-    Accessible.role: Accessible.CheckBox
 
     readonly property real knobOffset: Theme.px(checked ? 20 : 2)
 

@@ -12,6 +12,21 @@ Item {
     property real windowWidth: 1100
     property real windowHeight: 760
     readonly property real gap: Theme.scaled(Math.min(16, Math.max(8, windowHeight * 0.016)))
+    // Where typing goes, and the keyboard focus with it whenever nothing else holds it.
+    readonly property Item typingTarget: display.typingTarget
+
+    // A new run, or a key typed into the run, while a button of the home screen or the top bar
+    // holds the focus brings the focus back to the text: Space would press the button rather than
+    // type. Not while a panel or dialog is open: they keep the focus.
+    function reclaim() {
+        if (!visible || Shell.uiLocked) return
+        if (Window.activeFocusItem !== typingTarget) typingTarget.forceActiveFocus()
+    }
+    Connections {
+        target: Practice
+        function onLayoutChanged() { home.reclaim() }
+        function onCellsUpdated() { home.reclaim() }
+    }
 
     Flickable {
         id: page

@@ -1,16 +1,58 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Zentavo
 import Zentavo.Host
 
 // The timed-test button and its duration menu. The menu opens upward, 8 above the button, with
 // its inline end on the button's inline end, and fades in from 5 lower. A press anywhere outside
-// the button and the menu hides it and then goes on to whatever lies there.
+// the button and the menu hides it and then goes on to whatever lies there. Shown, it takes the
+// keyboard focus on its first duration (Up and Down move between them, Enter or Space starts
+// one, Escape hides it); hidden, it gives the focus back to where it was.
 Item {
     id: anchor
     objectName: "test-anchor"
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
+
+    property Item returnFocus: null
+    readonly property bool shown: TimedTest.menuShown
+    onShownChanged: {
+        if (shown) {
+            const was = Window.activeFocusItem
+            returnFocus = was && !holds(was) ? was : button
+            // With a ring when the keyboard opened it (a shortcut, or the focused button).
+            const byKeyboard = !button.hovered || button.visualFocus
+            Qt.callLater(function () {
+                const first = durations.itemAt(0)
+                if (anchor.shown && first)
+                    first.forceActiveFocus(byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+            })
+        } else {
+            const now = Window.activeFocusItem
+            if ((!now || holds(now) || around(now)) && returnFocus && returnFocus.visible)
+                returnFocus.forceActiveFocus()
+            returnFocus = null
+        }
+    }
+    function holds(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === menuBox) return true
+        }
+        return false
+    }
+    // Whether `item` holds the views rather than being one (the focus left on nothing).
+    function around(item) {
+        for (let p = anchor; p; p = p.parent) {
+            if (p === item) return true
+        }
+        return false
+    }
+    function step(index, forward) {
+        const n = 3
+        const item = durations.itemAt((index + (forward ? 1 : n - 1)) % n)
+        if (item) item.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     ZvButton {
         id: button
@@ -21,10 +63,12 @@ Item {
     }
 
     Item {
-        id: menu
+        id: menuBox
         objectName: "test-menu"
         z: 30
         visible: TimedTest.menuShown
+        // Tab goes round the durations while shown (the window's key input reads this).
+        readonly property bool keepsFocus: visible
         // Never narrower than the button, 132, or its longest label with the buttons' padding.
         width: Math.max(anchor.width, 132, Math.ceil(Math.max(m1.advanceWidth, m3.advanceWidth, m5.advanceWidth)) + 32 + 10)
         height: choices.implicitHeight + 10
@@ -46,8 +90,8 @@ Item {
         }
         ParallelAnimation {
             id: appear
-            NumberAnimation { target: menu; property: "opacity"; from: 0; to: 1; duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
-            NumberAnimation { target: menu; property: "lift"; from: 5; to: 0; duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            NumberAnimation { target: menuBox; property: "opacity"; from: 0; to: 1; duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            NumberAnimation { target: menuBox; property: "lift"; from: 5; to: 0; duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
         }
 
         SoftShadow { anchors.fill: parent; radius: Theme.px(12) }
@@ -64,12 +108,20 @@ Item {
             y: 5
             spacing: Theme.px(2)
             Repeater {
+                id: durations
                 model: [{ minutes: 1, key: "test.m1" }, { minutes: 3, key: "test.m3" }, { minutes: 5, key: "test.m5" }]
-                AbstractButton {
+                // Menu items to a screen reader, named by their durations.
+                T.MenuItem {
                     id: choice
                     required property var modelData
+                    required property int index
                     objectName: "test-m" + modelData.minutes
-                    width: menu.width - 10
+                    text: I18n.lookup(I18n.s, modelData.key)
+                    Accessible.name: text
+                    Keys.onUpPressed: anchor.step(index, false)
+                    Keys.onDownPressed: anchor.step(index, true)
+                    width: menuBox.width - 10
+                    implicitHeight: implicitContentHeight + topPadding + bottomPadding
                     focusPolicy: Qt.TabFocus
                     hoverEnabled: true
                     topPadding: Theme.px(8)
@@ -77,8 +129,6 @@ Item {
                     leftPadding: Theme.px(16)
                     rightPadding: Theme.px(16)
                     onClicked: TimedTest.choose(modelData.minutes)
-                    Keys.onReturnPressed: choice.clicked()
-                    Keys.onEnterPressed: choice.clicked()
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                     background: Rectangle {
                         radius: Theme.radiusS
@@ -87,7 +137,7 @@ Item {
                         FocusRing { control: choice }
                     }
                     contentItem: Text {
-                        text: I18n.lookup(I18n.s, choice.modelData.key)
+                        text: choice.text
                         textFormat: Text.PlainText
                         wrapMode: Text.NoWrap
                         horizontalAlignment: Text.AlignLeft
@@ -111,7 +161,7 @@ Item {
         acceptedButtons: Qt.AllButtons
         onPressed: function (mouse) {
             const inButton = anchor.contains(mapToItem(anchor, mouse.x, mouse.y))
-            const inMenu = menu.contains(mapToItem(menu, mouse.x, mouse.y))
+            const inMenu = menuBox.contains(mapToItem(menuBox, mouse.x, mouse.y))
             if (!inButton && !inMenu) TimedTest.pressOutside()
             mouse.accepted = false
         }

@@ -1,13 +1,16 @@
 import QtQuick
+import QtQuick.Templates as T
 import Zentavo
 import Zentavo.Host
 
 // The practice text box: the shaped text, clipped, scrolled so that the current line's lower
 // edge sits at the middle of the box. The clip sits on an inner item: a clipped item clips its
 // own painting too, and the software renderer rounds a fractional clip inwards, which cut off
-// the box's lower border.
+// the box's lower border. The box is where typing goes: it holds the keyboard focus when a run
+// starts and whenever nothing else does, in the Tab order between the top bar and the actions.
 Rectangle {
     id: box
+    readonly property alias typingTarget: target
     property real windowWidth: 1100
     property real windowHeight: 760
     readonly property bool compact: windowHeight <= 660
@@ -72,5 +75,13 @@ Rectangle {
             width: Math.max(1, text.currentRect.width)
             height: text.currentRect.height
         }
+    }
+
+    // Takes the focus for typing; the ring shows when the keyboard brought it here.
+    T.Control {
+        id: target
+        anchors.fill: parent
+        focusPolicy: Qt.TabFocus
+        FocusRing { control: target; radius: box.radius + 4 }
     }
 }

@@ -5,7 +5,8 @@ import Zentavo.Host
 
 // A lesson card: number, new keys, stars and target. An open card starts its lesson when
 // pressed or activated from the keyboard (Space, Enter); on hover it rises by 2 with an accent
-// outline and a shadow. A locked card is faded, shows the lock and does nothing.
+// outline and a shadow. A locked card is faded, shows the lock and does nothing. The arrow keys
+// move the focus between cards as drawn: along the row, and a row up or down (`columns`).
 AbstractButton {
     id: card
     objectName: "lesson-card-" + lessonId
@@ -17,6 +18,7 @@ AbstractButton {
     required property int targetWpm
     required property int targetAcc
     property bool rtlKeys: false
+    property int columns: 1
     readonly property bool lifted: hovered && !locked
 
     focusPolicy: Qt.TabFocus
@@ -28,8 +30,21 @@ AbstractButton {
     Accessible.name: I18n.lookup(I18n.s, "lessons.lesson").replace("{n}", num)
 
     onClicked: if (!locked) Lessons.start(lessonId)
-    Keys.onReturnPressed: card.clicked()
-    Keys.onEnterPressed: card.clicked()
+
+    // n cards on along the Tab order (back when negative), never past the first or last card.
+    function stepBy(n) {
+        let item = card
+        for (let k = 0; k < Math.abs(n); ++k) {
+            const next = item.nextItemInFocusChain(n > 0)
+            if (!next || !next.objectName.startsWith("lesson-card-")) break
+            item = next
+        }
+        if (item !== card) item.forceActiveFocus(Qt.TabFocusReason)
+    }
+    Keys.onLeftPressed: stepBy(mirrored ? 1 : -1)
+    Keys.onRightPressed: stepBy(mirrored ? -1 : 1)
+    Keys.onUpPressed: stepBy(-columns)
+    Keys.onDownPressed: stepBy(columns)
 
     HoverHandler { cursorShape: card.locked ? Qt.ArrowCursor : Qt.PointingHandCursor }
 

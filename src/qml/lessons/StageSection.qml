@@ -58,6 +58,7 @@ Column {
             model: section.cards
             LessonCard {
                 width: grid.cellWidth
+                columns: grid.columns
                 rtlKeys: section.rtlKeys
             }
         }

@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Zentavo
 import Zentavo.Host
 
 // The language filter: five chips in a row that wraps, at the inline end of the screen head. The
-// pressed chip's language filters the totals, the chart and the history.
+// pressed chip's language filters the totals, the chart and the history. The chips are radio
+// buttons, the filter's checked; Tab stops at it, the arrow keys move the choice.
 Flow {
     id: filter
     objectName: "progress-filter"
@@ -22,6 +24,15 @@ Flow {
         return sum + Math.max(0, chips.count - 1) * spacing
     }
 
+    // The arrow keys choose the neighbouring chip (as drawn) and take the focus along; the ends
+    // wrap.
+    function stepFrom(index, forward) {
+        const n = chips.count
+        const chip = chips.itemAt((index + (forward ? 1 : n - 1)) % n)
+        chip.forceActiveFocus(Qt.TabFocusReason)
+        Stats.setFilter(chip.modelData.value)
+    }
+
     Repeater {
         id: chips
         model: [
@@ -31,21 +42,31 @@ Flow {
             { value: "tr", labelKey: "lang.tr" },
             { value: "en", labelKey: "lang.en" }
         ]
-        delegate: AbstractButton {
+        delegate: T.RadioButton {
             id: chip
             required property var modelData
+            required property int index
             readonly property bool active: Stats.filter === modelData.value
             objectName: "flang-" + modelData.value
-            focusPolicy: Qt.TabFocus
+            checked: active
+            autoExclusive: false
+            implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+            implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
+            focusPolicy: active ? Qt.TabFocus : Qt.NoFocus
+            Keys.onLeftPressed: filter.stepFrom(index, chip.mirrored)
+            Keys.onRightPressed: filter.stepFrom(index, !chip.mirrored)
+            Keys.onUpPressed: filter.stepFrom(index, false)
+            Keys.onDownPressed: filter.stepFrom(index, true)
             hoverEnabled: true
             topPadding: Theme.px(3)
             bottomPadding: Theme.px(3)
             leftPadding: Theme.px(11)
             rightPadding: Theme.px(11)
             text: I18n.lookup(I18n.s, modelData.labelKey)
-            onClicked: Stats.setFilter(modelData.value)
-            Accessible.role: Accessible.RadioButton
-            Accessible.checked: active
+            onClicked: {
+                checked = Qt.binding(function () { return chip.active })
+                Stats.setFilter(modelData.value)
+            }
             Accessible.name: text
 
             readonly property color ink: active ? Theme.textOnAccent : hovered ? Theme.text : Theme.textDim

@@ -6,7 +6,9 @@ import Zentavo.Host
 // The result dialog: a full-window layer above the overlay, with its own dimming backdrop,
 // holding the card. A press outside the card does nothing; the buttons or Escape close it.
 // It fades in and out over .25 s while the card grows from .96; a lesson's lit stars pop in one
-// after another. Under reduced motion everything lands at once.
+// after another. Under reduced motion everything lands at once. Open, it holds the keyboard focus
+// (on its first button, Tab and Shift+Tab wrapping between its buttons) and gives it back to
+// where it was when it closes.
 Item {
     id: layer
     // Built on its first opening, the dialog starts closed and opens on the next turn of the
@@ -29,7 +31,57 @@ Item {
 
     // Each opening replays the pop of the lit stars.
     property int popRun: 0
-    onOpenChanged: if (open) popRun++
+    property Item returnFocus: null
+    onOpenChanged: {
+        if (open) {
+            popRun++
+            const was = Window.activeFocusItem
+            returnFocus = was && !holds(was) ? was : returnFocus
+            Qt.callLater(takeFocus)
+        } else {
+            Qt.callLater(giveBack)
+        }
+    }
+    function holds(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === layer) return true
+        }
+        return false
+    }
+    // Whether `item` is a view of the window other than this layer: something Tab stops at, not
+    // what holds the views.
+    function elsewhere(item) {
+        return item !== null && !holds(item) && item.activeFocusOnTab
+    }
+    // Closing (the buttons start the next run) hands the focus back, unless something opened
+    // since has taken it.
+    function giveBack() {
+        if (open || !returnFocus) return
+        const now = Window.activeFocusItem
+        const taken = elsewhere(now) && now !== returnFocus
+        if (!taken && returnFocus.visible && returnFocus.enabled) returnFocus.forceActiveFocus()
+        returnFocus = null
+    }
+    // The primary button when there is one (the next lesson), else the first.
+    function takeFocus() {
+        if (!open) return
+        const button = next.visible ? next : again
+        button.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // Tab past the last button comes back to the first, Shift+Tab before the first to the last
+    // (the window's key input reads this).
+    readonly property bool keepsFocus: open
+    // Whatever else takes the focus while the dialog is open (a pointer press behind it, a view
+    // that closed), the dialog takes it back; the list of shortcuts above it keeps its own.
+    Connections {
+        target: layer.Window.window
+        enabled: layer.open
+        function onActiveFocusItemChanged() {
+            const item = layer.Window.activeFocusItem
+            if (Shell.shortcutsShown || (item && layer.holds(item))) return
+            Qt.callLater(layer.takeFocus)
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -232,8 +284,9 @@ Item {
                 objectName: "modal-actions"
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.px(10)
-                ZvButton { objectName: "btn-result-again"; textKey: "result.again"; onClicked: Result.again() }
+                ZvButton { id: again; objectName: "btn-result-again"; textKey: "result.again"; onClicked: Result.again() }
                 ZvButton {
+                    id: next
                     objectName: "btn-result-next"
                     visible: Result.nextShown
                     primary: true

@@ -188,7 +188,7 @@ SettingsSection {
         Layout.alignment: Qt.AlignVCenter
         Accessible.name: I18n.lookup(I18n.s, titleKey)
         ZvToolTip {
-            visible: rowButton.hovered
+            visible: rowButton.hovered || rowButton.visualFocus
             text: I18n.lookup(I18n.s, rowButton.titleKey)
         }
         background: Rectangle {

@@ -11,7 +11,7 @@ import Zentavo.Host
 // Settings) and hands the learner's choice to the core, which saves it and refreshes whatever the
 // change needs. While open, the panel takes every pointer event over its area, keeps the keyboard
 // focus inside itself (Tab past the last control comes back to the first) and scrolls the focused
-// control into view.
+// control into view. Enter presses the focused control as Space does (the window's key input).
 Item {
     id: panel
     objectName: "settings-panel"
@@ -58,19 +58,9 @@ Item {
         onWheel: function (wheel) { wheel.accepted = true }
     }
 
-    // Enter and Return press the focused control, as Space does.
-    Keys.onPressed: function (event) {
-        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter) return
-        const item = panel.Window.activeFocusItem
-        if (!item || !panel.holds(item) || item.toggle === undefined) return
-        if (item.checkable) {
-            item.toggle()
-            item.toggled()
-        } else {
-            item.clicked()
-        }
-        event.accepted = true
-    }
+    // Tab past the last control comes back to the first, Shift+Tab before the first to the last
+    // (the window's key input reads this).
+    readonly property bool keepsFocus: panel.open
 
     function inPopup(item) {
         const layer = panel.T.Overlay.overlay
@@ -107,10 +97,7 @@ Item {
             // that a control of the panel opens (it lives in the window's popup layer).
             if (!panel.open || !item || Shell.resultOpen || panel.inPopup(item)) return
             if (panel.holds(item)) {
-                if (item !== panel) {
-                    panel.lastFocused = item
-                    body.reveal(item)
-                }
+                if (item !== panel) panel.lastFocused = item
                 return
             }
             // Tab left the panel: past the last control to the first, or back before the first
@@ -195,14 +182,6 @@ Item {
         inlinePadding: 20
         topPadding: Theme.px(2)
         bottomPadding: Theme.px(28)
-
-        // Scrolls just enough to show `item` (with room for its focus ring).
-        function reveal(item) {
-            const top = item.mapToItem(body.contentItem, 0, 0).y - 12
-            const bottom = top + item.height + 24
-            if (top < body.contentY) body.contentY = Math.max(0, top)
-            else if (bottom > body.contentY + body.height) body.contentY = Math.min(body.maxY, bottom - body.height)
-        }
 
         SettingsSection {
             first: true

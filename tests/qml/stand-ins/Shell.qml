@@ -7,7 +7,8 @@ QtObject {
     property string screen: "home"
     property bool panelOpen: false
     property bool resultOpen: false
-    property bool uiLocked: panelOpen || resultOpen
+    property bool shortcutsShown: false
+    property bool uiLocked: panelOpen || resultOpen || shortcutsShown
     property bool rtl: false
     property bool reducedMotion: false
     property int streak: 0
@@ -16,6 +17,7 @@ QtObject {
     function showScreen(id) { Calls.record("Shell.showScreen", arguments); screen = id }
     function openPanel() { panelOpen = true }
     function closePanel() { panelOpen = false }
+    function closeShortcuts() { shortcutsShown = false }
     function pressOverlay() { panelOpen = false; resultOpen = false }
     function openExternal(url) { Calls.record("Shell.openExternal", arguments); return true }
 }
