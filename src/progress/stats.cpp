@@ -7,6 +7,7 @@
 
 #include "core/figures.h"
 #include "core/session.h"
+#include "i18n/dates.h"
 #include "i18n/numbers.h"
 #include "i18n/strings.h"
 #include "progress/totals.h"
@@ -203,11 +204,21 @@ ProgressView buildProgressView(const Json& data, std::string_view filter,
         const Json& entry = *entries[entries.size() - 1 - k];
         const std::string code = text(entry, "lang");
         const std::string langKey = "lang." + code, modeKey = "modes." + text(entry, "mode");
-        view.history.push_back(
-            {text(entry, "date"), code, strings().t(lang, langKey), strings().t(lang, modeKey),
-             numberText(lang, static_cast<double>(wholeFigure(number(entry, "wpm")))),
-             percentText(lang, numberText(lang, static_cast<double>(wholeFigure(
-                                                    std::min(number(entry, "acc"), 100.0)))))});
+        HistoryRow& row = view.history.emplace_back(
+            HistoryRow{text(entry, "date"),
+                       code,
+                       strings().t(lang, langKey),
+                       strings().t(lang, modeKey),
+                       numberText(lang, static_cast<double>(wholeFigure(number(entry, "wpm")))),
+                       percentText(lang, numberText(lang, static_cast<double>(wholeFigure(std::min(
+                                                              number(entry, "acc"), 100.0))))),
+                       {}});
+        row.spoken = t(lang, "a11y.historyRow",
+                       {{"mode", row.modeText},
+                        {"lang", row.langText},
+                        {"wpm", row.wpm},
+                        {"acc", row.acc},
+                        {"date", dayInWords(lang, row.date)}});
     }
     return view;
 }

@@ -98,6 +98,7 @@ struct HistoryRow {
     std::string modeText;  // the mode's name in the interface language
     std::string wpm;       // whole number
     std::string acc;       // whole number and a percent sign
+    std::string spoken;    // the row in words, for a screen reader, the day written out
 };
 
 struct ProgressView {

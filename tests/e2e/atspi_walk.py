@@ -30,10 +30,35 @@ def text_of(node):
         text = node.queryText()
     except NotImplementedError:
         return None
-    return {"text": text.getText(0, -1), "caret": text.caretOffset,
+    caret = text.caretOffset
+    return {"text": text.getText(0, -1), "caret": caret,
             "length": text.characterCount,
             "attributes": text.getDefaultAttributes() if hasattr(text, "getDefaultAttributes")
-            else ""}
+            else "",
+            # What a reader says at the caret: the attributes there (the language picks the
+            # voice), the character and the word.
+            "caretAttributes": attributes_at(text, caret),
+            "char": span_at(text, caret, pyatspi.TEXT_BOUNDARY_CHAR),
+            "word": span_at(text, caret, pyatspi.TEXT_BOUNDARY_WORD_START)}
+
+
+def attributes_at(text, offset):
+    try:
+        found = text.getAttributes(offset)
+    except Exception:
+        return {}
+    attrs = found[0] if isinstance(found, (list, tuple)) else found
+    if isinstance(attrs, dict):
+        return attrs
+    return dict(part.strip().split(":", 1) for part in str(attrs).split(";") if ":" in part)
+
+
+def span_at(text, offset, boundary):
+    try:
+        got, start, end = text.getTextAtOffset(offset, boundary)
+    except Exception:
+        return None
+    return {"text": got, "start": start, "end": end}
 
 
 def value_of(node):

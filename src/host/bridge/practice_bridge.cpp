@@ -60,4 +60,8 @@ void PracticeBridge::setStats(const LiveStats& stats) {
     });
 }
 
+void PracticeBridge::missed(const Run&) {
+    KeystrokeFrame::instance().afterKeystroke(this, [this] { Q_EMIT missedKey(); });
+}
+
 }  // namespace zv::host

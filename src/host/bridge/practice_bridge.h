@@ -54,6 +54,7 @@ public:
     void setLabel(const Run& run) override;
     void setLabelTime(const std::string& time) override;
     void setStats(const LiveStats& stats) override;
+    void missed(const Run& run) override;
 
 Q_SIGNALS:
     void statsChanged();
@@ -62,6 +63,8 @@ Q_SIGNALS:
     void cellsAppended();
     void cellsUpdated(int from, int count);
     void currentMoved(int index);
+    // A wrong key: the screen reader hears of it (after the keystroke's frame).
+    void missedKey();
 
 private:
     LiveStats stats_;

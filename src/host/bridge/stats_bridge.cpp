@@ -71,6 +71,7 @@ const RowRole<HistoryRow> HISTORY_ROLES[] = {
     {"modeText", [](const HistoryRow& r) { return qs(r.modeText); }},
     {"wpm", [](const HistoryRow& r) { return qs(r.wpm); }},
     {"acc", [](const HistoryRow& r) { return qs(r.acc); }},
+    {"spoken", [](const HistoryRow& r) { return qs(r.spoken); }},
 };
 
 }  // namespace

@@ -14,6 +14,8 @@ Text {
     font.letterSpacing: 0.3
     font.underline: area.containsMouse
     color: Theme.accent
+    Accessible.role: Accessible.Link
+    Accessible.name: text
     MouseArea {
         id: area
         anchors.fill: parent

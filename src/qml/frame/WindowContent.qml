@@ -89,8 +89,11 @@ Item {
     }
 
     ToastZone {
+        onToastShown: function (message) { announcer.say(message) }
         anchors.top: parent.top
         anchors.topMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter
     }
+
+    Announcer { id: announcer }
 }

@@ -35,7 +35,8 @@ Rectangle {
     opacity: unlocked ? 1 : 0.45
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: title + ": " + description + (unlocked ? "" : " (" + I18n.lookup(I18n.s, "awards.locked") + ")")
+    Accessible.name: title + " (" + I18n.lookup(I18n.s, unlocked ? "a11y.unlocked" : "awards.locked") + ")"
+    Accessible.description: description
 
     Shadow {
         visible: card.unlocked
@@ -117,8 +118,8 @@ Rectangle {
         font.pixelSize: 12
         opacity: 0.8
         color: Theme.text
-        Accessible.role: Accessible.Indicator
-        Accessible.name: I18n.lookup(I18n.s, "awards.locked")
+        // The card says it in words.
+        Accessible.ignored: true
 
         HoverHandler { id: lockHover; margin: 4 }
         ZvToolTip {

@@ -152,6 +152,8 @@ Item {
         Text {
             id: title
             objectName: "panel-title"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             anchors.left: parent.left
             anchors.leftMargin: 20
             anchors.right: close.left
