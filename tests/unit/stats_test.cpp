@@ -293,6 +293,8 @@ TEST(Stats, HistoryListsTheThirtyNewestFirstWhileTheTotalsCountAll) {
     EXPECT_EQ(newest.modeText, "Lesson");
     EXPECT_EQ(newest.wpm, "54");
     EXPECT_EQ(newest.acc, "91%");
+    EXPECT_EQ(newest.spoken, "Lesson, English, 54 WPM, accuracy 91%, March 7, 2026")
+        << "a screen reader hears the row with the day written out";
     EXPECT_EQ(view.history.back().wpm, "25") << "the fifteenth run is the oldest listed";
 }
 
@@ -327,6 +329,8 @@ TEST(Stats, TextsFollowTheInterfaceLanguageOnItsChangeWhileShown) {
     rig.bus.settingsChanged.emit("lang");
     EXPECT_EQ(rig.stats.view().history[0].modeText, "Zayıf Harfler");
     EXPECT_EQ(rig.stats.view().history[0].langText, "Türkçe");
+    EXPECT_EQ(rig.stats.view().history[0].spoken,
+              "Zayıf Harfler, Türkçe, 30 WPM, doğruluk %95, 7 Mart 2026");
     EXPECT_EQ(rig.stats.view().totals[1].value, "2 sa 5 dk");
 }
 
