@@ -265,6 +265,7 @@ constexpr StringTable UG{{
     {"a11y.unlocked", "ئېچىلدى"},
     {"a11y.lessonName", "{lesson}، يېڭى ھەرپلەر: {keys}"},
     {"a11y.historyRow", "{mode}، {lang}، {wpm} WPM، توغرىلىق {acc}، {date}"},
+    {"a11y.chartDay", "{date}: {wpm} WPM، توغرىلىق {acc}"},
 }};
 
 // Arabic without vowel marks, except where the marks belong to the given wording; the speed
@@ -505,6 +506,7 @@ constexpr StringTable AR{{
     {"a11y.unlocked", "مفتوح"},
     {"a11y.lessonName", "{lesson}، الحروف الجديدة: {keys}"},
     {"a11y.historyRow", "{mode}، {lang}، {wpm} كلمة في الدقيقة، الدقة {acc}، {date}"},
+    {"a11y.chartDay", "{date}: {wpm} كلمة في الدقيقة، الدقة {acc}"},
 }};
 
 // Turkish: "%" before the number; short unit abbreviations ("dk", "sa", "sn").
@@ -752,6 +754,7 @@ constexpr StringTable TR{{
     {"a11y.unlocked", "Açıldı"},
     {"a11y.lessonName", "{lesson}, yeni tuşlar: {keys}"},
     {"a11y.historyRow", "{mode}, {lang}, {wpm} WPM, doğruluk {acc}, {date}"},
+    {"a11y.chartDay", "{date}: {wpm} WPM, doğruluk {acc}"},
 }};
 
 // English: the wording the other three follow.
@@ -996,6 +999,7 @@ constexpr StringTable EN{{
     {"a11y.unlocked", "Unlocked"},
     {"a11y.lessonName", "{lesson}, new keys: {keys}"},
     {"a11y.historyRow", "{mode}, {lang}, {wpm} WPM, accuracy {acc}, {date}"},
+    {"a11y.chartDay", "{date}: {wpm} WPM, accuracy {acc}"},
 }};
 
 constexpr bool sameKeys(const StringTable& a, const StringTable& b) {

@@ -99,6 +99,26 @@ std::vector<std::string> dayKeysEnding(std::string_view today, int count) {
     return keys;
 }
 
+namespace {
+
+std::string chartInWords(const ChartDrawing& chart, Lang lang) {
+    const std::string_view separator = lang == Lang::ug || lang == Lang::ar ? "؛ " : "; ";
+    std::string out;
+    for (const ChartDay& day : chart.days) {
+        if (day.n == 0) continue;
+        if (!out.empty()) out += separator;
+        const double acc = std::min(day.accSum / day.n, 100.0);
+        out += t(
+            lang, "a11y.chartDay",
+            {{"date", dayInWords(lang, day.day)},
+             {"wpm", numberText(lang, static_cast<double>(wholeFigure(day.wpm)))},
+             {"acc", percentText(lang, numberText(lang, static_cast<double>(wholeFigure(acc))))}});
+    }
+    return out;
+}
+
+}  // namespace
+
 ChartDrawing buildChart(const std::vector<const Json*>& entries,
                         const std::vector<std::string>& days) {
     ChartDrawing out;
@@ -198,6 +218,7 @@ ProgressView buildProgressView(const Json& data, std::string_view filter,
                    TotalCard{figure(static_cast<double>(totals.runs)), "progress.sessions"}};
 
     view.chart = buildChart(entries, days);
+    view.chartWords = chartInWords(view.chart, lang);
 
     const std::size_t shown = std::min(entries.size(), HISTORY_ROWS);
     for (std::size_t k = 0; k < shown; ++k) {

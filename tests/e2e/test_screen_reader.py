@@ -204,6 +204,9 @@ class ScreenReader(unittest.TestCase):
             self.assertRegex(row["name"], r"\d+.*\d+", "speed and accuracy")
         self.assertIn("English", " ".join(r["name"] for r in rows), "the run's language")
 
+        chart = first(showing(screens["progress chart"]), "chart")
+        self.assertIn(str(datetime.date.today().year), chart["description"], "the days in words")
+
         board = [d for d in descriptions("progress heatmap") if re.search(r"\d", d)]
         self.assertTrue(board, "the heat board's tags in words")
 

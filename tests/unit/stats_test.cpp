@@ -183,6 +183,16 @@ TEST(Stats, ADayTakesItsFastestRunAndItsMeanAccuracy) {
     EXPECT_TRUE(chart.rings.empty());
 }
 
+// What a screen reader hears for the chart: each day with runs, oldest first, in words.
+TEST(Stats, TheChartInWordsNamesEachDayWithRuns) {
+    StatsRig rig(
+        {{3, "en", "free", 30, 90}, {3, "en", "test", 50, 100}, {0, "en", "free", 41.6, 97.2}});
+    EXPECT_EQ(rig.open().chartWords,
+              "March 4, 2026: 50 WPM, accuracy 95%; March 7, 2026: 42 WPM, accuracy 97%");
+    StatsRig empty;
+    EXPECT_EQ(empty.open().chartWords, "") << "no runs, no words";
+}
+
 TEST(Stats, TheSpeedScaleEndsAtTheNextTenAboveTheBestDayAndNeverBelowForty) {
     struct Case {
         double best;

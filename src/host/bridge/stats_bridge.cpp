@@ -156,6 +156,7 @@ void StatsBridge::show() {
                                    {"ink", inkName(label.ink)},
                                    {"align", alignName(label.align)}});
     }
+    chartWords_ = qs(inDirection(lang, view.chartWords));
     Q_EMIT rendered();
 }
 
