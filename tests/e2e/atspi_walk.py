@@ -10,6 +10,7 @@ session that accessibility.py set up; prints one JSON document on stdout.
 
 import json
 import sys
+import time
 
 import pyatspi
 
@@ -129,7 +130,9 @@ def events(pid, seconds):
                 return
             seen.append({"type": event.type, "detail1": event.detail1, "detail2": event.detail2,
                          "any": str(event.any_data) if event.any_data is not None else None,
-                         "role": source.getRoleName(), "name": source.name or ""})
+                         "role": source.getRoleName(), "name": source.name or "",
+                         # The system's monotonic clock, which the test process reads too.
+                         "t": time.monotonic()})
         except Exception:
             pass
 

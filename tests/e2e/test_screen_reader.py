@@ -184,6 +184,7 @@ class ScreenReader(unittest.TestCase):
         dialog = first(result, "dialog")
         self.assertIsNotNone(dialog)
         self.assertIn(WORDS[self.LANG]["done"], dialog["name"])
+        self.assertEqual(len(dialog["description"].split(", ")), 4, "the four figures")
         figures = [n["name"] for n in result if n["role"] == "label" and ":" in n["name"]]
         self.assertGreaterEqual(len(figures), 8, "live figures and the dialog's four")
 
@@ -265,9 +266,8 @@ class ScreenReader(unittest.TestCase):
         with self.bus.listen(app, 6.0) as heard:
             app.type_text("en", "a")
             h.press([(app.key_for("en", "z")["code"], False)])
-            # Still typing: nothing is said yet.
             app.type_text("en", "b")
-            early = len([e for e in heard])
+            last_key = time.monotonic()
             time.sleep(1.2)
             app.type_text("en", "c def")
             app.wait_state(lambda s: s["dialogOpen"], "the result dialog")
@@ -278,7 +278,10 @@ class ScreenReader(unittest.TestCase):
         self.assertTrue(any(WORDS[self.LANG]["wrong"] in t for t in told), brief(heard))
         self.assertTrue(any(WORDS[self.LANG]["done"] in t for t in told), brief(heard))
         self.assertEqual(len([t for t in told if WORDS[self.LANG]["wrong"] in t]), 1)
-        del early
+        # Not while the keys came: once the typing rested.
+        wrong_at = [e["t"] for e in heard if e["type"] == "object:state-changed:showing"
+                    and WORDS[self.LANG]["wrong"] in e["name"] and e["detail1"] == 1]
+        self.assertGreater(wrong_at[0], last_key + 0.4)
         h.press([("Escape", False)])
 
 

@@ -63,8 +63,10 @@ Q_SIGNALS:
     void cellsAppended();
     void cellsUpdated(int from, int count);
     void currentMoved(int index);
-    // A wrong key: the screen reader hears of it (after the keystroke's frame).
+    // For a screen reader, and only while one listens: a wrong key (after the keystroke's
+    // frame), and any keystroke that moved or marked a cell.
     void missedKey();
+    void keyTaken();
 
 private:
     LiveStats stats_;

@@ -55,7 +55,7 @@ Item {
     // Every keystroke that reaches the text restarts the wait.
     Connections {
         target: Practice
-        function onCellsUpdated() { typing.restart() }
+        function onKeyTaken() { typing.restart() }
         function onMissedKey() {
             typing.restart()
             if (announcer.wrongPending) return
