@@ -91,7 +91,8 @@ QAccessible::State PracticeTextAccessible::state() const {
     s.readOnly = true;
     s.multiLine = true;
     s.selectableText = true;
-    s.focusable = true;
+    // Focus is the views' business: whatever they give the item is reported as it is.
+    s.focusable = self->activeFocusOnTab() || self->hasActiveFocus();
     s.focused = self->hasActiveFocus();
     return s;
 }

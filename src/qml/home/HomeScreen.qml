@@ -73,11 +73,11 @@ Item {
             // The keyboard and hands never shrink; the text box gives way instead.
             Layout.minimumHeight: keyboardColumn.implicitHeight
             // For a screen reader the board and the hands are one element that names the next
-            // key and finger; their single keys are no stops of their own.
+            // key and finger; their single keys are no stops of their own. It stays when both
+            // are hidden from sight: the reader's learner still needs the next key.
             Accessible.role: Accessible.StaticText
             Accessible.name: Keyboard.nextKeyWords
             Accessible.description: I18n.lookup(I18n.s, "a11y.keyboard")
-            Accessible.ignored: !Appearance.showKeyboard && !Appearance.showFingers
             Column {
                 id: keyboardColumn
                 width: parent.width
