@@ -184,7 +184,7 @@ class ScreenReader(unittest.TestCase):
         dialog = first(result, "dialog")
         self.assertIsNotNone(dialog)
         self.assertIn(WORDS[self.LANG]["done"], dialog["name"])
-        self.assertEqual(len(dialog["description"].split(", ")), 4, "the four figures")
+        self.assertEqual(len(re.split("[,،] ", dialog["description"])), 4, "the four figures")
         figures = [n["name"] for n in result if n["role"] == "label" and ":" in n["name"]]
         self.assertGreaterEqual(len(figures), 8, "live figures and the dialog's four")
 

@@ -43,7 +43,8 @@ Item {
             { key: "stats.time", value: Result.time }
         ]
         var parts = figures.map(function (f) { return I18n.lookup(I18n.s, f.key) + ": " + f.value })
-        return I18n.lookup(I18n.s, Result.titleKey) + " " + parts.join(", ")
+        // Arabic script lists with its own comma.
+        return I18n.lookup(I18n.s, Result.titleKey) + " " + parts.join(Shell.rtl ? "، " : ", ")
     }
 
     Timer {

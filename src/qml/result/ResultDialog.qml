@@ -60,7 +60,7 @@ Item {
         Accessible.description: [
             { value: Result.wpm, key: "stats.wpm" }, { value: Result.acc, key: "stats.acc" },
             { value: Result.errors, key: "stats.errors" }, { value: Result.time, key: "stats.time" }
-        ].map(f => I18n.lookup(I18n.s, f.key) + ": " + f.value).join(", ")
+        ].map(f => I18n.lookup(I18n.s, f.key) + ": " + f.value).join(Shell.rtl ? "، " : ", ")
         Behavior on scale {
             enabled: !Shell.reducedMotion
             NumberAnimation { duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
