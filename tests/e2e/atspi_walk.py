@@ -40,7 +40,10 @@ def text_of(node):
             # voice), the character and the word.
             "caretAttributes": attributes_at(text, caret),
             "char": span_at(text, caret, pyatspi.TEXT_BOUNDARY_CHAR),
-            "word": span_at(text, caret, pyatspi.TEXT_BOUNDARY_WORD_START)}
+            "word": span_at(text, caret, pyatspi.TEXT_BOUNDARY_WORD_START),
+            "wordBefore": span_at(text, caret, pyatspi.TEXT_BOUNDARY_WORD_START, "Before"),
+            "wordAfter": span_at(text, caret, pyatspi.TEXT_BOUNDARY_WORD_START, "After"),
+            "line": span_at(text, caret, pyatspi.TEXT_BOUNDARY_LINE_START)}
 
 
 def attributes_at(text, offset):
@@ -54,9 +57,9 @@ def attributes_at(text, offset):
     return dict(part.strip().split(":", 1) for part in str(attrs).split(";") if ":" in part)
 
 
-def span_at(text, offset, boundary):
+def span_at(text, offset, boundary, where="At"):
     try:
-        got, start, end = text.getTextAtOffset(offset, boundary)
+        got, start, end = getattr(text, f"getText{where}Offset")(offset, boundary)
     except Exception:
         return None
     return {"text": got, "start": start, "end": end}

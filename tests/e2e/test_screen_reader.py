@@ -244,6 +244,9 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual(after["text"]["caret"], 4)
         self.assertEqual(after["text"]["char"]["text"], "d")
         self.assertEqual(after["text"]["word"]["text"], "cd", "the word being typed")
+        self.assertEqual(after["text"]["wordBefore"]["text"], "ab")
+        self.assertEqual(after["text"]["wordAfter"]["text"], "ef")
+        self.assertEqual(after["text"]["line"]["text"], "ab cd ef", "one laid-out line")
         carets = [e["detail1"] for e in heard if e["type"] == "object:text-caret-moved"]
         self.assertEqual(carets[-4:], [1, 2, 3, 4], brief(heard))
         inserted = [e for e in heard if e["type"].startswith("object:text-changed:insert")]
