@@ -263,6 +263,18 @@ class ScreenReader(unittest.TestCase):
         self.assertGreaterEqual(len(set(renamed)), 2, brief(heard))
         self.assertEqual(renamed[-1], keyboard["name"])
 
+    def test_2b_the_practice_language_is_the_texts(self):
+        # A Uyghur run under any interface language: the text attribute picks the voice.
+        app = self.app
+        app.start_practice("سالام دۇنيا", "ug")
+        app.type_text("ug", "سا")
+        text = self.practice_text(self.settled_tree())["text"]
+        self.assertEqual(text["caretAttributes"].get("language"), "ug")
+        self.assertEqual(text["caret"], 2)
+        self.assertEqual(text["char"]["text"], "ل")
+        self.assertEqual(text["word"]["text"], "سالام")
+        self.assertEqual(text["wordAfter"]["text"], "دۇنيا")
+
     def test_3_a_wrong_key_and_the_end_are_announced_between_words(self):
         app = self.app
         app.start_practice("abc def", "en")

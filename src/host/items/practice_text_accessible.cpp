@@ -221,13 +221,12 @@ QRect PracticeTextAccessible::characterRect(int offset) const {
 }
 
 QString PracticeTextAccessible::attributes(int, int* start, int* end) const {
-    // One run of attributes over the whole text: its language picks the reader's voice.
+    // One run of attributes over the whole text: its language picks the reader's voice. (Qt 6.4
+    // passes no direction on to AT-SPI; the reader takes it from the language.)
     const PracticeTextItem* self = item();
     *start = 0;
     *end = static_cast<int>(self->plainText().size());
-    return QStringLiteral("language:%1;writing-mode:%2;")
-        .arg(self->languageCode(),
-             self->rightToLeft() ? QStringLiteral("rl-tb") : QStringLiteral("lr-tb"));
+    return QStringLiteral("language:%1;").arg(self->languageCode());
 }
 
 }  // namespace zv::host

@@ -201,11 +201,6 @@ QString PracticeTextItem::languageCode() const {
     return run ? QString::fromLatin1(langCode(run->lang)) : QString();
 }
 
-bool PracticeTextItem::rightToLeft() const {
-    const Run* run = practice_ ? practice_->run() : nullptr;
-    return run && run->dir() == Dir::rtl;
-}
-
 std::pair<int, int> PracticeTextItem::lineSpan(int offset) const {
     if (!layout_) return {0, static_cast<int>(plain_.size())};
     const QTextLine line = layout_->lineForTextPosition(offset);

@@ -67,13 +67,12 @@ public:
     QRectF cellRect(int index) const;
 
     // For the screen reader (practice_text_accessible.h), in UTF-16 offsets of the run's text:
-    // the text, the caret at the character due, the run's language and direction, the laid-out
+    // the text, the caret at the character due, the run's language, the laid-out
     // line holding an offset ([start, end), the whole text before a layout) and a character's
     // rectangle in item coordinates (empty when not laid out).
     const QString& plainText() const { return plain_; }
     int caretOffset() const;
     QString languageCode() const;
-    bool rightToLeft() const;
     std::pair<int, int> lineSpan(int offset) const;
     QRectF glyphRect(int offset) const;
 
