@@ -234,7 +234,8 @@ class ScreenReader(unittest.TestCase):
             app.start_practice("ab cd ef", "en")
             time.sleep(0.3)
             before = self.practice_text(self.bus.tree(app))
-            app.type_text("en", "ab c")
+            # Keys far enough apart for a frame each, so that each next key is told.
+            app.type_text("en", "ab c", gap_ms=80)
             time.sleep(0.3)
             after_nodes = self.bus.tree(app)
         self.assertEqual(before["text"]["caret"], 0)
@@ -256,11 +257,10 @@ class ScreenReader(unittest.TestCase):
         keyboard = self.keyboard_element(after_nodes)
         self.assertIn("d", keyboard["name"])
         self.assertIn(" D", keyboard["name"].replace("،", ","))
-        # Keys 6 ms apart share frames, so not every step is told, but the last one is.
         renamed = [e["name"] for e in heard
                    if e["type"] == "object:property-change:accessible-name"
                    and WORDS[self.LANG]["finger"] in e["name"]]
-        self.assertGreaterEqual(len(set(renamed)), 2, brief(heard))
+        self.assertGreaterEqual(len(set(renamed)), 3, brief(heard))
         self.assertEqual(renamed[-1], keyboard["name"])
 
     def test_2b_the_practice_language_is_the_texts(self):
@@ -274,6 +274,23 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual(text["char"]["text"], "ل")
         self.assertEqual(text["word"]["text"], "سالام")
         self.assertEqual(text["wordAfter"]["text"], "دۇنيا")
+
+    def test_2c_a_timed_tests_words_arrive_as_inserted_text(self):
+        app = self.app
+        app.call({"cmd": "startTest", "minutes": 1})
+        text = app.run_state()["text"]
+        # To fewer than 40 characters before the end: the stream adds its words.
+        upto = len(text) - 39
+        with self.bus.listen(app, 8.0) as heard:
+            app.type_text(self.LANG, text[:upto], combined=True)
+            self.assertEqual(app.run_state()["misses"], 0)
+            app.wait_state(lambda s: len(s["run"]["text"]) > len(text), "the stream's words")
+            time.sleep(0.5)
+        grown = app.run_state()["text"]
+        app.call({"cmd": "stopPractice"})
+        inserted = [e for e in heard if e["type"].startswith("object:text-changed:insert")]
+        self.assertEqual([(e["detail1"], e["any"]) for e in inserted],
+                         [(len(text), grown[len(text):])], brief(heard)[-5:])
 
     def test_3_a_wrong_key_and_the_end_are_announced_between_words(self):
         app = self.app
