@@ -235,6 +235,7 @@ void Engine::fail(std::string_view code) {
     ++run.errorMap[run.chars[run.i]].miss;
     run.cells[run.i] |= CELL_ERR;  // stays after the character is finally typed
     ports_.display.cellsChanged(run, run.i, 1);
+    ports_.display.missed(run);
     ports_.sounds.key(false);
     if (!code.empty()) ports_.keyboard.flashWrong(code);
     if (events_) events_->missed(run);

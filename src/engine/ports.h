@@ -41,6 +41,8 @@ public:
     // A timed run's remaining time, shown emphasised in the label.
     virtual void setLabelTime(const std::string& time) = 0;
     virtual void setStats(const LiveStats& stats) = 0;
+    // A key was pressed where the current character was due (its cell is marked already).
+    virtual void missed(const Run&) {}
 };
 
 class ResultDialog {

@@ -9,9 +9,9 @@ namespace zv {
 namespace {
 
 // Keys follow the area order: app, nav, stats, home, modes, test, result, lessons, progress,
-// heatmap, adaptive, awards, ach, settings, theme, lang, toast, time, brand. Uyghur and Arabic
-// write numbers with the digits 0-9 and put the Arabic percent sign after them; Turkish puts "%"
-// before.
+// heatmap, adaptive, awards, ach, settings, theme, lang, toast, time, brand, a11y (what a screen
+// reader reads besides the shown texts). Uyghur and Arabic write numbers with the digits 0-9 and
+// put the Arabic percent sign after them; Turkish puts "%" before.
 
 // Uyghur: vowel-initial syllables carry the hamza ئ; the lesson number comes first ("3-دەرس").
 constexpr StringTable UG{{
@@ -274,6 +274,30 @@ constexpr StringTable UG{{
     {"brand.urlLabel", "تور بېكەت:"},
     {"brand.url", "orvanta.example"},
     {"voice.result", "سۈرئەت مىنۇتىغا {wpm} سۆز، توغرىلىق {acc} پىرسەنت"},
+    {"a11y.practiceText", "مەشىق تېكىستى"},
+    {"a11y.liveStats", "جانلىق كۆرسەتكۈچلەر"},
+    {"a11y.keyboard", "ئېكراندىكى كۇنۇپكا تاختىسى"},
+    {"a11y.next", "كېيىنكى: {char}، {key} كۇنۇپكىسى، {finger}"},
+    {"a11y.nextShift", "كېيىنكى: {char}، Shift بىلەن {key} كۇنۇپكىسى، {finger}"},
+    {"a11y.nextNoKey", "كېيىنكى: {char}، ئۇنىڭ كۇنۇپكىسى يوق"},
+    {"a11y.space", "بوشلۇق"},
+    {"a11y.spaceBar", "بوشلۇق"},
+    {"a11y.finger.l2", "سول كۆرسەتكۈچ بارماق"},
+    {"a11y.finger.l3", "سول ئوتتۇرا بارماق"},
+    {"a11y.finger.l4", "سول ئاتسىز بارماق"},
+    {"a11y.finger.l5", "سول چىمچىلاق"},
+    {"a11y.finger.r2", "ئوڭ كۆرسەتكۈچ بارماق"},
+    {"a11y.finger.r3", "ئوڭ ئوتتۇرا بارماق"},
+    {"a11y.finger.r4", "ئوڭ ئاتسىز بارماق"},
+    {"a11y.finger.r5", "ئوڭ چىمچىلاق"},
+    {"a11y.finger.thumb", "باش بارماق"},
+    {"a11y.wrongKey", "خاتا كۇنۇپكا."},
+    {"a11y.streak", "ئۇدا مەشىق قىلغان كۈن: {n}"},
+    {"a11y.stars", "يۇلتۇز: {lit} / {n}"},
+    {"a11y.unlocked", "ئېچىلدى"},
+    {"a11y.lessonName", "{lesson}، يېڭى ھەرپلەر: {keys}"},
+    {"a11y.historyRow", "{mode}، {lang}، {wpm} WPM، توغرىلىق {acc}، {date}"},
+    {"a11y.chartDay", "{date}: {wpm} WPM، توغرىلىق {acc}"},
 }};
 
 // Arabic without vowel marks, except where the marks belong to the given wording; the speed
@@ -521,6 +545,30 @@ constexpr StringTable AR{{
     {"brand.urlLabel", "الموقع الإلكتروني:"},
     {"brand.url", "orvanta.example"},
     {"voice.result", "السرعة {wpm} كلمة في الدقيقة، والدقة {acc} بالمئة"},
+    {"a11y.practiceText", "نص التمرين"},
+    {"a11y.liveStats", "الأرقام الحية"},
+    {"a11y.keyboard", "لوحة المفاتيح على الشاشة"},
+    {"a11y.next", "التالي: {char}، المفتاح {key}، {finger}"},
+    {"a11y.nextShift", "التالي: {char}، Shift مع المفتاح {key}، {finger}"},
+    {"a11y.nextNoKey", "التالي: {char}، لا مفتاح له"},
+    {"a11y.space", "مسافة"},
+    {"a11y.spaceBar", "المسافة"},
+    {"a11y.finger.l2", "سبابة اليد اليسرى"},
+    {"a11y.finger.l3", "وسطى اليد اليسرى"},
+    {"a11y.finger.l4", "بنصر اليد اليسرى"},
+    {"a11y.finger.l5", "خنصر اليد اليسرى"},
+    {"a11y.finger.r2", "سبابة اليد اليمنى"},
+    {"a11y.finger.r3", "وسطى اليد اليمنى"},
+    {"a11y.finger.r4", "بنصر اليد اليمنى"},
+    {"a11y.finger.r5", "خنصر اليد اليمنى"},
+    {"a11y.finger.thumb", "الإبهام"},
+    {"a11y.wrongKey", "مفتاح خاطئ."},
+    {"a11y.streak", "أيام متتالية: {n}"},
+    {"a11y.stars", "النجوم: {lit} من {n}"},
+    {"a11y.unlocked", "مفتوح"},
+    {"a11y.lessonName", "{lesson}، الحروف الجديدة: {keys}"},
+    {"a11y.historyRow", "{mode}، {lang}، {wpm} كلمة في الدقيقة، الدقة {acc}، {date}"},
+    {"a11y.chartDay", "{date}: {wpm} كلمة في الدقيقة، الدقة {acc}"},
 }};
 
 // Turkish: "%" before the number; short unit abbreviations ("dk", "sa", "sn").
@@ -776,6 +824,30 @@ constexpr StringTable TR{{
     {"brand.urlLabel", "Web sitesi:"},
     {"brand.url", "orvanta.example"},
     {"voice.result", "Hız dakikada {wpm} kelime, doğruluk yüzde {acc}"},
+    {"a11y.practiceText", "Alıştırma metni"},
+    {"a11y.liveStats", "Anlık değerler"},
+    {"a11y.keyboard", "Ekran klavyesi"},
+    {"a11y.next", "Sıradaki: {char}, {key} tuşu, {finger}"},
+    {"a11y.nextShift", "Sıradaki: {char}, Shift ile {key} tuşu, {finger}"},
+    {"a11y.nextNoKey", "Sıradaki: {char}, tuşu yok"},
+    {"a11y.space", "boşluk"},
+    {"a11y.spaceBar", "boşluk"},
+    {"a11y.finger.l2", "sol işaret parmağı"},
+    {"a11y.finger.l3", "sol orta parmak"},
+    {"a11y.finger.l4", "sol yüzük parmağı"},
+    {"a11y.finger.l5", "sol serçe parmak"},
+    {"a11y.finger.r2", "sağ işaret parmağı"},
+    {"a11y.finger.r3", "sağ orta parmak"},
+    {"a11y.finger.r4", "sağ yüzük parmağı"},
+    {"a11y.finger.r5", "sağ serçe parmak"},
+    {"a11y.finger.thumb", "başparmak"},
+    {"a11y.wrongKey", "Yanlış tuş."},
+    {"a11y.streak", "Üst üste gün: {n}"},
+    {"a11y.stars", "Yıldız: {lit} / {n}"},
+    {"a11y.unlocked", "Açıldı"},
+    {"a11y.lessonName", "{lesson}, yeni tuşlar: {keys}"},
+    {"a11y.historyRow", "{mode}, {lang}, {wpm} WPM, doğruluk {acc}, {date}"},
+    {"a11y.chartDay", "{date}: {wpm} WPM, doğruluk {acc}"},
 }};
 
 // English: the wording the other three follow.
@@ -1029,6 +1101,30 @@ constexpr StringTable EN{{
     {"brand.urlLabel", "Website:"},
     {"brand.url", "orvanta.example"},
     {"voice.result", "{wpm} words per minute, {acc} percent accuracy"},
+    {"a11y.practiceText", "Practice text"},
+    {"a11y.liveStats", "Live figures"},
+    {"a11y.keyboard", "On-screen keyboard"},
+    {"a11y.next", "Next: {char}, key {key}, {finger}"},
+    {"a11y.nextShift", "Next: {char}, Shift and key {key}, {finger}"},
+    {"a11y.nextNoKey", "Next: {char}, no key types it"},
+    {"a11y.space", "space"},
+    {"a11y.spaceBar", "space bar"},
+    {"a11y.finger.l2", "left index finger"},
+    {"a11y.finger.l3", "left middle finger"},
+    {"a11y.finger.l4", "left ring finger"},
+    {"a11y.finger.l5", "left little finger"},
+    {"a11y.finger.r2", "right index finger"},
+    {"a11y.finger.r3", "right middle finger"},
+    {"a11y.finger.r4", "right ring finger"},
+    {"a11y.finger.r5", "right little finger"},
+    {"a11y.finger.thumb", "thumb"},
+    {"a11y.wrongKey", "Wrong key."},
+    {"a11y.streak", "Days in a row: {n}"},
+    {"a11y.stars", "Stars: {lit} of {n}"},
+    {"a11y.unlocked", "Unlocked"},
+    {"a11y.lessonName", "{lesson}, new keys: {keys}"},
+    {"a11y.historyRow", "{mode}, {lang}, {wpm} WPM, accuracy {acc}, {date}"},
+    {"a11y.chartDay", "{date}: {wpm} WPM, accuracy {acc}"},
 }};
 
 constexpr bool sameKeys(const StringTable& a, const StringTable& b) {

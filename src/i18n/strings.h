@@ -25,7 +25,7 @@ struct StringEntry {
     std::string_view text;
 };
 
-inline constexpr std::size_t STRING_COUNT = 230;
+inline constexpr std::size_t STRING_COUNT = 254;
 using StringTable = std::array<StringEntry, STRING_COUNT>;
 
 // The four tables, indexed by langIndex(). Texts are UTF-8.

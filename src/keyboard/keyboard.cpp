@@ -214,6 +214,11 @@ const KeyLookup* Keyboard::setNextKey(std::u32string_view ch) {
         if (static_cast<int>(k) == shiftKey) state |= KEY_NEXT;
         setState(k, state);
     }
+    if (nextChar_ != ch || nextKey_ != key) {
+        nextChar_ = ch;
+        nextKey_ = key;
+        nextChanged.notify();
+    }
     return key;
 }
 

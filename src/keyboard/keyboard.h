@@ -115,6 +115,9 @@ public:
     bool pointerPress(std::size_t index);
 
     const std::vector<KeyView>& keys() const { return keys_; }
+    // The character due and the key that types it (null when none does), as setNextKey left them.
+    const std::u32string& nextChar() const { return nextChar_; }
+    const KeyLookup* nextKey() const { return nextKey_; }
     // Index of the key with `code`, or -1.
     int find(std::string_view code) const;
 
@@ -122,6 +125,8 @@ public:
     Observers<> rebuilt;
     // The state of the key at this index changed.
     Observers<std::size_t> keyChanged;
+    // The character due or its key changed (setNextKey).
+    Observers<> nextChanged;
 
 private:
     struct Timers {
@@ -138,6 +143,8 @@ private:
     std::optional<Lang> lang_;
     std::vector<KeyView> keys_;
     std::vector<Timers> timers_;
+    std::u32string nextChar_;
+    const KeyLookup* nextKey_ = nullptr;
 };
 
 }  // namespace zv

@@ -7,6 +7,7 @@
 
 #include "core/figures.h"
 #include "core/session.h"
+#include "i18n/dates.h"
 #include "i18n/numbers.h"
 #include "i18n/strings.h"
 #include "progress/totals.h"
@@ -97,6 +98,26 @@ std::vector<std::string> dayKeysEnding(std::string_view today, int count) {
     }
     return keys;
 }
+
+namespace {
+
+std::string chartInWords(const ChartDrawing& chart, Lang lang) {
+    const std::string_view separator = lang == Lang::ug || lang == Lang::ar ? "؛ " : "; ";
+    std::string out;
+    for (const ChartDay& day : chart.days) {
+        if (day.n == 0) continue;
+        if (!out.empty()) out += separator;
+        const double acc = std::min(day.accSum / day.n, 100.0);
+        out += t(
+            lang, "a11y.chartDay",
+            {{"date", dayInWords(lang, day.day)},
+             {"wpm", numberText(lang, static_cast<double>(wholeFigure(day.wpm)))},
+             {"acc", percentText(lang, numberText(lang, static_cast<double>(wholeFigure(acc))))}});
+    }
+    return out;
+}
+
+}  // namespace
 
 ChartDrawing buildChart(const std::vector<const Json*>& entries,
                         const std::vector<std::string>& days) {
@@ -197,17 +218,28 @@ ProgressView buildProgressView(const Json& data, std::string_view filter,
                    TotalCard{figure(static_cast<double>(totals.runs)), "progress.sessions"}};
 
     view.chart = buildChart(entries, days);
+    view.chartWords = chartInWords(view.chart, lang);
 
     const std::size_t shown = std::min(entries.size(), HISTORY_ROWS);
     for (std::size_t k = 0; k < shown; ++k) {
         const Json& entry = *entries[entries.size() - 1 - k];
         const std::string code = text(entry, "lang");
         const std::string langKey = "lang." + code, modeKey = "modes." + text(entry, "mode");
-        view.history.push_back(
-            {text(entry, "date"), code, strings().t(lang, langKey), strings().t(lang, modeKey),
-             numberText(lang, static_cast<double>(wholeFigure(number(entry, "wpm")))),
-             percentText(lang, numberText(lang, static_cast<double>(wholeFigure(
-                                                    std::min(number(entry, "acc"), 100.0)))))});
+        HistoryRow& row = view.history.emplace_back(
+            HistoryRow{text(entry, "date"),
+                       code,
+                       strings().t(lang, langKey),
+                       strings().t(lang, modeKey),
+                       numberText(lang, static_cast<double>(wholeFigure(number(entry, "wpm")))),
+                       percentText(lang, numberText(lang, static_cast<double>(wholeFigure(std::min(
+                                                              number(entry, "acc"), 100.0))))),
+                       {}});
+        row.spoken = t(lang, "a11y.historyRow",
+                       {{"mode", row.modeText},
+                        {"lang", row.langText},
+                        {"wpm", row.wpm},
+                        {"acc", row.acc},
+                        {"date", dayInWords(lang, row.date)}});
     }
     return view;
 }

@@ -98,12 +98,16 @@ struct HistoryRow {
     std::string modeText;  // the mode's name in the interface language
     std::string wpm;       // whole number
     std::string acc;       // whole number and a percent sign
+    std::string spoken;    // the row in words, for a screen reader, the day written out
 };
 
 struct ProgressView {
     std::array<TotalCard, 4> totals;
     ChartDrawing chart;
     std::vector<HistoryRow> history;  // newest first
+    // The chart in words, for a screen reader: each day with runs, oldest first, with its best
+    // speed and mean accuracy.
+    std::string chartWords;
 };
 
 // Minutes as shown under "total time": "2 hr 5 min", "45 min". Rounded first, so 59.5 minutes

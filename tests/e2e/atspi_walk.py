@@ -10,6 +10,7 @@ session that accessibility.py set up; prints one JSON document on stdout.
 
 import json
 import sys
+import time
 
 import pyatspi
 
@@ -30,10 +31,38 @@ def text_of(node):
         text = node.queryText()
     except NotImplementedError:
         return None
-    return {"text": text.getText(0, -1), "caret": text.caretOffset,
+    caret = text.caretOffset
+    return {"text": text.getText(0, -1), "caret": caret,
             "length": text.characterCount,
             "attributes": text.getDefaultAttributes() if hasattr(text, "getDefaultAttributes")
-            else ""}
+            else "",
+            # What a reader says at the caret: the attributes there (the language picks the
+            # voice), the character and the word.
+            "caretAttributes": attributes_at(text, caret),
+            "char": span_at(text, caret, pyatspi.TEXT_BOUNDARY_CHAR),
+            "word": span_at(text, caret, pyatspi.TEXT_BOUNDARY_WORD_START),
+            "wordBefore": span_at(text, caret, pyatspi.TEXT_BOUNDARY_WORD_START, "Before"),
+            "wordAfter": span_at(text, caret, pyatspi.TEXT_BOUNDARY_WORD_START, "After"),
+            "line": span_at(text, caret, pyatspi.TEXT_BOUNDARY_LINE_START)}
+
+
+def attributes_at(text, offset):
+    try:
+        found = text.getAttributes(offset)
+    except Exception:
+        return {}
+    attrs = found[0] if isinstance(found, (list, tuple)) else found
+    if isinstance(attrs, dict):
+        return attrs
+    return dict(part.strip().split(":", 1) for part in str(attrs).split(";") if ":" in part)
+
+
+def span_at(text, offset, boundary, where="At"):
+    try:
+        got, start, end = getattr(text, f"getText{where}Offset")(offset, boundary)
+    except Exception:
+        return None
+    return {"text": got, "start": start, "end": end}
 
 
 def value_of(node):
@@ -104,7 +133,9 @@ def events(pid, seconds):
                 return
             seen.append({"type": event.type, "detail1": event.detail1, "detail2": event.detail2,
                          "any": str(event.any_data) if event.any_data is not None else None,
-                         "role": source.getRoleName(), "name": source.name or ""})
+                         "role": source.getRoleName(), "name": source.name or "",
+                         # The system's monotonic clock, which the test process reads too.
+                         "t": time.monotonic()})
         except Exception:
             pass
 

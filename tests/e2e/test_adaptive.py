@@ -5,8 +5,8 @@ typed fast, which brings every one of them past the target, so the seventh lette
 toast naming it and its key, and the result dialog's "new text" starts an adaptive run that holds
 it most. A chip pressed by pointer holds the focus (pinned, and the unbegun run's text follows);
 from the keyboard, Tab reaches the strip, an arrow key moves along it, Return pins, and letters
-still go to the run; "auto" lets go. A run started from the lessons screen's card; the strip in
-a Uyghur interface, mirrored. The settings panel's target speed, stored and read back by the
+still go to the run, and take the focus back to the text; "auto" lets go. A run started from
+the lessons screen's card; the strip in a Uyghur interface, mirrored. The settings panel's target speed, stored and read back by the
 strip's figures. Pictures: adaptive-strip-en.png, adaptive-strip-ug.png, adaptive-target-en.png."""
 
 import time
@@ -119,7 +119,8 @@ class AdaptiveRuns(ProgressPointer, h.SharedApp):
         code, shift, _ = app.plan("en", first)[0]
         h.press([(code, shift)])
         app.wait_state(lambda s: s["run"]["i"] == 1, "the letter typed into the run")
-        self.assertTrue(self.ring_around("ad-letter-3"), "the chip kept the keyboard focus")
+        # Typing takes the focus back to the text, so that a Space after it types too.
+        app.wait_state(lambda s: s["focus"] == "text-display", "the focus back on the text")
 
         self.click("ad-auto")
         s = app.wait_state(lambda s: s["adaptive"]["pinned"] == "", "auto to let go")

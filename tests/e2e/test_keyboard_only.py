@@ -337,6 +337,8 @@ class ResultAndLessons(Keys):
         h.keys("ctrl+KeyL")
         self.wait_focus("btn-back")
         h.keys("Tab")
+        self.wait_focus("lessons-adaptive")  # the adaptive card stands above the stages
+        h.keys("Tab")
         self.wait_focus("lesson-card-1-1")
         h.keys("Enter")
         run = self.app.wait_state(lambda s: s["screen"] == "home" and s["run"]["mode"] == "lesson",
@@ -387,12 +389,16 @@ class Roles(unittest.TestCase):
         # The panel is open: its rows scrolled out of sight count too.
         nodes = self.bus.tree(self.app)
         switches = [n for n in nodes if n["role"] in ("check box", "toggle button")]
-        self.assertGreaterEqual(len(switches), 4)
-        self.assertTrue(all("checked" in s["states"] for s in switches), "all on at first")
+        # Sound, keyboard, Latin hints and fingers start on; the voice and its next word off.
+        self.assertGreaterEqual(len(switches), 6)
+        self.assertEqual(sum("checked" not in s["states"] for s in switches), 2,
+                         [(s["name"], s["states"]) for s in switches])
         sliders = [n for n in nodes if n["role"] == "slider"]
         ranges = sorted((s["value"]["min"], s["value"]["max"]) for s in sliders)
         self.assertIn((0.0, 100.0), ranges)
         self.assertIn((5.0, 60.0), ranges)
+        self.assertIn((10.0, 120.0), ranges)  # the target speed
+        self.assertIn((80.0, 260.0), ranges)  # the voice's rate
         self.assertTrue(all(s["value"]["min"] <= s["value"]["current"] <= s["value"]["max"]
                             for s in sliders))
         h.keys("Escape")

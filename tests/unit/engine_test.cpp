@@ -67,6 +67,7 @@ TEST(Engine, FirstKeystrokeWrongStartsTheClockAndCountsOneMiss) {
     EXPECT_EQ(rig.pos(), 0u);
     EXPECT_EQ(rig.display.stats.acc, "0%");
     EXPECT_EQ(rig.display.cells[0], CELL_CURRENT | CELL_ERR);
+    EXPECT_EQ(rig.display.missedAt, std::vector<std::size_t>{0});
     EXPECT_EQ(rig.keyboard.flashed, std::vector<std::string>{"KeyX"});
     EXPECT_EQ(rig.sounds.wrongs, 1);
     rig.scheduler.advance(1000);
@@ -177,6 +178,7 @@ TEST(Engine, CandidatesFromTheProducedCharacterAndThePhysicalKey) {
         EXPECT_TRUE(rig.press(c.code, c.produced, c.shift));
         EXPECT_EQ(rig.pos(), c.pos);
         EXPECT_EQ(rig.engine.getState()->misses, c.misses);
+        EXPECT_EQ(rig.display.missedAt.size(), static_cast<std::size_t>(c.misses));
         EXPECT_EQ(rig.keyboard.pressed, std::vector<std::string>{std::string(c.code)});
     }
 }

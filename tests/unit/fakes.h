@@ -66,8 +66,10 @@ public:
     void setLabel(const Run& run) override { label = run.mode; }
     void setLabelTime(const std::string& time) override { labelTime = time; }
     void setStats(const LiveStats& s) override { stats = s; }
+    void missed(const Run& run) override { missedAt.push_back(run.i); }
 
     int layouts = 0, scrolls = 0;
+    std::vector<std::size_t> missedAt;  // the position of each miss
     std::vector<std::uint8_t> cells;
     std::vector<std::size_t> appendedFrom;
     std::string label, labelTime;

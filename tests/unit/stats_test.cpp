@@ -183,6 +183,16 @@ TEST(Stats, ADayTakesItsFastestRunAndItsMeanAccuracy) {
     EXPECT_TRUE(chart.rings.empty());
 }
 
+// What a screen reader hears for the chart: each day with runs, oldest first, in words.
+TEST(Stats, TheChartInWordsNamesEachDayWithRuns) {
+    StatsRig rig(
+        {{3, "en", "free", 30, 90}, {3, "en", "test", 50, 100}, {0, "en", "free", 41.6, 97.2}});
+    EXPECT_EQ(rig.open().chartWords,
+              "March 4, 2026: 50 WPM, accuracy 95%; March 7, 2026: 42 WPM, accuracy 97%");
+    StatsRig empty;
+    EXPECT_EQ(empty.open().chartWords, "") << "no runs, no words";
+}
+
 TEST(Stats, TheSpeedScaleEndsAtTheNextTenAboveTheBestDayAndNeverBelowForty) {
     struct Case {
         double best;
@@ -293,6 +303,8 @@ TEST(Stats, HistoryListsTheThirtyNewestFirstWhileTheTotalsCountAll) {
     EXPECT_EQ(newest.modeText, "Lesson");
     EXPECT_EQ(newest.wpm, "54");
     EXPECT_EQ(newest.acc, "91%");
+    EXPECT_EQ(newest.spoken, "Lesson, English, 54 WPM, accuracy 91%, March 7, 2026")
+        << "a screen reader hears the row with the day written out";
     EXPECT_EQ(view.history.back().wpm, "25") << "the fifteenth run is the oldest listed";
 }
 
@@ -327,6 +339,8 @@ TEST(Stats, TextsFollowTheInterfaceLanguageOnItsChangeWhileShown) {
     rig.bus.settingsChanged.emit("lang");
     EXPECT_EQ(rig.stats.view().history[0].modeText, "Zayıf Harfler");
     EXPECT_EQ(rig.stats.view().history[0].langText, "Türkçe");
+    EXPECT_EQ(rig.stats.view().history[0].spoken,
+              "Zayıf Harfler, Türkçe, 30 WPM, doğruluk %95, 7 Mart 2026");
     EXPECT_EQ(rig.stats.view().totals[1].value, "2 sa 5 dk");
 }
 

@@ -16,6 +16,7 @@
 #include "content/lessons.h"
 #include "i18n/numbers.h"
 #include "i18n/strings.h"
+#include "keyboard/keyboard_words.h"
 #include "look/themes.h"
 #include "progress/achievements.h"
 
@@ -133,6 +134,10 @@ std::vector<Family> composedFamilies() {
     Family themes{"themes", {"theme."}, {}};
     for (std::string_view theme : THEMES) themes.keys.push_back("theme." + std::string(theme));
     families.push_back(themes);
+
+    Family fingers{"finger names", {"a11y.finger."}, {}};
+    for (std::string_view id : FINGER_IDS) fingers.keys.push_back("a11y.finger." + std::string(id));
+    families.push_back(fingers);
 
     return families;
 }

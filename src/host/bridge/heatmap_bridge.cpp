@@ -3,6 +3,7 @@
 #include "host/core_host.h"
 #include "host/qt_text.h"
 #include "i18n/direction.h"
+#include "keyboard/keyboard_words.h"
 
 namespace zv::host {
 namespace {
@@ -42,6 +43,7 @@ void HeatmapBridge::sync() {
     empty_ = heat.empty();
     keys_ = heat.board();
     board_.setKeys(&keys_);
+    boardWords_ = qs(inDirection(lang, heatBoardWords(lang, keys_)));
     weakEnabled_ = heat.buttonEnabled();
     std::vector<MixupRow> mixups = heat.mixups();
     for (MixupRow& row : mixups) {

@@ -45,6 +45,8 @@ class HeatmapBridge final : public Bridge, public SingletonInstance<HeatmapBridg
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
     // The shown view's passive board, tinted, tagged and dimmed by the core.
     Q_PROPERTY(KeyListModel* board READ board CONSTANT)
+    // The board's tagged keys in words, for a screen reader.
+    Q_PROPERTY(QString boardWords READ boardWords NOTIFY changed)
     Q_PROPERTY(bool weakEnabled READ weakEnabled NOTIFY changed)
     Q_PROPERTY(MixupRowsModel* mixups READ mixups CONSTANT)
     Q_PROPERTY(PairRowsModel* pairs READ pairs CONSTANT)
@@ -60,6 +62,7 @@ public:
     QString view() const { return view_; }
     bool empty() const { return empty_; }
     KeyListModel* board() { return &board_; }
+    QString boardWords() const { return boardWords_; }
     bool weakEnabled() const { return weakEnabled_; }
     MixupRowsModel* mixups() { return &mixups_; }
     PairRowsModel* pairs() { return &pairs_; }
@@ -83,6 +86,7 @@ private:
     // A copy of the core's board, so the model never points into an App that is gone.
     std::vector<KeyView> keys_;
     KeyListModel board_;
+    QString boardWords_;
     bool weakEnabled_ = false;
     MixupRowsModel mixups_;
     PairRowsModel pairs_;

@@ -1,14 +1,25 @@
 #include "host/bridge/keyboard_bridge.h"
 
+#include <QAccessible>
 #include <QJSValue>
 
 #include "host/core_host.h"
 #include "host/items/keystroke_frame.h"
 #include "host/qt_text.h"
+#include "keyboard/keyboard_words.h"
 #include "text/utf.h"
 
 namespace zv::host {
 namespace {
+
+// An assistive tool started listening: the name it reads must be the current one.
+class Activation final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (KeyboardBridge* bridge = KeyboardBridge::create(nullptr, nullptr); bridge && active)
+            Q_EMIT bridge->nextKeyChanged();
+    }
+};
 
 // Whether a label holds Arabic-script characters, which the Arabic-script face draws.
 bool isArabic(const std::string& utf8) {
@@ -119,6 +130,26 @@ void KeyboardBridge::attach(App& app) {
     keyboard.keyChanged.add([this](std::size_t row) {
         KeystrokeFrame::instance().afterKeystroke(this, [this, row] { keys_.stateChanged(row); });
     });
+    keyboard.nextChanged.add([this] { tellNextKey(); });
+    app.bus.langChanged.on([this](const std::string&) { tellNextKey(); });
+    static Activation activation;
+    static const bool observing = (QAccessible::installActivationObserver(&activation), true);
+    Q_UNUSED(observing);
+}
+
+void KeyboardBridge::tellNextKey() {
+    if (!QAccessible::isActive() || nextHeld_) return;
+    nextHeld_ = true;
+    KeystrokeFrame::instance().afterKeystroke(this, [this] {
+        nextHeld_ = false;
+        Q_EMIT nextKeyChanged();
+    });
+}
+
+QString KeyboardBridge::nextKeyWords() const {
+    if (!host()) return {};
+    const Keyboard& keyboard = app().keyboard;
+    return qs(zv::nextKeyWords(app().shell.uiLang(), keyboard.nextChar(), keyboard.nextKey()));
 }
 
 void KeyboardBridge::press(int index) {

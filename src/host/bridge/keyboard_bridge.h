@@ -65,20 +65,30 @@ class KeyboardBridge final : public Bridge, public SingletonInstance<KeyboardBri
     QML_NAMED_ELEMENT(Keyboard)
     QML_SINGLETON
     Q_PROPERTY(KeyListModel* keys READ keys CONSTANT)
+    // The keyboard and finger guide in words for a screen reader: the character due, its key and
+    // finger, in the interface language. Its change is told only while an assistive tool
+    // listens (and once when one starts), so that typing pays nothing for it otherwise.
+    Q_PROPERTY(QString nextKeyWords READ nextKeyWords NOTIFY nextKeyChanged)
 
 public:
     // Not default-constructible, so QML takes the instance from create().
     explicit KeyboardBridge(QObject* parent);
 
     KeyListModel* keys() { return &keys_; }
+    QString nextKeyWords() const;
 
     // The pointer went down on key `index` of the main board.
     Q_INVOKABLE void press(int index);
 
+Q_SIGNALS:
+    void nextKeyChanged();
+
 private:
     void attach(App& app) override;
+    void tellNextKey();
 
     KeyListModel keys_;
+    bool nextHeld_ = false;  // a change waits for the keystroke's frame
 };
 
 }  // namespace zv::host

@@ -1,5 +1,7 @@
 #include "host/bridge/practice_bridge.h"
 
+#include <QAccessible>
+
 #include "content/lessons.h"
 #include "host/core_host.h"
 #include "host/items/keystroke_frame.h"
@@ -34,6 +36,7 @@ void PracticeBridge::appendCells(const Run&, std::size_t) {
 
 void PracticeBridge::cellsChanged(const Run&, std::size_t from, std::size_t count) {
     Q_EMIT cellsUpdated(static_cast<int>(from), static_cast<int>(count));
+    if (QAccessible::isActive()) Q_EMIT keyTaken();
 }
 
 void PracticeBridge::scrollToCurrent(const Run& run) {
@@ -64,6 +67,11 @@ void PracticeBridge::setStats(const LiveStats& stats) {
         statsHeld_ = false;
         Q_EMIT statsChanged();
     });
+}
+
+void PracticeBridge::missed(const Run&) {
+    if (!QAccessible::isActive()) return;
+    KeystrokeFrame::instance().afterKeystroke(this, [this] { Q_EMIT missedKey(); });
 }
 
 }  // namespace zv::host

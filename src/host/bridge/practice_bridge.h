@@ -54,6 +54,7 @@ public:
     void setLabel(const Run& run) override;
     void setLabelTime(const std::string& time) override;
     void setStats(const LiveStats& stats) override;
+    void missed(const Run& run) override;
 
 Q_SIGNALS:
     void statsChanged();
@@ -62,6 +63,10 @@ Q_SIGNALS:
     void cellsAppended();
     void cellsUpdated(int from, int count);
     void currentMoved(int index);
+    // For a screen reader, and only while one listens: a wrong key (after the keystroke's
+    // frame), and any keystroke that moved or marked a cell.
+    void missedKey();
+    void keyTaken();
 
 private:
     LiveStats stats_;

@@ -71,6 +71,7 @@ const RowRole<HistoryRow> HISTORY_ROLES[] = {
     {"modeText", [](const HistoryRow& r) { return qs(r.modeText); }},
     {"wpm", [](const HistoryRow& r) { return qs(r.wpm); }},
     {"acc", [](const HistoryRow& r) { return qs(r.acc); }},
+    {"spoken", [](const HistoryRow& r) { return qs(r.spoken); }},
 };
 
 }  // namespace
@@ -155,6 +156,7 @@ void StatsBridge::show() {
                                    {"ink", inkName(label.ink)},
                                    {"align", alignName(label.align)}});
     }
+    chartWords_ = qs(inDirection(lang, view.chartWords));
     Q_EMIT rendered();
 }
 

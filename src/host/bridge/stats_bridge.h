@@ -62,6 +62,8 @@ class StatsBridge final : public Bridge, public SingletonInstance<StatsBridge> {
     Q_PROPERTY(QString rings READ rings NOTIFY rendered)
     // {x, y (the baseline), text, ink: speed | accuracy | faint, align: right | left | centre}
     Q_PROPERTY(QVariantList labels READ labels NOTIFY rendered)
+    // The chart in words, for a screen reader.
+    Q_PROPERTY(QString chartWords READ chartWords NOTIFY rendered)
 
 public:
     // Not default-constructible, so QML takes the instance from create().
@@ -82,6 +84,7 @@ public:
     QString speedDots() const { return speedDots_; }
     QString rings() const { return rings_; }
     QVariantList labels() const { return labels_; }
+    QString chartWords() const { return chartWords_; }
 
     // A chip: "all" or a language code.
     Q_INVOKABLE void setFilter(const QString& filter);
@@ -107,6 +110,7 @@ private:
     QStringList accRuns_, speedRuns_;
     QString accDots_, speedDots_, rings_;
     QVariantList labels_;
+    QString chartWords_;
 };
 
 }  // namespace zv::host

@@ -1,5 +1,6 @@
 #include "host/items/practice_text_item.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QGlyphRun>
 #include <QPainter>
@@ -9,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "host/bridge/practice_bridge.h"
+#include "host/items/practice_text_accessible.h"
 
 namespace zv::host {
 namespace {
@@ -21,9 +23,11 @@ constexpr qreal UNDERLINE = 2.5;
 
 PracticeTextItem::PracticeTextItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
+    PracticeTextAccessible::install();
     practice_ = PracticeBridge::create(nullptr, nullptr);
     if (!practice_) return;
     connect(practice_, &PracticeBridge::layoutChanged, this, [this] {
+        const QString old = plain_;
         jumping_ = true;
         Q_EMIT jumpingChanged();
         relayout();
@@ -31,10 +35,13 @@ PracticeTextItem::PracticeTextItem(QQuickItem* parent) : QQuickPaintedItem(paren
         jumping_ = false;
         Q_EMIT jumpingChanged();
         repaintAll();
+        announceText(old);
     });
     connect(practice_, &PracticeBridge::cellsAppended, this, [this] {
+        const int from = static_cast<int>(plain_.size());
         relayout();
         repaintAll();
+        announceAppended(from);
     });
     // A keystroke changes a cell or two: only their lines' stretch is painted again.
     connect(practice_, &PracticeBridge::cellsUpdated, this,
@@ -43,6 +50,7 @@ PracticeTextItem::PracticeTextItem(QQuickItem* parent) : QQuickPaintedItem(paren
         current_ = index;
         updateScrollTarget();
         Q_EMIT currentRectChanged();
+        announceCaret();
     });
 }
 
@@ -96,9 +104,11 @@ void PracticeTextItem::geometryChange(const QRectF& newGeometry, const QRectF& o
 
 void PracticeTextItem::relayout() {
     const Run* run = practice_ ? practice_->run() : nullptr;
+    if (!run) plain_.clear();
     if (!run || width() <= 0) {
         layout_.reset();
         laidOutCells_ = 0;
+        if (run) plain_ = QString::fromStdU32String(run->chars);
         return;
     }
     QString text;
@@ -110,6 +120,7 @@ void PracticeTextItem::relayout() {
     }
     utf16Offset_.push_back(static_cast<int>(text.size()));
     laidOutCells_ = static_cast<int>(run->chars.size());
+    plain_ = text;
 
     QFont font;
     font.setFamilies(fontFamilies_);
@@ -170,6 +181,60 @@ QRectF PracticeTextItem::cellRect(int index) const {
     const qreal x1 = l.cursorToX(utf16Offset_[static_cast<std::size_t>(first)]);
     const qreal x2 = l.cursorToX(utf16Offset_[static_cast<std::size_t>(last) + 1]);
     return QRectF(std::min(x1, x2), line * lineBox(), std::abs(x2 - x1), lineBox());
+}
+
+int PracticeTextItem::caretOffset() const {
+    if (current_ >= 0 && current_ < static_cast<int>(utf16Offset_.size()) && layout_)
+        return utf16Offset_[static_cast<std::size_t>(current_)];
+    // Not laid out: count the units of the characters before the current one.
+    const Run* run = practice_ ? practice_->run() : nullptr;
+    if (!run) return 0;
+    const std::size_t upTo =
+        std::min<std::size_t>(static_cast<std::size_t>(current_), run->chars.size());
+    int units = 0;
+    for (std::size_t k = 0; k < upTo; ++k) units += run->chars[k] > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+QString PracticeTextItem::languageCode() const {
+    const Run* run = practice_ ? practice_->run() : nullptr;
+    return run ? QString::fromLatin1(langCode(run->lang)) : QString();
+}
+
+std::pair<int, int> PracticeTextItem::lineSpan(int offset) const {
+    if (!layout_) return {0, static_cast<int>(plain_.size())};
+    const QTextLine line = layout_->lineForTextPosition(offset);
+    if (!line.isValid()) return {0, static_cast<int>(plain_.size())};
+    return {line.textStart(), line.textStart() + line.textLength()};
+}
+
+QRectF PracticeTextItem::glyphRect(int offset) const {
+    if (!layout_ || offset < 0 || offset >= plain_.size()) return {};
+    const QTextLine line = layout_->lineForTextPosition(offset);
+    if (!line.isValid()) return {};
+    const qreal x1 = line.cursorToX(offset);
+    const qreal x2 = line.cursorToX(offset + 1);
+    return QRectF(std::min(x1, x2), line.lineNumber() * lineBox() - scrollY_,
+                  std::max<qreal>(1, std::abs(x2 - x1)), lineBox());
+}
+
+void PracticeTextItem::announceText(const QString& old) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextUpdateEvent changed(this, 0, old, plain_);
+    QAccessible::updateAccessibility(&changed);
+    announceCaret();
+}
+
+void PracticeTextItem::announceAppended(int from) {
+    if (!QAccessible::isActive() || from >= plain_.size()) return;
+    QAccessibleTextInsertEvent grown(this, from, plain_.mid(from));
+    QAccessible::updateAccessibility(&grown);
+}
+
+void PracticeTextItem::announceCaret() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextCursorEvent moved(this, caretOffset());
+    QAccessible::updateAccessibility(&moved);
 }
 
 void PracticeTextItem::repaintAll() {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zv::host {
@@ -65,6 +66,16 @@ public:
     // Top and height of the line holding cell `index` (for tests and scrolling).
     QRectF cellRect(int index) const;
 
+    // For the screen reader (practice_text_accessible.h), in UTF-16 offsets of the run's text:
+    // the text, the caret at the character due, the run's language, the laid-out
+    // line holding an offset ([start, end), the whole text before a layout) and a character's
+    // rectangle in item coordinates (empty when not laid out).
+    const QString& plainText() const { return plain_; }
+    int caretOffset() const;
+    QString languageCode() const;
+    std::pair<int, int> lineSpan(int offset) const;
+    QRectF glyphRect(int offset) const;
+
 Q_SIGNALS:
     void styleChanged();
     void scrollTargetChanged();
@@ -82,6 +93,10 @@ private:
     void updateScrollTarget();
     void updateCells(int from, int count);
     void repaintAll();
+    // Tells a listening screen reader that the text became `plain_` (was `old`), or grew.
+    void announceText(const QString& old);
+    void announceAppended(int from);
+    void announceCaret();
     int lineOf(int index) const;
     bool insideLigature(int index) const;
     bool drawStretch(QPainter* painter, const QRectF& clip,
@@ -90,6 +105,7 @@ private:
 
     PracticeBridge* practice_ = nullptr;
     std::unique_ptr<QTextLayout> layout_;
+    QString plain_;                 // the run's text, also before a layout
     std::vector<int> utf16Offset_;  // cell index -> position in the laid-out text
     int laidOutCells_ = 0;
     int current_ = 0;

@@ -22,6 +22,7 @@ Text {
         focusPolicy: Qt.TabFocus
         hoverEnabled: true
         text: link.text
+        Accessible.role: Accessible.Link
         Accessible.name: link.text
         onClicked: Shell.openExternal(link.url)
         HoverHandler { cursorShape: Qt.PointingHandCursor }

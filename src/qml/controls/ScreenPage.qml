@@ -43,6 +43,8 @@ ScrollPane {
             Text {
                 id: title
                 objectName: "screen-title"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 anchors.verticalCenter: back.verticalCenter
                 text: I18n.lookup(I18n.s, page.titleKey)
                 textFormat: Text.PlainText

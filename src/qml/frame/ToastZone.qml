@@ -13,6 +13,8 @@ Column {
     property real maxMessageWidth: parent ? Math.max(200, parent.width - 140) : 600
     spacing: Theme.px(8)
     z: 70
+    // A toast came in: the window hands it to the screen reader's announcer.
+    signal toastShown(string message)
 
     Repeater {
         model: zone.model
@@ -22,6 +24,9 @@ Column {
             required property string message
             required property bool out
             objectName: "toast"
+            // Readable where it stands; the announcer tells it (politely) as it comes.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: message
             anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
             implicitWidth: toast.width
             implicitHeight: toast.height
@@ -79,6 +84,7 @@ Column {
             }
 
             Component.onCompleted: {
+                if (!out) zone.toastShown(message)
                 if (out) {
                     slot.opacity = 0  // already leaving when it was first drawn
                     return

@@ -14,6 +14,8 @@ Item {
     Row {
         id: brand
         objectName: "brand"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: I18n.lookup(I18n.s, "app.title") + " — " + I18n.lookup(I18n.s, "brand.name")
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
         anchors.leftMargin: Theme.px(22)
@@ -92,6 +94,8 @@ Item {
                 color: Theme.chipBg
                 border.width: 1
                 border.color: Theme.border
+                Accessible.role: Accessible.StaticText
+                Accessible.name: I18n.lookup(I18n.s, "a11y.streak").replace("{n}", Shell.streak)
                 Row {
                     id: chipRow
                     anchors.centerIn: parent

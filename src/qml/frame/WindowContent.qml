@@ -189,8 +189,11 @@ Item {
     }
 
     ToastZone {
+        onToastShown: function (message) { announcer.say(message) }
         anchors.top: parent.top
         anchors.topMargin: Theme.px(16)
         anchors.horizontalCenter: parent.horizontalCenter
     }
+
+    Announcer { id: announcer }
 }

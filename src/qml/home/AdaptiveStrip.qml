@@ -10,8 +10,8 @@ import Zentavo.Host
 // and "real words". A pressed chip holds the focus of the next runs until "auto".
 //
 // Keyboard: Tab reaches the strip at one chip (the one last visited, else the focus letter), the
-// arrow keys move between chips in the reading direction, Enter or Return presses one. Letters and
-// Space stay the run's: the window's key filter hands them to the typing engine first.
+// arrow keys move between chips in the reading direction, Enter, Return or Space presses one. A
+// letter goes to the run, and the focus with it back to the text.
 Item {
     id: strip
     objectName: "adaptive-strip"

@@ -57,6 +57,8 @@ Item {
                 readonly property bool compact: home.windowWidth <= 820
                 spacing: Theme.px(compact ? 7 : 10)
                 readonly property real cardWidth: (width - 3 * spacing) / 4
+                Accessible.role: Accessible.Grouping
+                Accessible.name: I18n.lookup(I18n.s, "a11y.liveStats")
                 StatCard { objectName: "stat-wpm"; width: stats.cardWidth; value: Practice.wpm; captionKey: "stats.wpm"; accented: true; windowHeight: home.windowHeight; compactWidth: stats.compact }
                 StatCard { objectName: "stat-acc"; width: stats.cardWidth; value: Practice.acc; captionKey: "stats.acc"; windowHeight: home.windowHeight; compactWidth: stats.compact }
                 StatCard { objectName: "stat-time"; width: stats.cardWidth; value: Practice.time; captionKey: "stats.time"; windowHeight: home.windowHeight; compactWidth: stats.compact }
@@ -65,6 +67,8 @@ Item {
 
             Text {
                 objectName: "practice-label"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 Layout.fillWidth: true
                 Layout.minimumHeight: Theme.px(20)
                 horizontalAlignment: Text.AlignHCenter
@@ -108,6 +112,12 @@ Item {
                 Layout.fillHeight: true
                 // The keyboard and hands never shrink; the text box gives way instead.
                 Layout.minimumHeight: keyboardColumn.implicitHeight
+                // For a screen reader the board and the hands are one element that names the next
+                // key and finger; their single keys are no stops of their own. It stays when both
+                // are hidden from sight: the reader's learner still needs the next key.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: Keyboard.nextKeyWords
+                Accessible.description: I18n.lookup(I18n.s, "a11y.keyboard")
                 Column {
                     id: keyboardColumn
                     width: parent.width
@@ -150,6 +160,8 @@ Item {
                 spacing: Theme.px(2)
                 Text {
                     objectName: "footer-tagline"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     visible: home.windowHeight > 640
                     anchors.horizontalCenter: parent.horizontalCenter
                     // At most 660 wide, and 18 clear of the screen's inline ends.

@@ -15,6 +15,8 @@ Rectangle {
     border.width: 1
     border.color: Theme.border
     implicitHeight: column.implicitHeight + 2 * Theme.scaled(Math.min(12, Math.max(6, windowHeight * 0.012)))
+    Accessible.role: Accessible.StaticText
+    Accessible.name: I18n.lookup(I18n.s, captionKey) + ": " + value
 
     // The theme's elevation, under the card.
     Shadow {

@@ -38,6 +38,12 @@ Rectangle {
         PracticeTextItem {
             id: text
             objectName: "practice-text"
+            // Read by a screen reader as read-only text in the run's language, its caret at the
+            // character due (practice_text_accessible.h); name and description come from here.
+            Accessible.role: Accessible.EditableText
+            Accessible.name: I18n.lookup(I18n.s, "a11y.practiceText")
+            Accessible.description: Practice.lessonLabel !== "" ? Practice.lessonLabel
+                                    : I18n.lookup(I18n.s, "modes." + Practice.mode)
             x: box.padH - box.border.width
             y: Math.round((box.height - height) / 2) - box.border.width
             width: box.width - 2 * box.padH

@@ -45,7 +45,9 @@ Item {
     LayoutMirroring.childrenInherit: true
     // The rows, the gaps between them, and the last row's 2-high drop.
     implicitHeight: rows * keyHeight + (rows - 1) * gap + 2
+    // On the home screen the keyboard area speaks for board and hands together.
     Accessible.role: Accessible.Grouping
+    Accessible.ignored: !passive
 
     KeyboardItem {
         id: board

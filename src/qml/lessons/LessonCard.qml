@@ -27,7 +27,14 @@ AbstractButton {
     readonly property color ink: locked ? Theme.textFaint : Theme.text
     padding: 0
     implicitHeight: lines.implicitHeight
-    Accessible.name: I18n.lookup(I18n.s, "lessons.lesson").replace("{n}", num)
+    Accessible.name: I18n.lookup(I18n.s, "a11y.lessonName")
+                         .replace("{lesson}", I18n.lookup(I18n.s, "lessons.lesson").replace("{n}", num))
+                         .replace("{keys}", keys)
+    // The stars and the lock in words, with the target.
+    Accessible.description: locked ? I18n.lookup(I18n.s, "lessons.locked")
+                            : I18n.lookup(I18n.s, "a11y.stars").replace("{lit}", stars).replace("{n}", 3)
+                              + " · " + I18n.lookup(I18n.s, "lessons.target")
+                                        .replace("{wpm}", targetWpm).replace("{acc}", targetAcc)
 
     onClicked: if (!locked) Lessons.start(lessonId)
 

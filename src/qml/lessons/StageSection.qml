@@ -22,6 +22,8 @@ Column {
         height: Math.max(title.height, countText.height)
         Text {
             id: title
+            Accessible.role: Accessible.Heading
+            Accessible.name: text + " " + section.count
             anchors.left: parent.left
             width: Math.min(implicitWidth, parent.width - countText.implicitWidth - 10)
             elide: Text.ElideRight

@@ -36,7 +36,8 @@ Rectangle {
     // opacity, so that they stay legible.
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: title + ": " + description + (unlocked ? "" : " (" + I18n.lookup(I18n.s, "awards.locked") + ")")
+    Accessible.name: title + " (" + I18n.lookup(I18n.s, unlocked ? "a11y.unlocked" : "awards.locked") + ")"
+    Accessible.description: description
 
     Shadow {
         visible: card.unlocked
@@ -120,8 +121,8 @@ Rectangle {
         font.pixelSize: Theme.px(12)
         opacity: 0.36
         color: Theme.text
-        Accessible.role: Accessible.Indicator
-        Accessible.name: I18n.lookup(I18n.s, "awards.locked")
+        // The card says it in words.
+        Accessible.ignored: true
 
         HoverHandler { id: lockHover; margin: 4 }
         ZvToolTip {

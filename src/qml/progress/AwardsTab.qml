@@ -49,7 +49,8 @@ Column {
                 ratio: Awards.ratio
                 figure: Awards.minutes
                 Accessible.role: Accessible.ProgressBar
-                Accessible.name: count.text
+                Accessible.name: I18n.lookup(I18n.s, "awards.goalTitle") + ": " + count.text
+                Accessible.description: Awards.done ? I18n.lookup(I18n.s, "awards.goalDone") : ""
             }
 
             Column {
@@ -108,6 +109,8 @@ Column {
 
                 Row {
                     objectName: "streak-now"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: I18n.lookup(I18n.s, "awards.streak") + ": " + Awards.streakShown
                     anchors.right: parent.right
                     spacing: Theme.px(6)
                     Text {
@@ -145,6 +148,8 @@ Column {
                 }
                 Row {
                     objectName: "streak-best"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: I18n.lookup(I18n.s, "awards.streakBest") + ": " + Awards.streakBest
                     anchors.right: parent.right
                     spacing: Theme.px(6)
                     Text {

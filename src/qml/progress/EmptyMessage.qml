@@ -11,6 +11,8 @@ Item {
     implicitHeight: label.implicitHeight + 2 * gap
     Text {
         id: label
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

@@ -59,6 +59,9 @@ Column {
             windowWidth: tab.width
             windowHeight: tab.windowHeight
             keys: Heatmap.board
+            // The tints in words: each tagged letter with its tag.
+            Accessible.name: I18n.lookup(I18n.s, tab.speed ? "heatmap.viewSpeed" : "heatmap.missRate")
+            Accessible.description: Heatmap.boardWords
             tagTipKey: tab.speed ? "heatmap.speedTip" : "heatmap.missRate"
         }
     }

@@ -8,6 +8,8 @@ import Zentavo.Host
 Column {
     id: list
     objectName: "history-list"
+    Accessible.role: Accessible.List
+    Accessible.name: I18n.lookup(I18n.s, "progress.tab.history")
     property bool narrow: false
     bottomPadding: Theme.px(24)
 
@@ -25,7 +27,10 @@ Column {
             required property string modeText
             required property string wpm
             required property string acc
+            required property string spoken
             objectName: "h-row"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: spoken
             width: list.width
             implicitHeight: items.implicitHeight + 16 + 1
 

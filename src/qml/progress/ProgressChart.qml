@@ -21,6 +21,7 @@ Rectangle {
     LayoutMirroring.childrenInherit: true
     Accessible.role: Accessible.Chart
     Accessible.name: I18n.lookup(I18n.s, "progress.tab.chart")
+    Accessible.description: Stats.chartWords
 
     EmptyMessage {
         id: empty

@@ -111,6 +111,12 @@ Item {
         border.width: 1
         border.color: Theme.border
         scale: layer.open ? 1 : 0.96
+        Accessible.role: Accessible.Dialog
+        Accessible.name: I18n.lookup(I18n.s, Result.titleKey)
+        Accessible.description: [
+            { value: Result.wpm, key: "stats.wpm" }, { value: Result.acc, key: "stats.acc" },
+            { value: Result.errors, key: "stats.errors" }, { value: Result.time, key: "stats.time" }
+        ].map(f => I18n.lookup(I18n.s, f.key) + ": " + f.value).join(Shell.rtl ? "، " : ", ")
         Behavior on scale {
             enabled: !Shell.reducedMotion
             NumberAnimation { duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
@@ -124,6 +130,8 @@ Item {
 
             Text {
                 objectName: "result-title"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -137,6 +145,9 @@ Item {
             Item { width: 1; height: 4 }
             Item {
                 objectName: "result-stars"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: I18n.lookup(I18n.s, "a11y.stars").replace("{lit}", Result.starsLit).replace("{n}", Result.starCount)
+                Accessible.ignored: Result.starCount === 0
                 width: parent.width
                 readonly property int glyph: Theme.px(layer.compact ? 28 : 34)
                 height: Math.max(layer.compact ? 36 : 42, Result.starCount > 0 ? Math.round(glyph * 1.2) : 0)
@@ -214,6 +225,8 @@ Item {
                     ]
                     Rectangle {
                         objectName: "r-cell"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: I18n.lookup(I18n.s, modelData.key) + ": " + modelData.value
                         width: grid.cellWidth
                         height: cellColumn.implicitHeight + 18
                         radius: Theme.radiusS
@@ -258,6 +271,8 @@ Item {
                 Rectangle {
                     id: badge
                     objectName: "result-record"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: I18n.lookup(I18n.s, "result.record")
                     visible: Result.record
                     y: 6
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -259,6 +259,9 @@ SettingsSection {
                 // Tab walks on into rows not built yet: each focused row scrolls fully into sight.
                 function bringIntoSight() { rows.positionViewAtIndex(index, ListView.Contain) }
                 objectName: "custom-row"
+                // One stop per text for a reader, its buttons inside it.
+                Accessible.role: Accessible.ListItem
+                Accessible.name: row.name + ", " + row.langText + ", " + row.length
                 // Clear of the scroll bar when the list scrolls.
                 width: rows.width - (rows.interactive ? 12 : 0)
                 implicitHeight: parts.implicitHeight + 14 + (last ? 0 : 1)

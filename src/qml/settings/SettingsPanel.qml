@@ -139,6 +139,8 @@ Item {
         Text {
             id: title
             objectName: "panel-title"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             anchors.left: parent.left
             anchors.leftMargin: Theme.px(20)
             anchors.right: close.left

@@ -30,6 +30,8 @@ Item {
         bottomPadding: section.compactHeight ? 10 : 12
         Text {
             visible: section.titleKey !== ""
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             width: parent.width
             bottomPadding: Theme.px(10)
             text: I18n.lookup(I18n.s, section.titleKey)

@@ -8,6 +8,7 @@ QtObject {
     property string view: "errors"
     property bool empty: true
     property KeyListModel board: KeyListModel {}
+    property string boardWords: ""
     property bool weakEnabled: false
     property MixupRowsModel mixups: MixupRowsModel {}
     property PairRowsModel pairs: PairRowsModel {}

@@ -9,6 +9,7 @@ QtObject {
     property string tab: "chart"
     property StatTotalsModel totals: StatTotalsModel {}
     property HistoryRowsModel history: HistoryRowsModel {}
+    property string chartWords: ""
     property bool historyEmpty: history.count === 0
     readonly property real drawingWidth: 720
     readonly property real drawingHeight: 260
