@@ -1,5 +1,6 @@
 """The window as a screen reader reads it, over the accessibility bus: the tree is there and
-names the window."""
+names the window; the practice text, where the keys go, holds the focus a reader follows, also
+after Tab went away and came back."""
 
 import unittest
 
@@ -35,3 +36,13 @@ class Tree(unittest.TestCase):
         self.assertIn("Zentavo", frames[0]["name"])
         named = [n for n in nodes if n["role"] == "push button" and n["name"]]
         self.assertGreaterEqual(len(named), 3, nodes)
+
+    def focused(self):
+        return [(n["role"], n["name"]) for n in self.bus.tree(self.app) if "focused" in n["states"]]
+
+    def test_the_practice_text_holds_the_readers_focus(self):
+        self.assertEqual(self.focused(), [("text", "مەشىق تېكىستى")])
+        h.keys("Tab")
+        h.wait_until(lambda: ("text", "مەشىق تېكىستى") not in self.focused(), 3, "Tab away")
+        h.keys("shift+Tab")
+        h.wait_until(lambda: self.focused() == [("text", "مەشىق تېكىستى")], 3, "Shift+Tab back")

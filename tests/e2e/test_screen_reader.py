@@ -128,7 +128,8 @@ class ScreenReader(unittest.TestCase):
                 if n["role"] == "scroll bar":
                     continue
                 self.assertTrue(name, f"{n['role']} without a name")
-                self.assertNotRegex(name, r"^[a-z0-9]+(\.[A-Za-z0-9]+)+$", "a key, not a text")
+                if name not in latin_ok:  # the maker's address looks like a key but is one
+                    self.assertNotRegex(name, r"^[a-z0-9]+(\.[A-Za-z0-9]+)+$", "a key, not a text")
                 if self.LANG == "ug" and not any(w in name for w in latin_ok) \
                         and re.search("[A-Za-z]{3}", name) and n["role"] != "text":
                     self.assertRegex(name, ARABIC_SCRIPT, "a name in Latin letters")
@@ -188,8 +189,12 @@ class ScreenReader(unittest.TestCase):
         figures = [n["name"] for n in result if n["role"] == "label" and ":" in n["name"]]
         self.assertGreaterEqual(len(figures), 8, "live figures and the dialog's four")
 
-        cards = [n for n in showing(screens["lessons"]) if n["role"] == "push button"
-                 and n["description"]]
+        # The adaptive practice card above the stages, then the lesson cards.
+        adaptive = {"ug": "ماسلىشىشچان مەشىق", "en": "Adaptive Practice"}[self.LANG]
+        buttons = [n for n in showing(screens["lessons"]) if n["role"] == "push button"
+                   and n["description"]]
+        self.assertIn(adaptive, [n["name"] for n in buttons])
+        cards = [n for n in buttons if n["name"] != adaptive]
         self.assertGreater(len(cards), 3)
         for card in cards:
             self.assertRegex(card["name"], r"\d.*[:：]\s*\S", "number and the lesson's new keys")

@@ -91,9 +91,10 @@ QAccessible::State PracticeTextAccessible::state() const {
     s.readOnly = true;
     s.multiLine = true;
     s.selectableText = true;
-    // Focus is the views' business: whatever they give the item is reported as it is.
-    s.focusable = self->activeFocusOnTab() || self->hasActiveFocus();
-    s.focused = self->hasActiveFocus();
+    // The keyboard focus is held by the view that takes the typing keys (readerFocus); the
+    // reader is told it is here, where the caret moves.
+    s.focusable = true;
+    s.focused = self->hasActiveFocus() || self->readerFocus();
     return s;
 }
 

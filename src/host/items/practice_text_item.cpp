@@ -231,6 +231,22 @@ void PracticeTextItem::announceAppended(int from) {
     QAccessible::updateAccessibility(&grown);
 }
 
+void PracticeTextItem::setReaderFocus(bool on) {
+    if (on == readerFocus_) return;
+    readerFocus_ = on;
+    Q_EMIT readerFocusChanged();
+    if (!QAccessible::isActive()) return;
+    QAccessible::State focused;
+    focused.focused = true;
+    QAccessibleStateChangeEvent changed(this, focused);
+    QAccessible::updateAccessibility(&changed);
+    if (on) {
+        QAccessibleEvent gained(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&gained);
+        announceCaret();
+    }
+}
+
 void PracticeTextItem::announceCaret() {
     if (!QAccessible::isActive()) return;
     QAccessibleTextCursorEvent moved(this, caretOffset());

@@ -39,6 +39,9 @@ class PracticeTextItem : public QQuickPaintedItem {
     Q_PROPERTY(bool jumping READ jumping NOTIFY jumpingChanged)
     // The current cell in content coordinates (line box high), empty when the text ran out.
     Q_PROPERTY(QRectF currentRect READ currentRect NOTIFY currentRectChanged)
+    // Whether the view that takes the typing keys holds the keyboard focus: a screen reader is
+    // then told that this text has it, so it follows the caret here and reads what is typed.
+    Q_PROPERTY(bool readerFocus READ readerFocus WRITE setReaderFocus NOTIFY readerFocusChanged)
 
 public:
     explicit PracticeTextItem(QQuickItem* parent = nullptr);
@@ -71,6 +74,8 @@ public:
     // line holding an offset ([start, end), the whole text before a layout) and a character's
     // rectangle in item coordinates (empty when not laid out).
     const QString& plainText() const { return plain_; }
+    bool readerFocus() const { return readerFocus_; }
+    void setReaderFocus(bool on);
     int caretOffset() const;
     QString languageCode() const;
     std::pair<int, int> lineSpan(int offset) const;
@@ -78,6 +83,7 @@ public:
 
 Q_SIGNALS:
     void styleChanged();
+    void readerFocusChanged();
     void scrollTargetChanged();
     void scrollYChanged();
     void contentHeightChanged();
@@ -88,6 +94,7 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    bool readerFocus_ = false;
     void setColor(QColor& field, const QColor& value);
     void relayout();
     void updateScrollTarget();

@@ -58,6 +58,7 @@ Rectangle {
             errorBg: Theme.errorBg
             fontFamilies: Theme.practiceFamilies
             scrollY: scrollTarget
+            readerFocus: target.activeFocus
             Behavior on scrollY {
                 enabled: !Shell.reducedMotion && !text.jumping
                 NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
@@ -83,11 +84,13 @@ Rectangle {
         }
     }
 
-    // Takes the focus for typing; the ring shows when the keyboard brought it here.
+    // Takes the focus for typing; the ring shows when the keyboard brought it here. A screen
+    // reader meets the practice text in its place (readerFocus above).
     T.Control {
         id: target
         anchors.fill: parent
         focusPolicy: Qt.TabFocus
+        Accessible.ignored: true
         FocusRing { control: target; radius: box.radius + 4 }
     }
 }
