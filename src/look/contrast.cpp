@@ -19,7 +19,7 @@ constexpr Surface over(Token top, Token under, double share = 1.0) {
     return {top, under, share};
 }
 
-constexpr std::array<ContrastPair, 33> PAIRS{{
+constexpr std::array<ContrastPair, 35> PAIRS{{
     // The page.
     {T::text, on(T::bg), TEXT_CONTRAST, "screen titles, top bar"},
     {T::textDim, on(T::bg), TEXT_CONTRAST, "practice label, top bar links"},
@@ -48,6 +48,10 @@ constexpr std::array<ContrastPair, 33> PAIRS{{
     {T::textDim, over(T::chipBg, T::bg), TEXT_CONTRAST, "filter chips, streak chip at zero"},
     {T::text, over(T::chipBg, T::surface), TEXT_CONTRAST, "menu highlight, history chips"},
     {T::textDim, over(T::chipBg, T::surface), TEXT_CONTRAST, "history chips, heat legend"},
+    // The adaptive letter strip's chips: a letter over its confidence's tint (hovered, the
+    // strongest), from the error colour to the success colour.
+    {T::text, over(T::error, T::bg, 0.3), TEXT_CONTRAST, "letter chip far from the target"},
+    {T::text, over(T::correct, T::bg, 0.3), TEXT_CONTRAST, "letter chip at the target"},
     // The keyboard's faces.
     {T::keyText, on(T::keyBg), TEXT_CONTRAST, "key labels"},
     {T::textDim, on(T::keyBg), TEXT_CONTRAST, "shift labels, Latin hints"},

@@ -69,7 +69,8 @@ Item {
             verify(xOf(chip(0)) < xOf(chip(1)))
             const locked = findChild(strip, "ad-next")
             verify(locked.visible)
-            verify(locked.opacity < 1)
+            verify(findChild(locked, "ad-lock").visible, "dimmed by its lock, not faded")
+            compare(locked.opacity, 1)
             compare(locked.Accessible.name, "n, locked, opens next")
             verify(xOf(locked) > xOf(chip(3)))
             Adaptive.nextLetter = ""

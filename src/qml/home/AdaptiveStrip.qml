@@ -121,14 +121,14 @@ Item {
             }
         }
 
-        // The letter that opens next: dimmed, with a lock, and no press.
+        // The letter that opens next: in the faint ink (legible, as locked lessons are), with a
+        // lock, and no press.
         Item {
             id: locked
             objectName: "ad-next"
             visible: Adaptive.nextLetter !== ""
             width: Theme.px(34)
             height: Theme.px(34)
-            opacity: 0.45
             Accessible.role: Accessible.StaticText
             Accessible.name: Adaptive.nextName
             Rectangle {
@@ -144,7 +144,7 @@ Item {
                 textFormat: Text.PlainText
                 font.family: Theme.fontPractice
                 font.pixelSize: Theme.px(18)
-                color: Theme.textDim
+                color: Theme.textFaint
             }
             Text {
                 objectName: "ad-lock"
