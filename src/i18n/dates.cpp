@@ -2,29 +2,16 @@
 
 #include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
-#include <unicode/locid.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
 #include <charconv>
 #include <memory>
 
+#include "i18n/icu_locale.h"
+
 namespace zv {
 namespace {
-
-icu::Locale dateLocale(Lang ui) {
-    switch (ui) {
-        case Lang::ug:
-            return icu::Locale("ug@numbers=latn");
-        case Lang::ar:
-            return icu::Locale("ar@numbers=latn");
-        case Lang::tr:
-            return icu::Locale("tr@numbers=latn");
-        case Lang::en:
-            break;
-    }
-    return icu::Locale("en@numbers=latn");
-}
 
 bool part(std::string_view text, int& out) {
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -47,7 +34,7 @@ std::string dayInWords(Lang ui, std::string_view dayKey) {
     calendar.set(year, month - 1, day, 12, 0, 0);
     const UDate when = calendar.getTime(status);
     std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateInstance(icu::DateFormat::kLong, dateLocale(ui)));
+        icu::DateFormat::createDateInstance(icu::DateFormat::kLong, latinDigitsLocale(ui)));
     if (U_FAILURE(status) || !format) return std::string(dayKey);
     format->setTimeZone(*utc);
     icu::UnicodeString written;

@@ -1,6 +1,5 @@
 #include "i18n/numbers.h"
 
-#include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
 
@@ -9,26 +8,11 @@
 #include <cmath>
 #include <memory>
 
+#include "i18n/icu_locale.h"
 #include "i18n/strings.h"
 
 namespace zv {
 namespace {
-
-// Western digits in every language; Uyghur and Arabic without group separators, as the string
-// tables write their numbers ("10000").
-icu::Locale numberLocale(Lang ui) {
-    switch (ui) {
-        case Lang::ug:
-            return icu::Locale("ug@numbers=latn");
-        case Lang::ar:
-            return icu::Locale("ar@numbers=latn");
-        case Lang::tr:
-            return icu::Locale("tr@numbers=latn");
-        case Lang::en:
-            break;
-    }
-    return icu::Locale("en@numbers=latn");
-}
 
 bool groups(Lang ui) {
     return ui == Lang::tr || ui == Lang::en;
@@ -55,7 +39,7 @@ std::string numberText(Lang ui, double x, int maxFraction) {
     using namespace icu::number;
     UErrorCode status = U_ZERO_ERROR;
     const LocalizedNumberFormatter formatter =
-        NumberFormatter::withLocale(numberLocale(ui))
+        NumberFormatter::withLocale(latinDigitsLocale(ui))
             .precision(Precision::maxFraction(maxFraction < 0 ? 0 : maxFraction))
             .roundingMode(UNUM_ROUND_HALFUP)
             .grouping(groups(ui) ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF);

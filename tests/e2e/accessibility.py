@@ -14,6 +14,7 @@ import os
 import shutil
 import subprocess
 import time
+import unittest
 from pathlib import Path
 
 import harness as h
@@ -120,3 +121,31 @@ class AccessibilityBus:
         finally:
             out, _ = proc.communicate(timeout=seconds + 30)
             heard.extend(json.loads(out)["events"])
+
+
+class ReaderApp(unittest.TestCase):
+    """One program for all tests of a class, on its own accessibility bus, brought up by
+    bring_up() with SEED stored; skipped where the bus or pyatspi is missing."""
+
+    APP_NAME = "reader"
+    SEED = None
+
+    @classmethod
+    def setUpClass(cls):
+        missing = available()
+        if missing:
+            raise unittest.SkipTest(missing)
+        cls.bus = AccessibilityBus().__enter__()
+        cls.home = h.temp_home()
+        cls.app = cls.bus.prepare(h.App(cls.home, cls.APP_NAME))
+        try:
+            h.bring_up(cls.app, cls.SEED)
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.app.stop()
+        h.remove_home(cls.home)
+        cls.bus.__exit__(None, None, None)

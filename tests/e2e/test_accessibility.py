@@ -2,32 +2,12 @@
 names the window; the practice text, where the keys go, holds the focus a reader follows, also
 after Tab went away and came back."""
 
-import unittest
-
 import accessibility as a11y
 import harness as h
 
-MISSING = a11y.available()
 
-
-@unittest.skipIf(MISSING, MISSING or "")
-class Tree(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.bus = a11y.AccessibilityBus().__enter__()
-        cls.home = h.temp_home()
-        cls.app = cls.bus.prepare(h.App(cls.home, "a11y"))
-        try:
-            h.bring_up(cls.app)
-        except BaseException:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.stop()
-        h.remove_home(cls.home)
-        cls.bus.__exit__(None, None, None)
+class Tree(a11y.ReaderApp):
+    APP_NAME = "a11y"
 
     def test_the_window_is_a_named_frame_with_views(self):
         nodes = self.bus.tree(self.app)

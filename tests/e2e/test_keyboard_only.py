@@ -10,7 +10,6 @@ import unittest
 import accessibility as a11y
 import harness as h
 
-A11Y_MISSING = a11y.available()
 CARDS_OF_STAGE_ONE = ["lesson-card-1-1", "lesson-card-1-2", "lesson-card-1-3"]
 
 
@@ -352,26 +351,10 @@ class ResultAndLessons(Keys):
         self.app.wait_state(lambda s: not s["dialogOpen"], "Escape closed the dialog")
 
 
-@unittest.skipIf(A11Y_MISSING, A11Y_MISSING or "")
-class Roles(unittest.TestCase):
+class Roles(a11y.ReaderApp):
     """Option groups, tabs, switches, sliders and the test menu as a screen reader reads them."""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.bus = a11y.AccessibilityBus().__enter__()
-        cls.home = h.temp_home()
-        cls.app = cls.bus.prepare(h.App(cls.home, "roles"))
-        try:
-            h.bring_up(cls.app)
-        except BaseException:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.stop()
-        h.remove_home(cls.home)
-        cls.bus.__exit__(None, None, None)
+    APP_NAME = "roles"
 
     def showing(self, role):
         return [n for n in self.bus.tree(self.app)

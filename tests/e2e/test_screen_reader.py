@@ -11,7 +11,6 @@ import unittest
 import accessibility as a11y
 import harness as h
 
-MISSING = a11y.available()
 
 ARABIC_SCRIPT = re.compile("[\u0600-\u06FF]")
 
@@ -61,29 +60,16 @@ WORDS = {"ug": {"practice": "مەشىق تېكىستى", "wrong": "خاتا كۇ
                 "finger": "finger"}}
 
 
-class ScreenReader(unittest.TestCase):
+class ScreenReader(a11y.ReaderApp):
     """One program per interface language, its screens walked in turn."""
 
     LANG = "ug"
 
     @classmethod
     def setUpClass(cls):
-        if MISSING:
-            raise unittest.SkipTest(MISSING)
-        cls.bus = a11y.AccessibilityBus().__enter__()
-        cls.home = h.temp_home()
-        cls.app = cls.bus.prepare(h.App(cls.home, f"reader-{cls.LANG}"))
-        try:
-            h.bring_up(cls.app, document(cls.LANG))
-        except BaseException:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.app.stop()
-        h.remove_home(cls.home)
-        cls.bus.__exit__(None, None, None)
+        cls.APP_NAME = f"reader-{cls.LANG}"
+        cls.SEED = document(cls.LANG)
+        super().setUpClass()
 
     # -- helpers
 
