@@ -55,12 +55,12 @@ AbstractButton {
 
     contentItem: Column {
         id: lines
-        topPadding: 14
-        bottomPadding: 14
-        leftPadding: 16
-        rightPadding: 16
+        topPadding: Theme.px(14)
+        bottomPadding: Theme.px(14)
+        leftPadding: Theme.px(16)
+        rightPadding: Theme.px(16)
         spacing: Theme.px(4)
-        readonly property real lineWidth: card.width - 32
+        readonly property real lineWidth: card.width - leftPadding - rightPadding
 
         Text {
             objectName: "ad-card-title"
