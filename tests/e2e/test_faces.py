@@ -1,9 +1,14 @@
 """Latin letters are drawn in the Latin face whatever the interface language: the product name in
 the top bar looks the same, stroke for stroke, in the English, Uyghur and Arabic interfaces (the
-Uyghur face has Latin letters of its own, which must not be used). Pictures: faces-*.png in the
-screenshots folder."""
+Uyghur face has Latin letters of its own, which must not be used). The colour emoji face is not
+opened to draw the home screen (its streak flame comes as a picture), and is opened, drawing in
+colour, once a toast shows an emoji. Pictures: faces-*.png in the screenshots folder."""
 
+import os
+import subprocess
+import time
 import unittest
+from pathlib import Path
 
 import harness as h
 
@@ -53,6 +58,71 @@ class LatinFaceInEveryInterface(unittest.TestCase):
                 self.assertLessEqual(abs(other_size[1] - size[1]), 1, f"height {other_size} vs {size}")
                 shared = len(ink & other) / max(1, len(ink | other))
                 self.assertGreater(shared, least, f"only {shared:.0%} of the strokes agree")
+
+
+def emoji_face_file():
+    """The colour emoji face's file as the system's font configuration names it, or None."""
+    try:
+        found = subprocess.run(["fc-match", "-f", "%{file}", "Noto Color Emoji"], check=True,
+                               capture_output=True, text=True, timeout=10).stdout.strip()
+    except (OSError, subprocess.SubprocessError):
+        return None
+    return os.path.realpath(found) if "emoji" in found.lower() else None
+
+
+def mapped_files(pid):
+    """The files the process maps, by their real paths."""
+    files = set()
+    for line in Path(f"/proc/{pid}/maps").read_text().splitlines():
+        parts = line.split(None, 5)
+        if len(parts) == 6 and parts[5].startswith("/"):
+            files.add(os.path.realpath(parts[5].removesuffix(" (deleted)")))
+    return files
+
+
+def vivid(r, g, b):
+    """A saturated colour, as neither the toast's card nor its text has."""
+    return max(r, g, b) - min(r, g, b) > 90 and max(r, g, b) > 150
+
+
+# A first run unlocks "First Step", whose toast carries a yellow chick.
+RUN_TEXT = "the cat naps"
+
+
+class EmojiFaceOpenedWhenFirstNeeded(h.SharedApp):
+    APP_NAME = "faces-emoji"
+    SEED = {"settings": {"lang": "en", "mode": "dark"}}
+
+    @classmethod
+    def prepare(cls):
+        cls.face = emoji_face_file()
+
+    def setUp(self):
+        if self.face is None:
+            self.skipTest("no colour emoji face installed")
+
+    def test_1_the_home_screen_draws_without_it(self):
+        self.app.shot("faces-emoji-home")
+        # The sound output and the window's icon come a second after the first frame.
+        time.sleep(1.5)
+        self.assertEqual(self.app.state()["screen"], "home")
+        self.assertFalse(self.face in mapped_files(self.app.program_pid()),
+                         f"{self.face} is mapped after the home screen was drawn")
+
+    def test_2_a_toast_opens_it_and_draws_in_colour(self):
+        self.app.start_practice(RUN_TEXT, "en")
+        self.app.focus()
+        self.app.type_text("en", RUN_TEXT, gap_ms=40)
+        state = self.app.wait_state(lambda s: any(t["icon"] == "\U0001F423" for t in s["toasts"]),
+                                    "the first run's toast")
+        self.assertTrue(state["toasts"])
+        zone = h.wait_until(lambda: self.app.rect("toast-zone"), 3, "the toasts")
+        time.sleep(0.4)  # the toasts have faded in
+        _, image = self.app.shot("faces-emoji-toast")
+        region = (int(zone["x"]), int(zone["y"]), int(zone["w"]), int(zone["h"]))
+        self.assertGreater(h.count(image, vivid, region), 20, "no colour emoji in the toasts")
+        self.assertTrue(self.face in mapped_files(self.app.program_pid()),
+                        f"{self.face} is not mapped while a toast shows an emoji")
 
 
 if __name__ == "__main__":

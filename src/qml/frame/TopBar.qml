@@ -100,17 +100,23 @@ Item {
                     id: chipRow
                     anchors.centerIn: parent
                     spacing: Theme.px(4)
-                    Text {
-                        // The emoji face's tall line box would stretch the pill; the number's sets it.
-                        height: num.implicitHeight
-                        verticalAlignment: Text.AlignVCenter
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "🔥"
-                        font.family: Theme.fontEmoji
-                        font.pixelSize: Theme.px(13)
-                        color: Theme.textDim
+                    Item {
+                        // The 🔥 as the colour emoji face draws it, one picture per size
+                        // (scripts/emoji_pictures.sh): the home screen opens no emoji face. The
+                        // face draws at even sizes; the box is the glyph's advance by its line.
+                        readonly property int em: Math.max(10, Math.min(26, 2 * Math.floor(Theme.px(13) / 2)))
+                        y: Math.round((parent.height - height) / 2)
+                        width: em * 1.0625
+                        height: em
                         // At zero the flame fades; the number says it in the secondary ink.
                         opacity: chip.zero ? 0.45 : 1
+                        Image {
+                            // Each picture has 2 pixels of margin, where the glyph may reach.
+                            x: -2
+                            y: -2
+                            source: "flame/" + parent.em + ".png"
+                            smooth: false
+                        }
                     }
                     Text {
                         id: num

@@ -146,14 +146,19 @@ Item {
                 font.pixelSize: Theme.px(18)
                 color: Theme.textFaint
             }
-            Text {
-                objectName: "ad-lock"
+            // Made only while shown: a text measures its face even while hidden, and this one
+            // would open the colour emoji face for every home screen outside an adaptive run.
+            Loader {
+                active: locked.visible
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: -3
-                text: "🔒"
-                font.family: Theme.fontEmoji
-                font.pixelSize: Theme.px(10)
+                sourceComponent: Text {
+                    objectName: "ad-lock"
+                    text: "🔒"
+                    font.family: Theme.fontEmoji
+                    font.pixelSize: Theme.px(10)
+                }
             }
         }
     }
