@@ -1,40 +1,17 @@
 #include "keyboard/keyboard_words.h"
 
-#include <array>
-#include <utility>
-
 #include "i18n/strings.h"
+#include "keyboard/layouts.h"
 #include "text/utf.h"
 #include "text/words.h"
 
 namespace zv {
-namespace {
-
-// The keys whose place is not a letter or a digit: what a US board prints on them.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> MARKS{{
-    {"Backquote", "`"},
-    {"Minus", "-"},
-    {"Equal", "="},
-    {"BracketLeft", "["},
-    {"BracketRight", "]"},
-    {"Backslash", "\\"},
-    {"Semicolon", ";"},
-    {"Quote", "'"},
-    {"Comma", ","},
-    {"Period", "."},
-    {"Slash", "/"},
-}};
-
-}  // namespace
 
 std::string keyPlaceName(Lang ui, std::string_view code) {
     if (code == "Space") return t(ui, "a11y.spaceBar");
-    if (code.starts_with("Key") && code.size() == 4) return std::string(code.substr(3));
-    if (code.starts_with("Digit") && code.size() == 6) return std::string(code.substr(5));
-    for (const auto& [name, mark] : MARKS) {
-        if (name == code) return std::string(mark);
-    }
-    return std::string(code);
+    // What a US board prints on the key: its letter, digit or mark.
+    const std::string_view label = latinLabel(code);
+    return std::string(label.empty() ? code : label);
 }
 
 std::string fingerName(Lang ui, std::string_view finger) {
