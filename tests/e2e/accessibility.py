@@ -123,12 +123,10 @@ class AccessibilityBus:
             heard.extend(json.loads(out)["events"])
 
 
-class ReaderApp(unittest.TestCase):
-    """One program for all tests of a class, on its own accessibility bus, brought up by
-    bring_up() with SEED stored; skipped where the bus or pyatspi is missing."""
+class ReaderApp(h.SharedApp):
+    """A SharedApp on its own accessibility bus; skipped where the bus or pyatspi is missing."""
 
     APP_NAME = "reader"
-    SEED = None
 
     @classmethod
     def setUpClass(cls):
@@ -136,16 +134,15 @@ class ReaderApp(unittest.TestCase):
         if missing:
             raise unittest.SkipTest(missing)
         cls.bus = AccessibilityBus().__enter__()
-        cls.home = h.temp_home()
-        cls.app = cls.bus.prepare(h.App(cls.home, cls.APP_NAME))
-        try:
-            h.bring_up(cls.app, cls.SEED)
-        except BaseException:
-            cls.tearDownClass()
-            raise
+        super().setUpClass()
+
+    @classmethod
+    def before_start(cls):
+        cls.bus.prepare(cls.app)
 
     @classmethod
     def tearDownClass(cls):
-        cls.app.stop()
-        h.remove_home(cls.home)
-        cls.bus.__exit__(None, None, None)
+        try:
+            super().tearDownClass()
+        finally:
+            cls.bus.__exit__(None, None, None)
