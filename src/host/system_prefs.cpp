@@ -26,6 +26,24 @@ bool truthy(const QString& value) {
     return v == QLatin1String("1") || v == QLatin1String("true") || v == QLatin1String("yes");
 }
 
+// What tells of a change: each settings file that exists and its nearest existing folder.
+QStringList pathsToWatch() {
+    QStringList paths;
+    for (const QString& file : gtkSettingsFiles()) {
+        if (QFile::exists(file)) paths << file;
+        // The folder tells of the file's creation or replacement; a missing folder, its parent.
+        QString dir = QFileInfo(file).absolutePath();
+        while (!QFileInfo(dir).isDir()) {
+            const QString up = QFileInfo(dir).absolutePath();
+            if (up == dir) break;
+            dir = up;
+        }
+        if (QFileInfo(dir).isDir()) paths << dir;
+    }
+    paths.removeDuplicates();
+    return paths;
+}
+
 }  // namespace
 
 SystemPrefs::SystemPrefs(QObject* parent) : QObject(parent) {
@@ -74,25 +92,20 @@ void SystemPrefs::armRegistryWatch() {
 #endif
 
 void SystemPrefs::watch() {
-    QStringList paths;
-    for (const QString& file : gtkSettingsFiles()) {
-        if (QFile::exists(file)) paths << file;
-        // The folder tells of the file's creation or replacement; a missing folder, its parent.
-        QString dir = QFileInfo(file).absolutePath();
-        while (!QFileInfo(dir).isDir()) {
-            const QString up = QFileInfo(dir).absolutePath();
-            if (up == dir) break;
-            dir = up;
+    // A file or folder made while the watches were being placed sends its event to no one: look
+    // again until what should be watched stops changing, so the last look covers every later event.
+    QStringList paths = pathsToWatch();
+    for (int round = 0; round < 8; ++round) {
+        const QStringList watched = watcher_.files() + watcher_.directories();
+        for (const QString& path : paths) {
+            if (!watched.contains(path)) watcher_.addPath(path);
         }
-        if (QFileInfo(dir).isDir()) paths << dir;
-    }
-    paths.removeDuplicates();
-    const QStringList watched = watcher_.files() + watcher_.directories();
-    for (const QString& path : paths) {
-        if (!watched.contains(path)) watcher_.addPath(path);
-    }
-    for (const QString& path : watched) {
-        if (!paths.contains(path)) watcher_.removePath(path);
+        for (const QString& path : watched) {
+            if (!paths.contains(path)) watcher_.removePath(path);
+        }
+        const QStringList again = pathsToWatch();
+        if (again == paths) break;
+        paths = again;
     }
 }
 

@@ -284,7 +284,9 @@ class SystemMode(PanelTest):
     SEED = {"settings": {"lang": "en", "mode": "system"}}
 
     def page(self):
-        _, image = self.app.shot("settings-system-mode")
+        # One grab, not a settled shot: the caret's blink would keep a settled shot waiting
+        # for seconds, leaving the wait below only one or two looks.
+        _, image = self.app.shot("settings-system-mode", settle=False)
         return luminance(image.pixel(10, image.height - 10))
 
     def test_system_mode_follows_a_gtk_settings_file_created_and_replaced_later(self):
