@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/letters.h"
+#include "core/per_lang.h"
 
 namespace zv {
 namespace {
@@ -97,12 +98,7 @@ std::optional<std::u32string> LetterModel::word(std::u32string_view allowed, cha
 }
 
 const LetterModel& LETTER_MODEL(Lang lang) {
-    static const auto all = [] {
-        std::vector<LetterModel> out;
-        for (Lang l : ALL_LANGS) out.emplace_back(l, CORPUS_WORDS(l));
-        return out;
-    }();
-    return all[langIndex(lang)];
+    return perLang(lang, [](Lang l) { return LetterModel(l, corpusWords(l)); });
 }
 
 }  // namespace zv

@@ -47,7 +47,7 @@ private:
     std::vector<std::u32string> distinct_;
 };
 
-// The model of the built-in corpus of `lang`, learnt once.
+// The model of the built-in corpus of `lang`, learnt the first time an adaptive run asks for it.
 const LetterModel& LETTER_MODEL(Lang lang);
 
 }  // namespace zv

@@ -3,11 +3,11 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <utility>
 
 #include "content/corpus.h"
+#include "core/per_lang.h"
 #include "text/utf.h"
 
 namespace zv {
@@ -72,30 +72,19 @@ std::u32string letterOrder(Lang lang, const std::vector<std::u32string>& words) 
     return order;
 }
 
-const std::vector<std::u32string>& CORPUS_WORDS(Lang lang) {
-    static const auto all = [] {
-        std::array<std::vector<std::u32string>, ALL_LANGS.size()> out;
-        for (Lang l : ALL_LANGS) {
-            const LangTexts& texts = TEXTS(l);
-            for (auto list : {texts.words, texts.sentences, texts.paragraphs}) {
-                auto words = wordsOf(l, list);
-                auto& into = out[langIndex(l)];
-                into.insert(into.end(), std::make_move_iterator(words.begin()),
-                            std::make_move_iterator(words.end()));
-            }
-        }
-        return out;
-    }();
-    return all[langIndex(lang)];
+std::vector<std::u32string> corpusWords(Lang lang) {
+    std::vector<std::u32string> words;
+    const LangTexts& texts = TEXTS(lang);
+    for (auto list : {texts.words, texts.sentences, texts.paragraphs}) {
+        auto more = wordsOf(lang, list);
+        words.insert(words.end(), std::make_move_iterator(more.begin()),
+                     std::make_move_iterator(more.end()));
+    }
+    return words;
 }
 
 const std::u32string& LETTER_ORDER(Lang lang) {
-    static const auto all = [] {
-        std::array<std::u32string, ALL_LANGS.size()> out;
-        for (Lang l : ALL_LANGS) out[langIndex(l)] = letterOrder(l, CORPUS_WORDS(l));
-        return out;
-    }();
-    return all[langIndex(lang)];
+    return perLang(lang, [](Lang l) { return letterOrder(l, corpusWords(l)); });
 }
 
 }  // namespace zv

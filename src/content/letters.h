@@ -31,11 +31,11 @@ std::vector<std::u32string> wordsOf(Lang lang, std::span<const std::string_view>
 // The letters of `words` from the most to the least frequent; equal counts in code point order.
 std::u32string letterOrder(Lang lang, const std::vector<std::u32string>& words);
 
-// The built-in corpus of `lang` (words, sentences and paragraphs), folded into words; computed
-// once per language.
-const std::vector<std::u32string>& CORPUS_WORDS(Lang lang);
+// The built-in corpus of `lang` (words, sentences and paragraphs), folded into words. Made anew on
+// each call and kept by no one: what is learnt from it (the order, the letter model) is kept.
+std::vector<std::u32string> corpusWords(Lang lang);
 
-// The letter order of the built-in corpus of `lang`.
+// The letter order of the built-in corpus of `lang`, counted the first time it is asked for.
 const std::u32string& LETTER_ORDER(Lang lang);
 
 }  // namespace zv

@@ -25,11 +25,11 @@ double numberOr(const Json* value, double fallback) {
 }  // namespace
 
 AdaptivePractice::AdaptivePractice(Store& store, Lang lang)
-    : AdaptivePractice(store, lang, LETTER_ORDER(lang), LETTER_MODEL(lang)) {}
+    : store_(store), lang_(lang), order_(LETTER_ORDER(lang)), model_(nullptr) {}
 
 AdaptivePractice::AdaptivePractice(Store& store, Lang lang, std::u32string order,
                                    const LetterModel& model)
-    : store_(store), lang_(lang), order_(std::move(order)), model_(model) {}
+    : store_(store), lang_(lang), order_(std::move(order)), model_(&model) {}
 
 const Json* AdaptivePractice::storedState() const {
     return member(member(&store_.data, "adaptive"), std::string(langCode(lang_)).c_str());
@@ -108,7 +108,8 @@ char32_t AdaptivePractice::focus() const {
 }
 
 std::string AdaptivePractice::nextText(Rng& rng) const {
-    return adaptiveText(model_, included(), focus(), realWords(), rng);
+    return adaptiveText(model_ ? *model_ : LETTER_MODEL(lang_), included(), focus(), realWords(),
+                        rng);
 }
 
 bool AdaptivePractice::pin(char32_t letter) {

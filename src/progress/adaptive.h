@@ -37,7 +37,7 @@ public:
     // Shorter runs leave no key times either (recorder), so they move no confidence.
     static constexpr double MIN_RUN_SECONDS = KeyTimeLimits::MIN_RUN_SECONDS;
 
-    // The built-in corpus's order and letter model.
+    // The built-in corpus's order and letter model; the model is learnt only when a text is made.
     AdaptivePractice(Store& store, Lang lang);
     // Another order and model (tests use small ones); `model` must outlive this object.
     AdaptivePractice(Store& store, Lang lang, std::u32string order, const LetterModel& model);
@@ -89,7 +89,7 @@ private:
     Store& store_;
     Lang lang_;
     std::u32string order_;
-    const LetterModel& model_;
+    const LetterModel* model_;  // null: the built-in model of lang_
 };
 
 }  // namespace zv

@@ -375,7 +375,7 @@ void expectGoodText(const LetterModel& model, std::u32string_view included, char
 TEST(AdaptiveText, BuiltInLanguagesWithTheFirstLettersAndTheRarestAsFocus) {
     for (Lang lang : ALL_LANGS) {
         const LetterModel& model = LETTER_MODEL(lang);
-        const CorpusFacts facts(CORPUS_WORDS(lang));
+        const CorpusFacts facts(corpusWords(lang));
         for (std::size_t count : {std::size_t{6}, std::size_t{9}, std::size_t{14}}) {
             const std::u32string included = LETTER_ORDER(lang).substr(0, count);
             for (char32_t focus : {included.back(), included.front()}) {
