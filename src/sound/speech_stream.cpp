@@ -1,8 +1,14 @@
 #include "sound/speech_stream.h"
 
 #include <algorithm>
+#include <new>
 
 namespace zv {
+
+SpeechStream::SpeechStream()
+    : samples_(static_cast<float*>(std::calloc(BLOCKS * BLOCK, sizeof(float)))) {
+    if (!samples_) throw std::bad_alloc();
+}
 
 std::size_t SpeechStream::push(std::uint32_t generation, std::span<const float> samples) {
     if (generation != this->generation()) return samples.size();  // cut: nobody will hear it
@@ -10,11 +16,12 @@ std::size_t SpeechStream::push(std::uint32_t generation, std::span<const float> 
     std::size_t tail = tail_.load(std::memory_order_relaxed);
     const std::size_t head = head_.load(std::memory_order_acquire);
     while (done < samples.size() && tail - head < BLOCKS) {
-        Block& block = blocks_[tail & (BLOCKS - 1)];
+        const std::size_t at = tail & (BLOCKS - 1);
+        Block& block = blocks_[at];
         const std::size_t n = std::min(BLOCK, samples.size() - done);
         block.generation = generation;
         block.count = static_cast<std::uint32_t>(n);
-        std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(done), n, block.samples.begin());
+        std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(done), n, samplesOf(at));
         done += n;
         ++tail;
     }
@@ -30,7 +37,8 @@ void SpeechStream::mixInto(float* out, int frames) {
     std::size_t mixed = 0;
     int k = 0;
     while (head != tail && k < frames) {
-        const Block& block = blocks_[head & (BLOCKS - 1)];
+        const std::size_t at = head & (BLOCKS - 1);
+        const Block& block = blocks_[at];
         if (block.generation != current) {  // an utterance that was cut
             ++head;
             readPos_ = 0;
@@ -39,7 +47,7 @@ void SpeechStream::mixInto(float* out, int frames) {
         const std::size_t n =
             std::min<std::size_t>(block.count - readPos_, static_cast<std::size_t>(frames - k));
         for (std::size_t j = 0; j < n; ++j, ++k) {
-            out[k] = std::clamp(out[k] + block.samples[readPos_ + j] * GAIN, -1.0f, 1.0f);
+            out[k] = std::clamp(out[k] + samplesOf(at)[readPos_ + j] * GAIN, -1.0f, 1.0f);
         }
         readPos_ += n;
         mixed += n;

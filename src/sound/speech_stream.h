@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,7 +22,7 @@ public:
     static constexpr std::size_t BLOCKS = 512;  // 2.7 s at 48 kHz ahead of the output
     static constexpr float GAIN = 0.8f;         // the voice's level in the mix
 
-    SpeechStream() = default;
+    SpeechStream();
     SpeechStream(const SpeechStream&) = delete;
     SpeechStream& operator=(const SpeechStream&) = delete;
 
@@ -47,10 +49,17 @@ private:
     struct Block {
         std::uint32_t generation = 0;
         std::uint32_t count = 0;
-        std::array<float, BLOCK> samples{};
+    };
+    struct Free {
+        void operator()(float* p) const { std::free(p); }
     };
 
+    float* samplesOf(std::size_t block) const { return samples_.get() + block * BLOCK; }
+
     std::array<Block, BLOCKS> blocks_{};
+    // The blocks' samples, 512 KiB, apart from their heads and from calloc: pages the kernel
+    // gives only once written, so a learner who never turns the voice on never pays for them.
+    std::unique_ptr<float[], Free> samples_;
     alignas(64) std::atomic<std::size_t> head_{0};  // next block to read
     alignas(64) std::atomic<std::size_t> tail_{0};  // next block to write
     alignas(64) std::atomic<std::uint32_t> generation_{0};
