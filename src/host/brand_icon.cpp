@@ -1,8 +1,10 @@
 #include "host/brand_icon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 
 namespace zv::host {
 namespace {
@@ -36,12 +38,32 @@ QPixmap drawMark(int size) {
     return pixmap;
 }
 
+constexpr int SIZES[] = {16, 24, 32, 48, 64, 128, 256};
+
+// Draws each size when asked and keeps none: the window system copies the pixels it is given,
+// and an icon of pixmaps would hold all seven (about 360 KiB) for the life of the program.
+class MarkEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return drawMark(std::min(size.width(), size.height()));
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int size : SIZES) sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new MarkEngine; }
+    QString key() const override { return QStringLiteral("zentavo-mark"); }
+};
+
 }  // namespace
 
 QIcon brandIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(drawMark(size));
-    return icon;
+    return QIcon(new MarkEngine);
 }
 
 }  // namespace zv::host
