@@ -8,6 +8,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 #include <algorithm>
 #include <cmath>
 
@@ -56,14 +59,32 @@ QFont face(const QString& family, qreal px) {
 }  // namespace
 
 KeyCapItem::KeyCapItem(KeyboardItem* board, int index)
-    : QQuickPaintedItem(board), board_(board), index_(index) {
-    setAntialiasing(true);
+    : QQuickItem(board), board_(board), index_(index) {
+    setFlag(ItemHasContents);
     // Presses and hovering go to the board, which knows where the keys are.
     setAcceptedMouseButtons(Qt::NoButton);
 }
 
-void KeyCapItem::paint(QPainter* painter) {
-    board_->paintCap(painter, index_);
+QSGNode* KeyCapItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGImageNode*>(old);
+    const QImage image = board_->capImage(index_, window()->effectiveDevicePixelRatio());
+    if (image.isNull()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = window()->createImageNode();
+        node->setFiltering(QSGTexture::Nearest);
+    }
+    // The texture shares the picture's pixels; the one it replaces goes now, not with the node.
+    QSGTexture* previous = node->ownsTexture() ? node->texture() : nullptr;
+    node->setOwnsTexture(false);
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setOwnsTexture(true);
+    delete previous;
+    // At the picture's own size, so that it is copied pixel for pixel and never scaled.
+    node->setRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()));
+    return node;
 }
 
 KeyboardItem::KeyboardItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -376,56 +397,58 @@ void KeyboardItem::setHoveredTagRect(const QRectF& r) {
     Q_EMIT hoveredTagRectChanged();
 }
 
-void KeyboardItem::paintCap(QPainter* painter, int index) const {
-    if (!keys_) return;
+QImage KeyboardItem::capImage(int index, qreal dpr) const {
+    if (!keys_) return {};
     const QRectF r = keyRect(index);
-    if (r.isEmpty()) return;
+    if (r.isEmpty()) return {};
     const Look look = currentLook(index, clock_.elapsed());
     const auto k = static_cast<std::size_t>(index);
     const KeyView* key = keys_->keyAt(index);
     KeyCapItem* cap = k < caps_.size() ? caps_[k] : nullptr;
     const bool moving = k < motions_.size() && motions_[k].startedMs >= 0;
     // Frames of a transition are never seen twice, and a key painted once may never change:
-    // only a key that has changed at rest before gets pictures.
-    if (!cap || !key || moving || cap->paints++ == 0) {
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setRenderHint(QPainter::TextAntialiasing);
-        painter->translate(-r.topLeft());
-        paintKey(painter, index, look);
-        return;
-    }
+    // only a key that has changed at rest before keeps pictures.
+    const bool keep = cap && key && !moving && cap->paints++ > 0;
     KeyCapItem::Picture wanted;
-    wanted.fill = look.fill;
-    wanted.ink = look.ink;
-    wanted.hint = look.hint;
-    wanted.edge = look.edge;
-    wanted.dip = look.dip;
-    wanted.drop = look.drop;
-    wanted.state = key->state;
-    wanted.labels = key->shiftLabel + '\x1f' + key->mainLabel + '\x1f' + key->latinLabel + '\x1f' +
-                    key->caption + '\x1f' + key->heatTag;
-    for (const KeyCapItem::Picture& p : cap->pictures) {
-        if (!p.image.isNull() && p.sameAs(wanted)) {
-            painter->drawImage(QPointF(0, 0), p.image);
-            return;
+    if (keep) {
+        wanted.fill = look.fill;
+        wanted.ink = look.ink;
+        wanted.hint = look.hint;
+        wanted.edge = look.edge;
+        wanted.dip = look.dip;
+        wanted.drop = look.drop;
+        wanted.state = key->state;
+        wanted.labels = key->shiftLabel + '\x1f' + key->mainLabel + '\x1f' + key->latinLabel +
+                        '\x1f' + key->caption + '\x1f' + key->heatTag;
+        for (const KeyCapItem::Picture& p : cap->pictures) {
+            if (!p.image.isNull() && p.image.devicePixelRatio() == dpr && p.sameAs(wanted))
+                return p.image;
         }
     }
-    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1;
-    wanted.image = QImage((QSizeF(r.width(), r.height() + DROP_PX) * dpr).toSize(),
-                          QImage::Format_ARGB32_Premultiplied);
-    wanted.image.setDevicePixelRatio(dpr);
-    wanted.image.fill(Qt::transparent);
+    const QSize pixels = (QSizeF(r.width(), r.height() + DROP_PX) * dpr).toSize();
+    if (canvas_.width() < pixels.width() || canvas_.height() < pixels.height() ||
+        canvas_.devicePixelRatio() != dpr) {
+        canvas_ = QImage(pixels.expandedTo(canvas_.size()), QImage::Format_ARGB32_Premultiplied);
+        canvas_.setDevicePixelRatio(dpr);
+    }
     {
-        QPainter p(&wanted.image);
+        QPainter p(&canvas_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(QRectF(QPointF(0, 0), QSizeF(pixels) / dpr), Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.translate(-r.topLeft());
         paintKey(&p, index, look);
     }
-    painter->drawImage(QPointF(0, 0), wanted.image);
-    // The older picture gives way.
-    cap->pictures[1] = std::move(cap->pictures[0]);
-    cap->pictures[0] = std::move(wanted);
+    QImage image = canvas_.copy(QRect(QPoint(0, 0), pixels));
+    if (keep) {
+        wanted.image = image;
+        // The older picture gives way.
+        cap->pictures[1] = std::move(cap->pictures[0]);
+        cap->pictures[0] = std::move(wanted);
+    }
+    return image;
 }
 
 void KeyboardItem::paintKey(QPainter* painter, int index, const Look& look) const {

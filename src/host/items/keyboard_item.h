@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
-#include <QQuickPaintedItem>
 #include <QTimer>
 #include <QVariantList>
 #include <array>
@@ -27,12 +26,13 @@ namespace zv::host {
 
 class KeyboardItem;
 
-// One key of a board: paints what the board says about key `index`.
-class KeyCapItem final : public QQuickPaintedItem {
+// One key of a board: shows the picture the board makes of key `index`. An image node of our
+// own rather than a painted item: the painted item's node keeps its first blank picture in a
+// texture it never shows, a second copy of every key's pixels.
+class KeyCapItem final : public QQuickItem {
     Q_OBJECT
 public:
     KeyCapItem(KeyboardItem* board, int index);
-    void paint(QPainter* painter) override;
 
     // What the picture of a key depends on besides the board's style (a style change drops
     // every picture).
@@ -51,6 +51,9 @@ public:
     // are kept, so that flipping back copies pixels instead of drawing shapes and text again.
     std::array<Picture, 2> pictures;
     int paints = 0;  // paints since the last style change; a key painted once keeps no picture
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
     KeyboardItem* board_;
@@ -137,8 +140,9 @@ public:
     void setErrorBg(const QColor& c) { setColor(errorBg_, c); }
     void setTextDim(const QColor& c) { setColor(textDim_, c); }
 
-    // Paints key `index` with its top left corner at the painter's origin.
-    void paintCap(QPainter* painter, int index) const;
+    // The picture of key `index` now, its drop included, at `dpr` device pixels per pixel; null
+    // for a key with no place on the board.
+    QImage capImage(int index, qreal dpr) const;
 
 Q_SIGNALS:
     void keysChanged();
@@ -190,6 +194,9 @@ private:
     QElapsedTimer clock_;
     QTimer frame_;
     std::vector<KeyCapItem*> caps_;
+    // Every picture is painted here and copied out: an image that was painted keeps its paint
+    // engine as long as its pixels live, and each key's would hold one (about 3 KiB each).
+    mutable QImage canvas_;
     QVariantList haloRects_;
     QRectF hoveredTagRect_;
     bool passive_ = false;
