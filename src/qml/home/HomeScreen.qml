@@ -82,11 +82,14 @@ Item {
                       : I18n.lookup(I18n.s, "modes." + Practice.mode)
             }
 
-            // Above an adaptive run only: the run's letters, its focus and the next letter.
-            AdaptiveStrip {
-                visible: Practice.mode === "adaptive"
+            // Above an adaptive run only: the run's letters, its focus and the next letter. Made
+            // while one runs, so that other runs hold none of its chips and buttons.
+            Loader {
+                active: Practice.mode === "adaptive"
+                visible: active
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: Math.min(Theme.px(880), parent.width)
+                sourceComponent: AdaptiveStrip {}
             }
 
             TextDisplay {
