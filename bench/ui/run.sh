@@ -28,6 +28,9 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_TESTS=OFF >/dev/null
 fi
 cmake --build "$build" --target zentavo >/dev/null
+# A program just linked keeps its pages dirty in the page cache until they are written back, and
+# smaps counts them as its own written memory (3-4 MiB more here): write them back first.
+sync
 build="$(cd "$build" && pwd)"
 
 tools="$build/bench-ui"
