@@ -55,8 +55,9 @@ TEST(SystemPrefs, FollowsTheSettingsFileThroughEveryChangeOfItsFolder) {
          false, false},
         {"a new file renamed over the old one",
          [&] {
-             write(gtk3 + "/new.ini",
-                   "[Settings]\ngtk-application-prefer-dark-theme=1\ngtk-enable-animations=false\n");
+             write(
+                 gtk3 + "/new.ini",
+                 "[Settings]\ngtk-application-prefer-dark-theme=1\ngtk-enable-animations=false\n");
              ASSERT_TRUE(QFile::remove(gtk3 + "/settings.ini"));
              ASSERT_TRUE(QFile::rename(gtk3 + "/new.ini", gtk3 + "/settings.ini"));
          },
