@@ -4,10 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "app/app.h"
 #include "app/diagnostics.h"
+#include "app_rig.h"
 #include "content/letters.h"
-#include "fakes.h"
 #include "progress/heatmap.h"
 #include "text/utf.h"
 
@@ -16,38 +15,15 @@ namespace {
 
 // The whole App over fakes, with key presses spaced on the manual clock, so that a run has a
 // length in seconds and its keys have times.
-struct AdaptiveAppRig {
-    ManualScheduler scheduler;
-    ManualClock clock;
-    MemoryStorage storage;
-    MemoryLog log;
-    testing::NoOpener opener;
-    std::unique_ptr<App> app;
+struct AdaptiveAppRig : testing::AppRigBase {
+    explicit AdaptiveAppRig(const Json& stored) { boot(stored.dump()); }
 
-    explicit AdaptiveAppRig(const Json& stored) {
-        storage.values["zv-data"] = stored.dump();
-        boot();
-    }
-    void boot() {
-        app = std::make_unique<App>(Platform{scheduler, clock, storage, log, opener});
-        app->boot();
-    }
-
-    const zv::Run& run() const { return *app->engine.run(); }
     std::u32string runText() const { return run().chars; }
-
-    void typeOne() {
-        const zv::Run& r = run();
-        const std::u32string ch = r.chars.substr(r.i, 1);
-        const KeyLookup* k = keyFor(r.lang, ch);
-        ASSERT_NE(k, nullptr) << text::toUtf8(ch);
-        app->handleKeyPress(KeyPress{k->code, text::toUtf8(ch), k->shift});
-    }
     // Types the run to its end, `gapMs` between keys.
     void typeAll(double gapMs) {
         while (app->engine.getState()->running) {
             scheduler.advance(gapMs);
-            typeOne();
+            typeNext();
         }
     }
     std::vector<std::string> toasts() const {
@@ -194,7 +170,7 @@ TEST(AdaptiveRuns, APinnedLetterLeadsTheNextTextsUntilAuto) {
     EXPECT_EQ(rig.run().mode, "adaptive");
 
     // A begun run keeps its text; the pin counts from the next.
-    rig.typeOne();
+    rig.typeNext();
     const std::u32string begun = rig.runText();
     ASSERT_TRUE(rig.app->adaptive.pin(4));
     EXPECT_EQ(rig.runText(), begun);
@@ -207,7 +183,7 @@ TEST(AdaptiveRuns, APinnedLetterLeadsTheNextTextsUntilAuto) {
     EXPECT_EQ(rig.app->adaptive.practice().pinned(), std::nullopt);
     // Saved: a restart keeps what was chosen.
     rig.app->adaptive.setRealWords(true);
-    rig.boot();
+    rig.reboot();
     EXPECT_TRUE(rig.app->adaptive.strip().realWords);
     EXPECT_FALSE(rig.app->adaptive.strip().pinned);
 }
@@ -265,7 +241,7 @@ TEST(AdaptiveRuns, EraseClearsTheAdaptiveState) {
     ASSERT_EQ(rig.app->adaptive.practice().includedCount(), 9u);
     rig.app->store.reset();
     rig.app.reset();
-    rig.boot();
+    rig.reboot();
     EXPECT_FALSE(rig.app->store.data["adaptive"].contains("en"));
     const AdaptivePractice practice = rig.app->adaptive.practice();
     EXPECT_EQ(practice.includedCount(), 6u);

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "fakes.h"
+#include "app_rig.h"
 
 namespace zv {
 namespace {
@@ -35,21 +34,13 @@ public:
     int stops = 0;
 };
 
-struct VoiceRig {
-    ManualScheduler scheduler;
-    ManualClock clock;
-    MemoryStorage storage;
-    MemoryLog log;
-    testing::NoOpener opener;
+struct VoiceRig : testing::AppRigBase {
     RecordingSpeech speech;
-    std::unique_ptr<App> app;
 
     explicit VoiceRig(std::string settings) {
-        storage.values["zv-data"] = R"({"settings":)" + settings + "}";
         ViewPorts views;
         views.speech = &speech;
-        app = std::make_unique<App>(Platform{scheduler, clock, storage, log, opener}, views);
-        app->boot();
+        boot(R"({"settings":)" + settings + "}", views);
         speech.said.clear();  // the boot's free run
     }
 
@@ -59,13 +50,7 @@ struct VoiceRig {
 
     // Types `count` characters of the run by their keys.
     void type(std::size_t count) {
-        for (std::size_t k = 0; k < count; ++k) {
-            const Run& run = *app->engine.run();
-            const std::u32string ch = run.chars.substr(run.i, 1);
-            const KeyLookup* key = keyFor(run.lang, ch);
-            ASSERT_NE(key, nullptr);
-            app->handleKeyPress(KeyPress{key->code, text::toUtf8(ch), key->shift});
-        }
+        for (std::size_t k = 0; k < count; ++k) typeNext();
     }
     void miss() { app->handleKeyPress(KeyPress{"Backquote", "`"}); }
 };

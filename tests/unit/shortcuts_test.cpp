@@ -2,26 +2,16 @@
 // and the result dialog keeps the learner until it closes.
 #include <gtest/gtest.h>
 
-#include "app/app.h"
 #include "app/diagnostics.h"
 #include "app/shortcuts.h"
-#include "fakes.h"
+#include "app_rig.h"
 
 namespace zv {
 namespace {
 
-struct ShortcutRig {
-    ManualScheduler scheduler;
-    ManualClock clock;
-    MemoryStorage storage;
-    MemoryLog log;
-    testing::NoOpener opener;
-    std::unique_ptr<App> app;
-
+struct ShortcutRig : testing::AppRigBase {
     explicit ShortcutRig(std::string lang = "en") {
-        storage.values["zv-data"] = R"({"settings":{"lang":")" + lang + R"("}})";
-        app = std::make_unique<App>(Platform{scheduler, clock, storage, log, opener});
-        app->boot();
+        boot(R"({"settings":{"lang":")" + lang + R"("}})");
     }
     bool press(std::string_view code, std::string_view text, bool ctrl = true) {
         return app->handleKeyPress(KeyPress{code, text, false, ctrl, false, false});
