@@ -554,6 +554,17 @@ class App:
         and h in window pixels, or None."""
         return self.call({"cmd": "rect", "id": name})["rect"]
 
+    def click_view(self, name):
+        """A pointer click at the centre of the visible view with this object name; the pointer
+        is parked in the corner again after it, so no view keeps a hover look."""
+        r = self.rect(name)
+        if r is None:
+            raise AppError(f"no visible view {name}")
+        wx, wy, _, _ = window_geometry(self.wid)
+        x, y = int(wx + r["x"] + r["w"] / 2), int(wy + r["y"] + r["h"] / 2)
+        run("xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "1")
+        run("xdotool", "mousemove", "0", "0")
+
     def start_practice(self, text, lang, mode="free", **more):
         self.call({"cmd": "startPractice", "opts": dict(text=text, lang=lang, mode=mode, **more)})
         run_ = self.run_state()

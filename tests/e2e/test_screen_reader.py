@@ -73,14 +73,6 @@ class ScreenReader(a11y.ReaderApp):
 
     # -- helpers
 
-    def click(self, name):
-        r = self.app.rect(name)
-        self.assertIsNotNone(r, f"no visible view {name}")
-        wx, wy, _, _ = h.window_geometry(self.app.wid)
-        x, y = int(wx + r["x"] + r["w"] / 2), int(wy + r["y"] + r["h"] / 2)
-        h.run("xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "1")
-        h.run("xdotool", "mousemove", "0", "0")
-
     def settled_tree(self):
         time.sleep(0.5)  # fades and slides end
         return self.bus.tree(self.app)
@@ -137,10 +129,10 @@ class ScreenReader(a11y.ReaderApp):
         screens["lessons"] = self.settled_tree()
         app.call({"cmd": "showScreen", "id": "progress"})
         for tab in ("chart", "heatmap", "history", "awards"):
-            self.click(f"tab-btn-{tab}")
+            self.app.click_view(f"tab-btn-{tab}")
             app.wait_state(lambda s, t=tab: s["progress"]["tab"] == t, f"the {tab} tab")
             screens[f"progress {tab}"] = self.settled_tree()
-        self.click("btn-settings")
+        self.app.click_view("btn-settings")
         app.wait_state(lambda s: s["settingsPanel"]["open"], "the settings panel")
         screens["settings panel and own texts"] = self.settled_tree()
         h.press([("Escape", False)])

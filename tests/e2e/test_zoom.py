@@ -99,7 +99,7 @@ class Zoom(h.SharedApp):
         for a, b in zip(cards, cards[1:]):
             self.assertLessEqual(a["x"] + a["w"], b["x"], f"{a} and {b} overlap")
         # The settings drawer at the largest size: within the window, its rows scroll.
-        self.click("btn-settings")
+        self.app.click_view("btn-settings")
         app.wait_state(lambda s: s["settingsPanel"]["open"], "the settings panel open")
         _, image = app.shot("zoom-ug-200-settings")
         panel = app.rect("settings-panel")
@@ -133,14 +133,6 @@ class Zoom(h.SharedApp):
         finally:
             h.run("xdotool", "windowsize", "--sync", str(app.wid), "1100", "760", check=False)
             h.wait_until(lambda: h.window_geometry(app.wid)[2:] == (1100, 760), 5, "1100 × 760")
-
-    def click(self, name):
-        r = self.app.rect(name)
-        self.assertIsNotNone(r, f"no visible view {name}")
-        wx, wy, _, _ = h.window_geometry(self.app.wid)
-        x, y = int(wx + r["x"] + r["w"] / 2), int(wy + r["y"] + r["h"] / 2)
-        h.run("xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "1")
-        h.run("xdotool", "mousemove", "0", "0")
 
 
 class ZoomAfterRestart(unittest.TestCase):
