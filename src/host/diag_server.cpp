@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QLocalSocket>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <cstdio>
@@ -75,9 +74,9 @@ bool DiagServer::listen(const QString& path) {
     return true;
 }
 
-void DiagServer::serve(QLocalSocket* socket) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+void DiagServer::serve(LocalConnection* socket) {
+    connect(socket, &LocalConnection::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &LocalConnection::readyRead, this, [this, socket] {
         while (socket->canReadLine()) {
             if (socket->bytesToWrite() > MAX_UNSENT) {
                 std::fprintf(stderr, "diag: dropping a client that does not read its answers\n");

@@ -3,9 +3,9 @@
 // open, serving one JSON request per line with one JSON answer per line. It exists only when the
 // process is started with ZENTAVO_DIAG_SOCKET=<path>; it is a test hook, not a setting.
 
-#include <QLocalSocket>
 #include <QObject>
 
+#include "host/local_connection.h"
 #include "host/local_listener.h"
 
 namespace zv::host {
@@ -23,7 +23,7 @@ public:
     static constexpr qint64 MAX_UNSENT = 4 << 20;
 
 private:
-    void serve(QLocalSocket* socket);
+    void serve(LocalConnection* socket);
     CoreHost& host_;
     LocalListener listener_;
 };

@@ -83,14 +83,7 @@ void LocalListener::acceptPending() {
             resume_.start();
             return;
         }
-        auto* socket = new QLocalSocket(this);
-        if (!socket->setSocketDescriptor(client, QLocalSocket::ConnectedState,
-                                         QIODevice::ReadWrite)) {
-            ::close(client);
-            delete socket;
-            continue;
-        }
-        Q_EMIT connected(socket);
+        Q_EMIT connected(new LocalConnection(client, this));
     }
 }
 

@@ -5,12 +5,17 @@
 // accepting for a moment and then resumes; the socket stays where it is, and the client that was
 // waiting is served once descriptors are free again. Elsewhere it is a QLocalServer.
 
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QObject>
-#include <QSocketNotifier>
 #include <QString>
+
+#include "host/local_connection.h"
+
+#ifdef Q_OS_UNIX
+#include <QSocketNotifier>
 #include <QTimer>
+#else
+#include <QLocalServer>
+#endif
 
 namespace zv::host {
 
@@ -28,8 +33,8 @@ public:
     QString errorString() const { return error_; }
 
 Q_SIGNALS:
-    // A new client; the socket belongs to the listener until someone reparents it.
-    void connected(QLocalSocket* socket);
+    // A new client; the connection belongs to the listener until someone reparents it.
+    void connected(LocalConnection* connection);
 
 private:
     void acceptPending();

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocalSocket>
 #include <QQmlApplicationEngine>
 #include <QStandardPaths>
 #include <QThread>
@@ -15,6 +14,7 @@
 
 #include "core/store.h"
 #include "host/file_storage.h"
+#include "host/local_connection.h"
 #include "host/qt_text.h"
 #include "i18n/direction.h"
 #include "i18n/strings.h"
@@ -25,12 +25,12 @@ namespace {
 constexpr const char* LOCK_NAME = "zentavo.lock";
 // Where the lock goes when something other than a plain file has the lock's name.
 constexpr const char* FALLBACK_LOCK_NAME = "zentavo.fallback.lock";
-constexpr QByteArrayView SHOW = "show\n";
-constexpr QByteArrayView SHOWN = "shown\n";
+const QByteArray SHOW = QByteArrayLiteral("show\n");
+const QByteArray SHOWN = QByteArrayLiteral("shown\n");
 
 // The local socket's name follows from the data folder, so copies on other folders (the tests
 // run several at once, each with its own) never meet. Inside the user's runtime folder when
-// there is one; a UNIX socket path must stay short.
+// there is one, else in the temporary folder; a UNIX socket path must stay short.
 QString serverNameFor(const QString& dataFolder) {
     const QByteArray digest = QCryptographicHash::hash(QDir(dataFolder).absolutePath().toUtf8(),
                                                        QCryptographicHash::Sha256)
@@ -42,7 +42,11 @@ QString serverNameFor(const QString& dataFolder) {
         const QString path = QDir(runtime).filePath(name);
         if (path.toLocal8Bit().size() < 100) return path;
     }
-    return name;
+#ifdef Q_OS_UNIX
+    return QDir(QDir::tempPath()).filePath(name);
+#else
+    return name;  // a pipe name
+#endif
 }
 
 // The notice a second copy shows when the first does not answer; the window's own frame closes
@@ -90,20 +94,17 @@ SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
       lock_(QDir(dataFolder).filePath(QLatin1String(LOCK_NAME)),
             QDir(dataFolder).filePath(QLatin1String(FALLBACK_LOCK_NAME))),
       serverName_(serverNameFor(dataFolder)) {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                if (socket->bytesAvailable() > 64) return socket->abort();
-                if (!socket->canReadLine()) return;
-                if (socket->readLine() == SHOW) {
-                    raiseWindow();
-                    socket->write(SHOWN.data(), SHOWN.size());
-                }
-                socket->disconnectFromServer();
-            });
-        }
+    connect(&listener_, &LocalListener::connected, this, [this](LocalConnection* socket) {
+        connect(socket, &LocalConnection::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &LocalConnection::readyRead, socket, [this, socket] {
+            if (socket->bytesAvailable() > 64) return socket->abort();
+            if (!socket->canReadLine()) return;
+            if (socket->readLine() == SHOW) {
+                raiseWindow();
+                socket->write(SHOWN);
+            }
+            socket->disconnectFromServer();
+        });
     });
 }
 
@@ -119,10 +120,9 @@ bool SingleInstance::claim() {
                          qPrintable(dataFolder_));
             return true;
     }
-    QLocalServer::removeServer(serverName_);  // a socket file left by a crashed copy
-    if (!server_.listen(serverName_)) {
+    if (!listener_.listen(serverName_)) {  // replacing a socket file left by a crashed copy
         std::fprintf(stderr, "instance: cannot listen on %s: %s\n", qPrintable(serverName_),
-                     qPrintable(server_.errorString()));
+                     qPrintable(listener_.errorString()));
     }
     return true;
 }
@@ -136,17 +136,7 @@ bool SingleInstance::askFirstCopyToShow(int timeoutMs) {
     // The first copy may still be starting: it takes the lock before it listens.
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(serverName_);
-        if (socket.waitForConnected(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())))) {
-            socket.write(SHOW.data(), SHOW.size());
-            socket.waitForBytesWritten(1000);
-            while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState &&
-                   socket.waitForReadyRead(
-                       static_cast<int>(qMax<qint64>(1, deadline.remainingTime())))) {
-            }
-            if (socket.canReadLine() && socket.readLine() == SHOWN) return true;
-        }
+        if (askLocalSocket(serverName_, SHOW, deadline) == SHOWN) return true;
         QThread::msleep(100);
     }
     return false;

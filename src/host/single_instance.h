@@ -5,13 +5,13 @@
 // on a local socket; a second copy asks it to bring its window to the front and exits without
 // reading or writing the document.
 
-#include <QLocalServer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWindow>
 
 #include "host/folder_lock.h"
+#include "host/local_listener.h"
 
 namespace zv::host {
 
@@ -39,7 +39,7 @@ private:
 
     QString dataFolder_;
     FolderLock lock_;
-    QLocalServer server_;
+    LocalListener listener_;
     QString serverName_;
     QPointer<QWindow> window_;
     bool raiseWhenShown_ = false;
