@@ -1,15 +1,14 @@
 #include "i18n/numbers.h"
 
-#include <unicode/numberformatter.h>
-#include <unicode/plurrule.h>
-
 #include <algorithm>
-#include <array>
+#include <charconv>
 #include <cmath>
-#include <memory>
 
-#include "i18n/icu_locale.h"
 #include "i18n/strings.h"
+
+// Written by hand rather than through ICU's number formatting and plural rules: for four fixed
+// languages these are a few lines, and ICU's formatters read 2.5 MiB of its data and code into
+// memory at the first number the home screen shows. numbers_test checks every rule against ICU.
 
 namespace zv {
 namespace {
@@ -18,34 +17,72 @@ bool groups(Lang ui) {
     return ui == Lang::tr || ui == Lang::en;
 }
 
-// One rule set per language, made on first use and only read afterwards.
-const icu::PluralRules* pluralRules(Lang ui) {
-    static const std::array<std::unique_ptr<icu::PluralRules>, 4> rules = [] {
-        std::array<std::unique_ptr<icu::PluralRules>, 4> out;
-        for (Lang lang : ALL_LANGS) {
-            UErrorCode status = U_ZERO_ERROR;
-            std::unique_ptr<icu::PluralRules> r(
-                icu::PluralRules::forLocale(icu::Locale(langCode(lang).data()), status));
-            if (U_SUCCESS(status)) out[langIndex(lang)] = std::move(r);
+struct Marks {
+    std::string_view decimal, group, minus;
+};
+
+// CLDR's symbols of each language with the Latin digits; Arabic's minus carries a left-to-right
+// mark, so that the sign stays in front of the digits inside right-to-left text.
+Marks marksOf(Lang ui) {
+    switch (ui) {
+        case Lang::tr:
+            return {",", ".", "-"};
+        case Lang::ar:
+            return {".", ",", "\u200E-"};
+        case Lang::ug:
+        case Lang::en:
+            break;
+    }
+    return {".", ",", "-"};
+}
+
+// Adds one to the last digit of a string of decimal digits, carrying to the left.
+void incrementDigits(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
         }
-        return out;
-    }();
-    return rules[langIndex(ui)].get();
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
 }
 
 }  // namespace
 
 std::string numberText(Lang ui, double x, int maxFraction) {
-    using namespace icu::number;
-    UErrorCode status = U_ZERO_ERROR;
-    const LocalizedNumberFormatter formatter =
-        NumberFormatter::withLocale(latinDigitsLocale(ui))
-            .precision(Precision::maxFraction(maxFraction < 0 ? 0 : maxFraction))
-            .roundingMode(UNUM_ROUND_HALFUP)
-            .grouping(groups(ui) ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF);
-    std::string out;
-    formatter.formatDouble(x, status).toString(status).toUTF8String(out);
-    if (U_FAILURE(status)) return std::to_string(static_cast<long long>(x));
+    const Marks marks = marksOf(ui);
+    const std::string sign = std::signbit(x) ? std::string(marks.minus) : std::string();
+    if (std::isnan(x)) return "NaN";
+    if (std::isinf(x)) return sign + "\u221E";
+    // The shortest decimal that reads back as `x`, rounded half up in decimal, so that 2.675 is
+    // 2.68 as written and not 2.67 as stored.
+    char buffer[400];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::fixed);
+    const std::string_view shortest(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t point = std::min(shortest.find('.'), shortest.size());
+    std::string whole(shortest.substr(0, point));
+    std::string fraction(shortest.substr(std::min(point + 1, shortest.size())));
+    const std::size_t kept = static_cast<std::size_t>(std::max(0, maxFraction));
+    if (fraction.size() > kept) {
+        const bool up = fraction[kept] >= '5';
+        fraction.resize(kept);
+        if (up) {
+            std::string digits = whole + fraction;
+            incrementDigits(digits);
+            whole = digits.substr(0, digits.size() - kept);
+            fraction = digits.substr(digits.size() - kept);
+        }
+    }
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+
+    std::string out = sign;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (groups(ui) && i > 0 && (whole.size() - i) % 3 == 0) out += marks.group;
+        out += whole[i];
+    }
+    if (!fraction.empty()) out += std::string(marks.decimal) + fraction;
     return out;
 }
 
@@ -63,11 +100,18 @@ std::string percentText(Lang ui, std::string_view number) {
 }
 
 std::string pluralCategory(Lang ui, double n) {
-    const icu::PluralRules* rules = pluralRules(ui);
-    if (!rules) return "other";
-    std::string out;
-    rules->select(n).toUTF8String(out);
-    return out;
+    // CLDR's rules: Uyghur, Turkish and English tell one from other; Arabic also zero, two, few
+    // (3 to 10 after the hundreds) and many (11 to 99 after the hundreds), for whole counts.
+    const double a = std::fabs(n);
+    if (ui != Lang::ar) return a == 1 ? "one" : "other";
+    if (a == 0) return "zero";
+    if (a == 1) return "one";
+    if (a == 2) return "two";
+    if (a != std::floor(a)) return "other";
+    const double hundreds = std::fmod(a, 100);
+    if (hundreds >= 3 && hundreds <= 10) return "few";
+    if (hundreds >= 11 && hundreds <= 99) return "many";
+    return "other";
 }
 
 std::string unitAfter(Lang ui, std::string_view unitKey, double n) {

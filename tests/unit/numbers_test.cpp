@@ -1,6 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "i18n/numbers.h"
+
+#include <gtest/gtest.h>
+#include <unicode/numberformatter.h>
+#include <unicode/plurrule.h>
+
+#include <memory>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -69,6 +74,61 @@ TEST(Numbers, OtherLanguagesKeepTheSingularAfterNumbers) {
     EXPECT_EQ(countText(Lang::en, "time.min", 2), "2 min");
     EXPECT_EQ(unitAfter(Lang::ar, "app.title", 3), "Zentavo")
         << "a key without forms keeps its text";
+}
+
+// The program writes numbers and picks plural forms without ICU's formatters (which read megabytes
+// of data at the first number shown); ICU, as CLDR's reference, must agree with it everywhere.
+std::vector<double> sampleNumbers() {
+    std::vector<double> xs = {2.675, 1.005,          0.125,     9.995,       99.95,
+                              999.5, 999.95,         1e6 + 0.5, 1234567.891, 1e15,
+                              1e21,  123456789012.5, 0.0049,    0.0051,      -0.0};
+    for (int i = -20; i <= 1200; ++i) xs.push_back(i);
+    for (int i = -300; i <= 300; ++i) {
+        xs.push_back(i / 8.0);
+        xs.push_back(i / 100.0);
+        xs.push_back(i * 1.7);
+    }
+    return xs;
+}
+
+std::string icuLocaleOf(Lang lang) {
+    return std::string(langCode(lang)) + "@numbers=latn";
+}
+
+TEST(Numbers, WritesEveryNumberAsIcuDoes) {
+    using namespace icu::number;
+    for (Lang lang : ALL_LANGS) {
+        const bool groups = lang == Lang::tr || lang == Lang::en;
+        for (int maxFraction = 0; maxFraction <= 3; ++maxFraction) {
+            const LocalizedNumberFormatter icu =
+                NumberFormatter::withLocale(icu::Locale(icuLocaleOf(lang).c_str()))
+                    .precision(Precision::maxFraction(maxFraction))
+                    .roundingMode(UNUM_ROUND_HALFUP)
+                    .grouping(groups ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF);
+            for (double x : sampleNumbers()) {
+                UErrorCode status = U_ZERO_ERROR;
+                std::string expected;
+                icu.formatDouble(x, status).toString(status).toUTF8String(expected);
+                ASSERT_TRUE(U_SUCCESS(status));
+                ASSERT_EQ(numberText(lang, x, maxFraction), expected)
+                    << langCode(lang) << " " << x << " to " << maxFraction << " decimals";
+            }
+        }
+    }
+}
+
+TEST(Numbers, PicksThePluralCategoryIcuPicks) {
+    for (Lang lang : ALL_LANGS) {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::PluralRules> icu(
+            icu::PluralRules::forLocale(icu::Locale(langCode(lang).data()), status));
+        ASSERT_TRUE(U_SUCCESS(status));
+        for (double n : sampleNumbers()) {
+            std::string expected;
+            icu->select(n).toUTF8String(expected);
+            ASSERT_EQ(pluralCategory(lang, n), expected) << langCode(lang) << " " << n;
+        }
+    }
 }
 
 }  // namespace
