@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
@@ -194,15 +193,37 @@ std::vector<std::string> FileStorage::keptAside(std::string_view key) const {
     return kept;
 }
 
+namespace {
+
+bool isAsciiAlnum(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+// ".<key>.json" + TEMP_MARK + six letters or digits, <key> of letters, digits, '_' and '-': the
+// name temporaryFor gives. Matched by hand: a regular expression here would load PCRE at start.
+bool isOurTemporary(QStringView name) {
+    constexpr qsizetype SUFFIX = 6;
+    const QLatin1String json(".json");
+    const qsizetype keyEnd = name.size() - SUFFIX - TEMP_MARK.size() - json.size();
+    if (keyEnd < 2 || !name.startsWith(u'.')) return false;
+    if (name.sliced(keyEnd, json.size()) != json ||
+        name.sliced(keyEnd + json.size(), TEMP_MARK.size()) != TEMP_MARK)
+        return false;
+    const auto keyChar = [](QChar c) { return isAsciiAlnum(c) || c == u'_' || c == u'-'; };
+    const QStringView key = name.sliced(1, keyEnd - 1);
+    const QStringView suffix = name.last(SUFFIX);
+    return std::all_of(key.begin(), key.end(), keyChar) &&
+           std::all_of(suffix.begin(), suffix.end(), isAsciiAlnum);
+}
+
+}  // namespace
+
 int FileStorage::removeStaleTemporaries(const QDateTime& startedAt) {
-    static const QRegularExpression ours(QStringLiteral("^\\.[A-Za-z0-9_-]+\\.json") +
-                                         QRegularExpression::escape(QString(TEMP_MARK)) +
-                                         QStringLiteral("[A-Za-z0-9]{6}$"));
     int removed = 0;
     const QFileInfoList entries =
         folder_.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
-        if (!ours.match(entry.fileName()).hasMatch()) continue;
+        if (!isOurTemporary(entry.fileName())) continue;
         if (entry.lastModified() >= startedAt) continue;  // perhaps being written right now
         if (QFile::remove(entry.absoluteFilePath())) ++removed;
     }

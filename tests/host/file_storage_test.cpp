@@ -212,6 +212,10 @@ TEST(FileStorage, StaleTemporaryFilesOfOursAreRemovedAtStart) {
         {".zv-data.json.zvtmp-Zz9900", 5},       // written after the start: kept
         {".zv-data.json.zvtmp-Ab12xYz", -3600},  // seven characters: kept
         {"zv-data.json.zvtmp-Ab12xY", -3600},    // not hidden: kept
+        {".json.zvtmp-Ab12xY", -3600},           // no key: kept
+        {".zv data.json.zvtmp-Ab12xY", -3600},   // not a key of ours: kept
+        {".zv-data.json.zvtmp-Ab12x!", -3600},   // not six letters or digits: kept
+        {".zv-data.txt.zvtmp-Ab12xY", -3600},    // not a document: kept
         {"zv-data.json.Ab12xY", -3600},          // an older program's name: kept
         {"zv-data.json.backup", -3600},          // the learner's own files: kept
         {"zv-data.json.abcdef", -3600},
@@ -224,11 +228,13 @@ TEST(FileStorage, StaleTemporaryFilesOfOursAreRemovedAtStart) {
                             dir.filePath(QStringLiteral(".zv-data.json.zvtmp-L1nk00"))));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".zv-data.json.zvtmp-D1r000")));
     EXPECT_EQ(storage.removeStaleTemporaries(start), 2);
-    EXPECT_EQ(namesIn(dir),
-              ".zv-data.json.zvtmp-Ab12xYz .zv-data.json.zvtmp-D1r000 .zv-data.json.zvtmp-L1nk00 "
-              ".zv-data.json.zvtmp-Zz9900 notes.json.202612 zv-data.json zv-data.json.Ab12xY "
-              "zv-data.json.abcdef zv-data.json.backup zv-data.json.zvtmp-Ab12xY "
-              "zv-data.unreadable-20260101-101010.json");
+    EXPECT_EQ(
+        namesIn(dir),
+        ".json.zvtmp-Ab12xY .zv data.json.zvtmp-Ab12xY .zv-data.json.zvtmp-Ab12x! "
+        ".zv-data.json.zvtmp-Ab12xYz .zv-data.json.zvtmp-D1r000 .zv-data.json.zvtmp-L1nk00 "
+        ".zv-data.json.zvtmp-Zz9900 .zv-data.txt.zvtmp-Ab12xY notes.json.202612 zv-data.json "
+        "zv-data.json.Ab12xY zv-data.json.abcdef zv-data.json.backup zv-data.json.zvtmp-Ab12xY "
+        "zv-data.unreadable-20260101-101010.json");
 }
 
 // A copy killed in the middle of a save leaves its temporary file; the next start's clean-up
