@@ -11,7 +11,7 @@ namespace {
 
 // The default window is 1100 wide; the band's width is asked for in steps of 512.
 constexpr int DECO_WIDTH = 1536;
-constexpr int GLOW_DIAMETER = 256;
+constexpr int GLOW_DIAMETER = 128;  // as the program makes them
 // A stat card: wider and higher than the least patch of the near layer, narrower than the far.
 constexpr int CARD_W = 240, CARD_H = 70, CARD_RADIUS = 14;
 

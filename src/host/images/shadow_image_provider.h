@@ -19,7 +19,9 @@ namespace zv::host {
 class ShadowImageProvider final : public QQuickImageProvider {
 public:
     static constexpr const char* ID = "zv";
-    static constexpr int GLOW_DIAMETER = 256;
+    // The ramp is stretched several times over by the view, and smoothly: 128 pixels across show
+    // the same to within one level of colour as 256, in a quarter of the memory.
+    static constexpr int GLOW_DIAMETER = 128;
     // Band images come in widths of whole steps, so that a resize makes few of them.
     static constexpr int DECO_WIDTH_STEP = 512;
     static constexpr int DECO_MAX_WIDTH = 8192;
