@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -135,14 +134,20 @@ void LocalConnection::close() {
     Q_EMIT disconnected();
 }
 
-std::optional<QByteArray> askLocalSocket(const QString& path, const QByteArray& line,
-                                         QDeadlineTimer deadline) {
+std::optional<sockaddr_un> localAddress(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     if (name.isEmpty() || static_cast<std::size_t>(name.size()) >= sizeof(addr.sun_path))
         return std::nullopt;
     std::memcpy(addr.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    return addr;
+}
+
+std::optional<QByteArray> askLocalSocket(const QString& path, const QByteArray& line,
+                                         QDeadlineTimer deadline) {
+    const std::optional<sockaddr_un> addr = localAddress(path);
+    if (!addr) return std::nullopt;
 
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return std::nullopt;
@@ -150,7 +155,7 @@ std::optional<QByteArray> askLocalSocket(const QString& path, const QByteArray& 
         ::close(fd);
         return std::nullopt;
     };
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) != 0) {
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&*addr), sizeof(*addr)) != 0) {
         // A listener whose queue is full takes the connection when it accepts.
         if (errno != EAGAIN && errno != EINPROGRESS) return fail();
         int error = 0;

@@ -11,6 +11,8 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <sys/un.h>
+
 #include <QSocketNotifier>
 #else
 #include <QLocalSocket>
@@ -62,6 +64,9 @@ private:
     qint64 sent_ = 0;  // of out_
     bool closing_ = false;
 };
+
+// The socket address of `path`; nothing when the path is empty or too long for one.
+std::optional<sockaddr_un> localAddress(const QString& path);
 
 #else
 

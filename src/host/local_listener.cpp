@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -40,14 +39,12 @@ LocalListener::~LocalListener() {
 #ifdef Q_OS_UNIX
 
 bool LocalListener::listen(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (name.isEmpty() || static_cast<std::size_t>(name.size()) >= sizeof(addr.sun_path)) {
+    const std::optional<sockaddr_un> addr = localAddress(path);
+    if (!addr) {
         error_ = QStringLiteral("the socket path is empty or too long");
         return false;
     }
-    std::memcpy(addr.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const QByteArray name = QFile::encodeName(path);
     struct stat old {};
     if (::lstat(name.constData(), &old) == 0 && S_ISSOCK(old.st_mode)) ::unlink(name.constData());
 
@@ -58,7 +55,7 @@ bool LocalListener::listen(const QString& path) {
     }
     // The socket file takes the socket's mode when it is bound: owner only from its first moment.
     ::fchmod(fd, S_IRUSR | S_IWUSR);
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) != 0 ||
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&*addr), sizeof(*addr)) != 0 ||
         ::chmod(name.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 16) != 0) {
         error_ = QString::fromLocal8Bit(std::strerror(errno));
         ::close(fd);

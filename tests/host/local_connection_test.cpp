@@ -126,11 +126,12 @@ struct Listener {
     std::thread thread;
 
     explicit Listener(std::function<void(int client)> serve) {
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        const QByteArray name = path.toLocal8Bit();
-        std::memcpy(addr.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
-        EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+        const std::optional<sockaddr_un> addr = localAddress(path);
+        if (!addr) {
+            ADD_FAILURE() << "no socket address for " << path.toStdString();
+            return;
+        }
+        EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr), 0);
         EXPECT_EQ(::listen(fd, 4), 0);
         if (serve)
             thread = std::thread([this, serve] {
